@@ -1,0 +1,57 @@
+#pragma once
+
+#include "sdk/base/IPMUnknown.h"
+#include "sdk/text/PMString.h"
+
+class SCFailInfoData;
+class IDFile;
+
+// The one exception type of the module's own code: a code, an optional message, optional host error
+// info and optional failure data with a detail text. References to the error info and the data are held.
+class SCFailInfo {
+public:
+    // Takes the pending failure code (a failed file operation leaves one) and resets it.
+    SCFailInfo();
+    // An error object that is this module's failure data becomes the data; its inner error info is then
+    // shared with the failure. Any other object becomes the error info.
+    SCFailInfo(ErrorCode code, const PMString* messageP, IPMUnknown* errorObjectP);
+    SCFailInfo(const SCFailInfo& other);
+    SCFailInfo& operator=(const SCFailInfo&) = delete;
+    virtual ~SCFailInfo();
+
+    ErrorCode GetCode() const { return mCode; }
+    IPMUnknown* GetErrorInfo() const { return mErrorInfo; }
+    const PMString& GetGivenMessage() const { return mMessage; }
+    bool HasMessage() const { return mHasMessage != 0; }
+    SCFailInfoData* GetData() const { return mData; }
+
+    // The user text of the failure, as alerts and the error-string service show it. Nothing for null.
+    void GetMessage(PMString* oMessage) const;
+
+protected:
+    // Makes a new failure data object with the detail, held by this failure.
+    void AttachDetail(const PMString& detail);
+
+private:
+    ErrorCode mCode = 0;
+    IPMUnknown* mErrorInfo = nullptr;
+    PMString mMessage;
+    uint8 mHasMessage = 0;
+    SCFailInfoData* mData = nullptr;
+};
+
+// The failure of a file operation; its detail is the file's path.
+class SCFileFI : public SCFailInfo {
+public:
+    explicit SCFileFI(const IDFile& file);
+    explicit SCFileFI(const PMString& path);
+};
+
+// A failure whose detail is a message.
+class SCMsgFI : public SCFailInfo {
+public:
+    explicit SCMsgFI(const PMString& detail);
+};
+
+// Set by a failing file operation just before it throws; taken by the next default-built SCFailInfo.
+extern uint32 SCPendingFailCode;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "sdk/base/IPMUnknown.h"
+#include "sdk/text/PMString.h"
+
+#include <functional>
+
+namespace host {
+
+// The error-string services the host asks for the text of an error; the first that owns the error
+// answers. Plug-in services register here when the host starts them; tests register their own.
+class ErrorStringServices {
+public:
+    using Owns = std::function<bool(ErrorCode, IPMUnknown*)>;
+    using Text = std::function<PMString(ErrorCode, IPMUnknown*)>;
+    // Answers a handle for Remove.
+    static int Add(Owns owns, Text text);
+    static void Remove(int handle);
+    static void Clear();
+};
+
+} // namespace host

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "runtime/objectmodel/ObjectModel.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct BossClassResource {
+    ClassID id;
+    std::string name;
+    std::vector<ClassInterface> interfaces;
+};
+
+struct AddInResource {
+    ClassID target;
+    std::vector<ClassInterface> interfaces;
+};
+
+// The resources of one plug-in (or of a test), as the host reads them from the plug-in's resource file.
+struct ResourceSet {
+    PluginID plugin;
+    std::string name;
+    std::vector<BossClassResource> bossClasses;
+    std::vector<AddInResource> addIns;
+    // key -> English text
+    std::map<std::string, std::string> strings;
+    // table ID -> error code -> text or key
+    std::map<uint32, std::map<ErrorCode, std::string>> errorStringTables;
+
+    // Throws std::runtime_error naming what is wrong (bad JSON, an ID that is no hex number, ...).
+    static ResourceSet FromJson(const std::string& json);
+    static ResourceSet FromFile(const std::string& path);
+    // The resource file of a module: "<folder>/<name>.rsrc.json" beside "<folder>/<name>.pln".
+    static std::string ResourcePathForModule(const std::string& modulePath);
+};
+
+} // namespace host

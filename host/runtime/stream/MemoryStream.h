@@ -1,0 +1,37 @@
+#pragma once
+
+#include "sdk/stream/IPMStream.h"
+
+#include <vector>
+
+namespace host {
+
+// A stream over a memory buffer, in the host's byte order (big-endian): write into one, then read the
+// same bytes back with another.
+class MemoryStream : public IPMStream {
+public:
+    // A writing stream.
+    MemoryStream();
+    // A reading stream over the bytes.
+    explicit MemoryStream(std::vector<uint8> bytes);
+
+    const std::vector<uint8>& Bytes() const { return mBytes; }
+
+    bool16 IsReading() const override;
+    bool16 IsWriting() const override;
+    void XferByte(uint8& value) override;
+    void XferBool(bool16& value) override;
+    void XferInt16(int16& value) override;
+    void XferInt32(int32& value) override;
+    void XferInt32(uint32& value) override;
+    void XferReal(double& value) override;
+    bool16 IsGood() const override;
+
+private:
+    bool mReading;
+    bool mGood = true;
+    std::size_t mPosition = 0;
+    std::vector<uint8> mBytes;
+};
+
+} // namespace host

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "sdk/objectmodel/ImplementationFactory.h"
+
+// Session interface 260: where plug-ins register their implementations, so that the host can build the
+// bosses that its boss-class definitions describe.
+class IImplementationRegistry : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID{260};
+
+    virtual void RegisterImplementation(PluginID plugin, ImplementationID id, CreateImplementationFn create,
+                                        DestroyImplementationFn destroy, ImplementationSizeFn size,
+                                        PersistImplementationFn persist, ReservedImplementationFn reserved1,
+                                        ReservedImplementationFn reserved2) = 0;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "sdk/base/HostAPI.h"
+#include "sdk/base/PMTypes.h"
+
+#include <string>
+
+class WideString;
+
+// The host's text type: UTF-16 text that may be a string key. A translatable text is a key until it is
+// translated against the string tables of the loaded plug-ins; untranslatable text is shown as it stands.
+class HOST_API PMString {
+public:
+    enum TranslateDuringCall { kDontTranslateDuringCall = 0, kTranslateDuringCall = 1 };
+    // The encoding argument of the C-string constructor; -1 is UTF-8, the only encoding of this host.
+    static constexpr int32 kEncodingUTF8 = -1;
+
+    PMString() = default;
+    explicit PMString(const char* utf8, TranslateDuringCall translate = kDontTranslateDuringCall);
+    PMString(const char* utf8, int32 encoding);
+    explicit PMString(const char16_t* utf16);
+    explicit PMString(const WideString& text);
+
+    // Makes this text the key and, with kTranslateDuringCall, its translation at once.
+    void SetKey(const char* key, TranslateDuringCall translate);
+    // Translates a translatable key that is not translated yet; leaves any other text alone.
+    void Translate();
+    void SetTranslatable(bool16 translatable) { mTranslatable = translatable != kFalse; }
+    bool16 IsTranslatable() const { return mTranslatable ? kTrue : kFalse; }
+    bool16 HasTranslated() const { return mTranslated ? kTrue : kFalse; }
+    void SetTranslated() { mTranslated = true; }
+
+    int32 CharCount() const { return static_cast<int32>(mText.size()); }
+    bool IsEmpty() const { return mText.empty(); }
+    char16_t operator[](int32 index) const { return mText.at(static_cast<std::size_t>(index)); }
+    const std::u16string& GetUTF16() const { return mText; }
+    std::string GetUTF8String() const;
+    void SetUTF8String(const std::string& utf8);
+    void Clear() { mText.clear(); }
+
+    // -1 when the text does not occur at or after the start position.
+    int32 IndexOfString(const PMString& search, int32 start = 0) const;
+    void Remove(int32 position, int32 count);
+    void Insert(const PMString& text, int32 position);
+    void Append(const PMString& text);
+    void Append(const char* utf8);
+    void Append(char16_t character);
+    void AppendNumber(int32 number);
+
+    bool operator==(const PMString& other) const { return mText == other.mText; }
+
+private:
+    std::u16string mText;
+    bool mTranslatable = true;
+    bool mTranslated = false;
+};
+
+// The host's shared empty text.
+HOST_API extern const PMString kNullString;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "sdk/base/HostAPI.h"
+#include "sdk/base/PMTypes.h"
+
+#include <string>
+
+class PMString;
+
+// The host's plain Unicode text, indexed by code point.
+class HOST_API WideString {
+public:
+    WideString() = default;
+    explicit WideString(std::u32string codePoints) : mText(std::move(codePoints)) {}
+    explicit WideString(const PMString& text);
+    explicit WideString(const char16_t* utf16);
+
+    int32 CharCount() const { return static_cast<int32>(mText.size()); }
+    bool empty() const { return mText.empty(); }
+    char32_t operator[](int32 index) const { return mText.at(static_cast<std::size_t>(index)); }
+    const std::u32string& GetCodePoints() const { return mText; }
+    std::u16string GetUTF16() const;
+
+    // Full Unicode lower case, as the host's locale-independent case mapping gives it.
+    void ToLower();
+    // <0, 0, >0 by code point.
+    int32 compare(const WideString& other) const;
+    // -1 when not found at or after the start position.
+    int32 IndexOf(const WideString& search, int32 start = 0) const;
+    void replace(int32 position, int32 count, const WideString& with);
+    void Append(char32_t codePoint) { mText.push_back(codePoint); }
+    void Append(const WideString& text) { mText += text.mText; }
+
+    bool operator==(const WideString& other) const { return mText == other.mText; }
+
+private:
+    std::u32string mText;
+};
