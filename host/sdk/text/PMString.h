@@ -9,6 +9,8 @@ class WideString;
 
 // The host's text type: UTF-16 text that may be a string key. A translatable text is a key until it is
 // translated against the string tables of the loaded plug-ins; untranslatable text is shown as it stands.
+// Text from UTF-8 that is not well-formed keeps every readable character; each broken sequence becomes
+// U+FFFD. The translation flags do not change when the text is edited.
 class HOST_API PMString {
 public:
     enum TranslateDuringCall { kDontTranslateDuringCall = 0, kTranslateDuringCall = 1 };
@@ -38,9 +40,11 @@ public:
     void SetUTF8String(const std::string& utf8);
     void Clear() { mText.clear(); }
 
-    // -1 when the text does not occur at or after the start position.
+    // -1 when the text does not occur at or after the start position (a negative start searches from 0).
     int32 IndexOfString(const PMString& search, int32 start = 0) const;
+    // Removes what of [position, position + count) lies inside the text.
     void Remove(int32 position, int32 count);
+    // A position outside the text inserts at the nearer end.
     void Insert(const PMString& text, int32 position);
     void Append(const PMString& text);
     void Append(const char* utf8);

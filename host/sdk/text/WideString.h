@@ -25,8 +25,10 @@ public:
     void ToLower();
     // <0, 0, >0 by code point.
     int32 compare(const WideString& other) const;
-    // -1 when not found at or after the start position.
+    // -1 when not found at or after the start position (a negative start searches from 0).
     int32 IndexOf(const WideString& search, int32 start = 0) const;
+    // Replaces what of [position, position + count) lies inside the text; a position outside
+    // [0, CharCount()] throws std::out_of_range.
     void replace(int32 position, int32 count, const WideString& with);
     void Append(char32_t codePoint) { mText.push_back(codePoint); }
     void Append(const WideString& text) { mText += text.mText; }
