@@ -11,7 +11,11 @@ class ErrorLogRecorder {
 public:
     static const std::vector<std::string>& Lines();
     static void SetListener(std::function<void(const std::string&)> listener);
+    // Clears the lines; the listener stays.
     static void Clear();
+
+    // Records a line as gErrorLog receives it.
+    static void Record(std::string line);
 };
 
 } // namespace host

@@ -17,6 +17,8 @@ public:
     static int Add(Owns owns, Text text);
     static void Remove(int handle);
     static void Clear();
+    // The text of the first service that owns the error; empty when none does.
+    static PMString TextFor(ErrorCode code, IPMUnknown* errorInfo);
 };
 
 } // namespace host
