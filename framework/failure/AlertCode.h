@@ -5,13 +5,13 @@
 
 #include <array>
 
-// "L-TTTT-DDD-DDC": letter, file tag, the line's digits (the first one as 'A'+d for a negative line) and
-// a check digit over TTTT-DDD-DD.
+// "L-TTTT-DDD-DDC" and its terminating NUL: letter, file tag, the line's digits (the first one as 'A'+d
+// for a negative line) and a check digit over TTTT-DDD-DD.
 using AlertCode = std::array<char, 15>;
 
-AlertCode MakeAlertCode(char letter, FileTag tag, SourceLine line);
+AlertCode MakeAlertCode(char iLetter, FileTag iTag, SourceLine iLine);
 // The same code without the letter and its dash: "TTTT-DDD-DDC", untranslatable.
-PMString SCFailCodeString(FileTag tag, SourceLine line);
+PMString SCFailCodeString(FileTag iTag, SourceLine iLine);
 
 // The version the alerts name.
 inline constexpr const char* kPlugInVersionText = "18.0.0.756";

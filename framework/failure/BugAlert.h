@@ -11,14 +11,19 @@ inline constexpr uint16 kBugAlertRecoverable = kBugAlertOfferQuit | kBugAlertRet
 
 // Shows the bug alert (continue or quit) while the host and the plug-in can show one; quitting, or no
 // alert possible, de-initialises the plug-in and then either returns (0x40) or throws the silent abort.
-void ShowBugAlert(const char* codeText, uint16 flags, const char* functionName, const char* additionalText);
-void BugAlert(FileTag tag, SourceLine line, uint16 flags);
-void BugAlert(FileTag tag, SourceLine line, uint16 flags, const char* functionName, const char* additionalText);
+// The function name is not shown.
+void ShowBugAlert(const char* iCodeText, uint16 iFlags, const char* iFunctionName,
+                  const char* iAdditionalText);
+void BugAlert(FileTag iTag, SourceLine iLine, uint16 iFlags);
+void BugAlert(FileTag iTag, SourceLine iLine, uint16 iFlags, const char* iFunctionName,
+              const char* iAdditionalText);
 // A programming error: a bug alert, then the silent abort.
-[[noreturn]] void FailBug(FileTag tag, SourceLine line);
-[[noreturn]] void FailBug(FileTag tag, SourceLine line, const char* functionName, const char* additionalText);
+[[noreturn]] void FailBug(FileTag iTag, SourceLine iLine);
+[[noreturn]] void FailBug(FileTag iTag, SourceLine iLine, const char* iFunctionName,
+                          const char* iAdditionalText);
 
-// Debug warnings appear only while DebugWarningsOn is set.
-void ShowDebugWarning(const char* codeText, const char* functionName, const char* additionalText);
-void DebugWarning(FileTag tag, SourceLine line);
-void DebugWarning(FileTag tag, SourceLine line, const char* functionName, const char* additionalText);
+// Debug warnings appear only while DebugWarningsOn is set and alerts can be shown. The function name is
+// not shown.
+void ShowDebugWarning(const char* iCodeText, const char* iFunctionName, const char* iAdditionalText);
+void DebugWarning(FileTag iTag, SourceLine iLine);
+void DebugWarning(FileTag iTag, SourceLine iLine, const char* iFunctionName, const char* iAdditionalText);

@@ -8,17 +8,18 @@ class SCFailInfo;
 // The throwers. Each one never returns once it throws.
 
 // Clears the host's global error, then throws SCFailInfo (code, message, error object).
-[[noreturn]] void SCThrowFail(ErrorCode code, const PMString* messageP = nullptr,
-                              IPMUnknown* errorObjectP = nullptr);
-// Reports a throw outside every guard as a bug first, then throws a copy as an SCFailInfo.
-[[noreturn]] void SCThrowFailInfo(const SCFailInfo& failure);
+[[noreturn]] void SCThrowFail(ErrorCode iCode, const PMString* iMessageP = nullptr,
+                              IPMUnknown* iErrorObjectP = nullptr);
+// Reports a throw outside every guard as a bug first, then throws a copy as a plain SCFailInfo (the detail
+// of a subclass travels in its data).
+[[noreturn]] void SCThrowFailInfo(const SCFailInfo& iFailure);
 // The silent abort (code 0x49AE0), thrown by a bug alert's quit path without the unguarded-throw report.
 [[noreturn]] void SCThrowSilentAbortUnreported();
-[[noreturn]] void SCAbortWithMessage(const PMString& message);
+[[noreturn]] void SCAbortWithMessage(const PMString& iMessage);
 [[noreturn]] void SCAbortSilently();
-void SCThrowIfError(ErrorCode code);
-void SCThrowIfError(ErrorCode code, const PMString& message);
-void SCThrowIfNil(const void* pointer);
+void SCThrowIfError(ErrorCode iCode);
+void SCThrowIfError(ErrorCode iCode, const PMString& iMessage);
+void SCThrowIfNil(const void* iPointerP);
 // Turns an error that a host call left pending into a thrown failure (quiet without a session or once
 // the session is shutting down).
 void SCThrowGlobalError();

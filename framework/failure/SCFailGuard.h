@@ -6,6 +6,7 @@
 // only the host, so it is reported as a bug first.
 extern uint16 SCFailGuardDepth;
 
+// The depth read as signed.
 int16 GetSCFailGuardDepth();
 
 // Held by every operation that the host calls, for the whole of its body.

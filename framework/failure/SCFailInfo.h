@@ -12,10 +12,10 @@ class SCFailInfo {
 public:
     // Takes the pending failure code (a failed file operation leaves one) and resets it.
     SCFailInfo();
-    // An error object that is this module's failure data becomes the data; its inner error info is then
-    // shared with the failure. Any other object becomes the error info.
-    SCFailInfo(ErrorCode code, const PMString* messageP, IPMUnknown* errorObjectP);
-    SCFailInfo(const SCFailInfo& other);
+    // An error object that is this module's failure data becomes the data, and the data's inner error
+    // info is shared with the failure (the data keeps it too). Any other object becomes the error info.
+    SCFailInfo(ErrorCode iCode, const PMString* iMessageP, IPMUnknown* iErrorObjectP);
+    SCFailInfo(const SCFailInfo& iOther);
     SCFailInfo& operator=(const SCFailInfo&) = delete;
     virtual ~SCFailInfo();
 
@@ -30,7 +30,7 @@ public:
 
 protected:
     // Makes a new failure data object with the detail, held by this failure.
-    void AttachDetail(const PMString& detail);
+    void AttachDetail(const PMString& iDetail);
 
 private:
     ErrorCode mCode = 0;
@@ -40,17 +40,17 @@ private:
     SCFailInfoData* mData = nullptr;
 };
 
-// The failure of a file operation; its detail is the file's path.
+// The failure of a file operation; its detail is the file's path. Its code is the pending failure code.
 class SCFileFI : public SCFailInfo {
 public:
-    explicit SCFileFI(const IDFile& file);
-    explicit SCFileFI(const PMString& path);
+    explicit SCFileFI(const IDFile& iFile);
+    explicit SCFileFI(const PMString& iPath);
 };
 
-// A failure whose detail is a message.
+// A failure whose detail is a message. Its code is the pending failure code.
 class SCMsgFI : public SCFailInfo {
 public:
-    explicit SCMsgFI(const PMString& detail);
+    explicit SCMsgFI(const PMString& iDetail);
 };
 
 // Set by a failing file operation just before it throws; taken by the next default-built SCFailInfo.

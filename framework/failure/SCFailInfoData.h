@@ -8,29 +8,38 @@
 class SCFailInfoData : public IPMUnknown {
 public:
     static constexpr uint32 kKindTag = 0xDAAFFEDA;
+    // The plug-in whose data this is.
+    static constexpr uint32 kOwnPluginID = 0x81C20;
 
-    explicit SCFailInfoData(const PMString& detail);
+    // Starts with one reference, held by whoever creates it.
+    explicit SCFailInfoData(const PMString& iDetail);
+    SCFailInfoData(const SCFailInfoData&) = delete;
+    SCFailInfoData& operator=(const SCFailInfoData&) = delete;
 
+    // Failure data offers no interfaces.
     IPMUnknown* QueryInterface(PMIID iid) const override;
     void AddRef() const override;
+    // Deletes the data when the last reference goes.
     void Release() const override;
     virtual ~SCFailInfoData();
     // Copies the detail into oDetail unless that is the detail itself; empties oSecond.
     virtual void GetStrings(PMString* oDetail, PMString* oSecond) const;
 
-    // The object as this module's failure data, or null for any other object (another plug-in's data
-    // included). Never reads foreign memory.
-    static SCFailInfoData* FromErrorObject(IPMUnknown* errorObjectP);
+    // The object as failure data of this module, or null for any other object. Recognised by its type,
+    // never by reading the fields of a foreign object.
+    static SCFailInfoData* FromErrorObject(IPMUnknown* iErrorObjectP);
 
-    void SetErrorInfo(IPMUnknown* errorInfoP);
+    // Holds a reference to the new inner error info, then releases the old one.
+    void SetErrorInfo(IPMUnknown* iErrorInfoP);
     IPMUnknown* GetErrorInfo() const { return mErrorInfo; }
     const PMString& GetTitle() const { return mTitle; }
     const PMString& GetDetail() const { return mDetail; }
+    uint32 GetKindTag() const { return mKindTag; }
     uint32 GetPluginID() const { return mPluginID; }
 
 private:
     uint32 mKindTag = kKindTag;
-    uint32 mPluginID;
+    uint32 mPluginID = kOwnPluginID;
     uint16 mFormatWord = 1;
     PMString mTitle;
     IPMUnknown* mErrorInfo = nullptr;
@@ -39,4 +48,4 @@ private:
 };
 
 // True when the data was made by this plug-in.
-bool IsOwnFailInfoData(const SCFailInfoData* dataP);
+bool IsOwnFailInfoData(const SCFailInfoData* iDataP);

@@ -1,0 +1,74 @@
+#include "framework/failure/FailThrow.h"
+
+#include "framework/failure/BugAlert.h"
+#include "framework/failure/FailCodes.h"
+#include "framework/failure/FileTag.h"
+#include "framework/failure/ReportGates.h"
+#include "framework/failure/SCFailGuard.h"
+#include "framework/failure/SCFailInfo.h"
+#include "sdk/base/InterfacePtr.h"
+#include "sdk/errors/ErrorUtils.h"
+#include "sdk/session/IErrorMessage.h"
+#include "sdk/session/ISession.h"
+
+#include <optional>
+
+namespace {
+constexpr FileTag kFileTag = MakeFileTag("*FLI");
+constexpr SourceLine kUnguardedThrowLine = 700;
+} // namespace
+
+void SCThrowFail(ErrorCode iCode, const PMString* iMessageP, IPMUnknown* iErrorObjectP) {
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess, nullptr, nullptr, nullptr);
+    SCThrowFailInfo(SCFailInfo(iCode, iMessageP, iErrorObjectP));
+}
+
+void SCThrowFailInfo(const SCFailInfo& iFailure) {
+    // Nobody in the module can catch it, so it is reported here; quitting in that alert throws the silent
+    // abort instead.
+    if (GetSCFailGuardDepth() < 1)
+        BugAlert(kFileTag, kUnguardedThrowLine, kBugAlertOfferQuit);
+    throw SCFailInfo(iFailure);
+}
+
+void SCThrowSilentAbortUnreported() {
+    throw SCFailInfo(SCSilentFailCode, nullptr, nullptr);
+}
+
+void SCAbortWithMessage(const PMString& iMessage) {
+    SCThrowFail(SCSilentFailCode, &iMessage);
+}
+
+void SCAbortSilently() {
+    SCThrowFail(SCSilentFailCode);
+}
+
+void SCThrowIfError(ErrorCode iCode) {
+    if (iCode != kSuccess)
+        SCThrowFail(iCode);
+}
+
+void SCThrowIfError(ErrorCode iCode, const PMString& iMessage) {
+    if (iCode != kSuccess)
+        SCThrowFail(iCode, &iMessage);
+}
+
+void SCThrowIfNil(const void* iPointerP) {
+    if (!iPointerP)
+        SCThrowFail(kSCNilPointerCode);
+}
+
+void SCThrowGlobalError() {
+    if (!IsSessionRunning())
+        return;
+    const ErrorCode code = ErrorUtils::PMGetGlobalErrorCode();
+    if (code == kSuccess)
+        return;
+    std::optional<PMString> message;
+    InterfacePtr<IErrorMessage> errorMessage(GetExecutionContextSession());
+    if (errorMessage && errorMessage->HasMessage() != kFalse)
+        message = errorMessage->GetMessage();
+    // Held until the throw has left: clearing the host's error releases the host's own reference.
+    InterfacePtr<IPMUnknown> errorInfo(ErrorUtils::PMQueryGlobalErrorInfo());
+    SCThrowFail(code, message ? &*message : nullptr, errorInfo.get());
+}

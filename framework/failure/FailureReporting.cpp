@@ -1,0 +1,37 @@
+#include "framework/failure/FailureReporting.h"
+
+#include "framework/failure/FailCodes.h"
+#include "framework/failure/ReportGates.h"
+#include "framework/failure/SCFailInfo.h"
+#include "framework/failure/SCFailInfoData.h"
+#include "sdk/errors/CAlert.h"
+#include "sdk/errors/ErrorUtils.h"
+
+namespace {
+constexpr int16 kOKButton = 1;
+constexpr int16 kAlertIconID = 3;
+} // namespace
+
+void ShowFailureAlert(const SCFailInfo& iFailure) {
+    if (iFailure.GetCode() == kSCNoAlertCode || !CanShowAlerts())
+        return;
+    PMString text;
+    iFailure.GetMessage(&text);
+    if (text.IsEmpty())
+        return;
+    CAlert::ModalAlert(text, PMString("OK"), kNullString, kNullString, kNullString, kOKButton, kAlertIconID);
+}
+
+ErrorCode ReportFailInfo(const SCFailInfo& iFailure) {
+    const ErrorCode code = iFailure.GetCode() == kSuccess ? kFailure : iFailure.GetCode();
+    if (!IsSessionRunning())
+        return code;
+    IPMUnknown* errorObjectP = iFailure.GetErrorInfo();
+    if (SCFailInfoData* dataP = iFailure.GetData()) {
+        dataP->SetErrorInfo(iFailure.GetErrorInfo());
+        errorObjectP = dataP;
+    }
+    const PMString* messageP = iFailure.HasMessage() ? &iFailure.GetGivenMessage() : nullptr;
+    ErrorUtils::PMSetGlobalErrorCode(code, messageP, errorObjectP, nullptr);
+    return code;
+}
