@@ -13,4 +13,4 @@ struct PanelRegistryEntry {
 
 extern std::vector<PanelRegistryEntry> PanelRegistry;
 
-void RegisterPlugInPanel(WidgetID widgetID, const PMString& nameKey);
+void RegisterPlugInPanel(WidgetID iWidgetID, const PMString& iNameKey);

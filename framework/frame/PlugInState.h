@@ -21,7 +21,7 @@ enum DeinitReasonValue : uint32 {
 };
 
 // Plain module-wide values; the host calls the module on one thread only. Tests put them back with
-// ResetPlugInState in tests/support.
+// ResetModuleState in tests/support.
 extern uint32 PlugInState;
 extern uint32 DeinitReason;
 extern uint8 DebugWarningsOn;
@@ -29,4 +29,4 @@ extern PCPlugIn* PlugInSingleton;
 
 // Asks for de-initialisation: state 3 with the reason and a line in the host's error log, unless the
 // plug-in is already de-initialised. A second request in state 3 overwrites the reason and logs again.
-void DeinitPlugIn(uint32 reason);
+void DeinitPlugIn(uint32 iReason);

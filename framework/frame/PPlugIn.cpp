@@ -1,0 +1,3 @@
+#include "framework/frame/PPlugIn.h"
+
+PPlugIn ThePlugIn;

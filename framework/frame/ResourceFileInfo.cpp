@@ -1,0 +1,3 @@
+#include "framework/frame/ResourceFileInfo.h"
+
+constinit WBaseResourceAccess::ResourceFileInfo ResourceFileInfo;

@@ -1,0 +1,3 @@
+#include "framework/frame/WResourceAccess.h"
+
+WResourceAccess::~WResourceAccess() = default;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "sdk/observer/CObserver.h"
+
+// The host's base of observers that also hear every change of the active selection.
+class HOST_API ActiveSelectionObserver : public CObserver {
+public:
+    explicit ActiveSelectionObserver(IPMUnknown* boss, PMIID attachIID = IObserver::kDefaultIID)
+        : CObserver(boss, attachIID) {}
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "sdk/objectmodel/HostImplementation.h"
+#include "sdk/widgets/ICursorProvider.h"
+
+// The host's base of cursor providers.
+class HOST_API CCursorProvider : public HostImplementation<ICursorProvider> {
+public:
+    explicit CCursorProvider(IPMUnknown* boss) : HostImplementation(boss) {}
+};

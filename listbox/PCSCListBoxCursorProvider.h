@@ -1,0 +1,9 @@
+#pragma once
+
+#include "sdk/widgets/CCursorProvider.h"
+
+// The title strip's cursor: the resize cursor near a resizable column's right edge.
+class PCSCListBoxCursorProvider : public CCursorProvider {
+public:
+    explicit PCSCListBoxCursorProvider(IPMUnknown* iBossP) : CCursorProvider(iBossP) {}
+};

@@ -1,0 +1,17 @@
+#include "tests/support/ModuleState.h"
+
+#include "framework/failure/SCFailGuard.h"
+#include "framework/failure/SCFailInfo.h"
+#include "framework/frame/PPlugIn.h"
+#include "framework/frame/PanelRegistry.h"
+#include "framework/frame/PlugInState.h"
+
+void ResetModuleState() {
+    PlugInState = kPlugInConstructed;
+    DeinitReason = kDeinitNotRequested;
+    DebugWarningsOn = 0;
+    PlugInSingleton = &ThePlugIn;
+    PanelRegistry.clear();
+    SCPendingFailCode = 0;
+    SCFailGuardDepth = 0;
+}
