@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sdk/base/PMTypes.h"
+#include "sdk/base/IPMUnknown.h"
 
 #include <memory>
 #include <string>
@@ -10,11 +10,16 @@ class ISession;
 namespace host {
 
 class ObjectModel;
-class ResourceSet;
+struct ResourceSet;
 
 // The running host. At most one exists; GetExecutionContextSession answers its session. Building one
-// registers the host's own implementations and boss classes and creates the session boss (with its
-// application, workspace and utilities); destroying it releases them all.
+// registers the host's own implementations and boss classes and starts the session: the session boss
+// with the application, workspace and utilities bosses. Destroying it clears the global error state,
+// releases the session and forgets the string tables.
+//
+// The host's bosses are built from the class definitions as they stand when the session starts. A
+// plug-in's resources that add interfaces to them (an add-in on kSessionBoss, ...) therefore restart a
+// running session, as the real host reads every plug-in's resources before its session starts.
 class Host {
 public:
     Host();
@@ -26,28 +31,49 @@ public:
     static Host* Current();
 
     ObjectModel& Objects();
-    // Boss classes, add-ins, strings and error-string tables of a plug-in (or of a test).
+    const ObjectModel& Objects() const;
+    // Boss classes, add-ins, strings and error-string tables of a plug-in (or of a test). Restarts a
+    // running session when the add-ins reach one of the host's bosses. Throws std::invalid_argument for a
+    // class that is already defined or an interface that a class already has.
     void LoadResources(const ResourceSet& resources);
+    // The error-string table entry (a text or a string key) of a plug-in, or null.
+    const std::string* FindErrorString(PluginID plugin, uint32 tableID, ErrorCode code) const;
+    // Removes what the plug-in registered and defined (implementations, boss classes, add-ins,
+    // error-string tables; strings stay) and marks it not loaded; a running session restarts without
+    // the plug-in's add-ins. The loader calls it before it unloads the module.
+    void ForgetPlugIn(PluginID plugin);
 
     // Null once the session has ended.
     ISession* GetSession() const;
+    // The application, workspace or utilities boss (kApplicationBoss, ...), not reference-counted; null
+    // without a session.
+    IPMUnknown* GetHostBoss(ClassID hostClass) const;
+    // (Re)builds the session and its bosses from the current class definitions; a running session is
+    // ended first. Throws std::runtime_error naming the boss that could not be built.
+    void StartSession();
     // Releases the session boss: from now on there is no session, as before the host starts or after
     // it quit.
     void EndSession();
 
-    // The session's life-cycle phase (0 to 4; 2 is running).
+    // The session's life-cycle phase (0 to 4; 2 is running, the default).
     void SetSessionState(uint32 state);
     uint32 GetSessionState() const;
-    // The high byte of the UI locale's first word.
+    // The high byte of the UI locale's first word (default 9, English).
     void SetUILanguageGroup(uint8 group);
     uint8 GetUILanguageGroup() const;
     void SetScriptRunning(bool running);
     bool IsScriptRunning() const;
-    // Removes a utility interface from the utilities boss (it then answers null), or puts it back.
-    void SetUtilityAvailable(uint32 iid, bool available);
-    bool IsUtilityAvailable(uint32 iid) const;
+    // Removes a utility interface from what UtilsBoss::QueryUtils answers (it then answers null), or puts
+    // it back.
+    void SetUtilityAvailable(PMIID iid, bool available);
+    bool IsUtilityAvailable(PMIID iid) const;
+    // Default "Quillary Demo Host".
     void SetApplicationName(const std::u16string& name);
     const std::u16string& GetApplicationName() const;
+    // What the session's plug-in list (interface 270) answers; the loader marks what it loaded, tests
+    // mark other plug-ins.
+    void SetPlugInLoaded(PluginID plugin, bool loaded);
+    bool IsPlugInLoaded(PluginID plugin) const;
 
 private:
     struct State;

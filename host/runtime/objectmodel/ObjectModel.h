@@ -4,11 +4,12 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace host {
 
+// What a plug-in (or the host itself) registered for one implementation: the only way to create and
+// destroy its instances.
 struct FactoryRecord {
     PluginID plugin;
     ImplementationID id;
@@ -21,9 +22,17 @@ struct FactoryRecord {
 struct ClassInterface {
     PMIID iid;
     ImplementationID impl;
+
+    bool operator==(const ClassInterface&) const = default;
 };
 
 // The host's registry of implementations and boss classes, and the factory of bosses.
+//
+// A boss holds the one reference count of all its implementations. It creates one instance per
+// implementation ID of its class (an implementation listed under two interfaces serves both), in the
+// order of the definition followed by the add-ins, and destroys them through their records, last first,
+// when its count reaches 0. A boss keeps copies of its records, so it may outlive this registry, but not
+// the module whose functions the records name.
 class ObjectModel {
 public:
     ObjectModel();
@@ -31,21 +40,33 @@ public:
     ObjectModel(const ObjectModel&) = delete;
     ObjectModel& operator=(const ObjectModel&) = delete;
 
-    // Registering one implementation ID twice is refused (throws std::invalid_argument).
+    // Registering one implementation ID twice, or a record without create or destroy function, is
+    // refused (throws std::invalid_argument).
     void RegisterImplementation(const FactoryRecord& record);
     const FactoryRecord* FindImplementation(ImplementationID id) const;
     // Every record in the order it arrived.
     const std::vector<FactoryRecord>& Implementations() const;
 
-    void DefineClass(ClassID id, std::string name, std::vector<ClassInterface> interfaces);
+    // A class defined twice, or an interface that the class lists twice (in its definition and its
+    // add-ins together), is refused (throws std::invalid_argument). The owner is the plug-in whose
+    // resources defined the class or added the interfaces.
+    void DefineClass(ClassID id, std::string name, std::vector<ClassInterface> interfaces,
+                     PluginID owner = {});
     // Adds interfaces to a class defined now or later.
-    void AddIn(ClassID id, std::vector<ClassInterface> interfaces);
-    // Removes one interface from a class definition (tests make interfaces missing this way).
+    void AddIn(ClassID id, std::vector<ClassInterface> interfaces, PluginID owner = {});
+    // Removes one interface from a class definition or its add-ins (tests make interfaces missing this way).
     void RemoveInterface(ClassID id, PMIID iid);
     bool IsClassDefined(ClassID id) const;
+    // The class's definition followed by its add-ins.
+    std::vector<ClassInterface> ClassInterfaces(ClassID id) const;
+    // The implementations that the class names but nobody registered.
+    std::vector<ImplementationID> UnregisteredImplementations(ClassID id) const;
+    // Drops the plug-in's records, the classes it defined and the interfaces it added.
+    void ForgetPlugIn(PluginID plugin);
 
-    // A new boss with one reference, as the interface asked for; null when the class is unknown, lacks
-    // the interface, or an implementation could not be created.
+    // A new boss with one reference, as the interface asked for (306: the boss itself); null when the
+    // class is unknown, lacks the interface, or an implementation could not be created (what was made is
+    // destroyed again).
     IPMUnknown* CreateBoss(ClassID id, PMIID iid) const;
 
     // Bosses alive in the process now.

@@ -7,7 +7,7 @@
 namespace host {
 
 // A stream over a memory buffer, in the host's byte order (big-endian): write into one, then read the
-// same bytes back with another.
+// same bytes back with another. A flag (XferBool) takes 16 bits, a real 64 (IEEE 754).
 class MemoryStream : public IPMStream {
 public:
     // A writing stream.
@@ -28,6 +28,8 @@ public:
     bool16 IsGood() const override;
 
 private:
+    template <class Unsigned> void Xfer(Unsigned& value);
+
     bool mReading;
     bool mGood = true;
     std::size_t mPosition = 0;

@@ -1,0 +1,225 @@
+#include "runtime/Host.h"
+
+#include "runtime/HostClasses.h"
+#include "runtime/base/HexID.h"
+#include "runtime/errors/ErrorStringServices.h"
+#include "runtime/errors/GlobalErrorState.h"
+#include "runtime/objectmodel/ObjectModel.h"
+#include "runtime/resources/ResourceSet.h"
+#include "runtime/session/HostBossClasses.h"
+#include "runtime/text/StringTable.h"
+#include "sdk/session/ISession.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+namespace host {
+
+namespace {
+
+Host* gCurrent = nullptr;
+
+// The host's bosses in the order the session builds them: the session last, so that everything it
+// answers exists when it does.
+constexpr std::array<ClassID, 4> kHostBosses{kApplicationBoss, kWorkspaceBoss, kUtilsBoss, kSessionBoss};
+
+std::string DescribeBuildFailure(const ObjectModel& objects, ClassID hostClass) {
+    std::string text = "the host could not build its boss " + HexID(hostClass);
+    std::vector<ImplementationID> missing = objects.UnregisteredImplementations(hostClass);
+    if (missing.empty())
+        return text + ": an implementation's create function failed";
+    text += ": unregistered implementation";
+    for (ImplementationID each : missing)
+        text += " " + HexID(each);
+    return text;
+}
+
+} // namespace
+
+struct Host::State {
+    ObjectModel objects;
+    // One reference each while the session runs, in the order of kHostBosses.
+    std::vector<std::pair<ClassID, IPMUnknown*>> bosses;
+    ISession* session = nullptr;
+
+    uint32 sessionState = 2;
+    uint8 languageGroup = 9;
+    bool scriptRunning = false;
+    std::set<PMIID> absentUtilities;
+    std::u16string applicationName = u"Quillary Demo Host";
+    std::set<PluginID> loadedPlugIns;
+    std::map<std::pair<PluginID, uint32>, std::map<ErrorCode, std::string>> errorTables;
+
+    std::vector<std::vector<ClassInterface>> HostBossInterfaces() const {
+        std::vector<std::vector<ClassInterface>> all;
+        for (ClassID each : kHostBosses)
+            all.push_back(objects.ClassInterfaces(each));
+        return all;
+    }
+};
+
+Host::Host() : mState(std::make_unique<State>()) {
+    if (gCurrent)
+        throw std::logic_error("a host::Host exists already; at most one may exist at a time");
+    gCurrent = this;
+    try {
+        DefineHostBossClasses(mState->objects);
+        StartSession();
+    } catch (...) {
+        gCurrent = nullptr;
+        throw;
+    }
+}
+
+Host::~Host() {
+    // The error info and the session may hold objects of plug-ins: they go while the object model
+    // and the modules are still there.
+    ClearGlobalErrorState();
+    EndSession();
+    ErrorStringServices::Clear();
+    StringTable::Clear();
+    gCurrent = nullptr;
+}
+
+Host* Host::Current() {
+    return gCurrent;
+}
+
+ObjectModel& Host::Objects() {
+    return mState->objects;
+}
+
+const ObjectModel& Host::Objects() const {
+    return mState->objects;
+}
+
+void Host::LoadResources(const ResourceSet& resources) {
+    auto before = mState->HostBossInterfaces();
+    for (const BossClassResource& each : resources.bossClasses)
+        mState->objects.DefineClass(each.id, each.name, each.interfaces, resources.plugin);
+    for (const AddInResource& each : resources.addIns)
+        mState->objects.AddIn(each.target, each.interfaces, resources.plugin);
+    for (const auto& [key, text] : resources.strings)
+        StringTable::Add(key, text);
+    for (const auto& [tableID, entries] : resources.errorStringTables) {
+        auto& table = mState->errorTables[{resources.plugin, tableID}];
+        for (const auto& [code, text] : entries)
+            table.insert_or_assign(code, text);
+    }
+    if (mState->session && mState->HostBossInterfaces() != before)
+        StartSession();
+}
+
+const std::string* Host::FindErrorString(PluginID plugin, uint32 tableID, ErrorCode code) const {
+    auto table = mState->errorTables.find({plugin, tableID});
+    if (table == mState->errorTables.end())
+        return nullptr;
+    auto entry = table->second.find(code);
+    return entry != table->second.end() ? &entry->second : nullptr;
+}
+
+void Host::ForgetPlugIn(PluginID plugin) {
+    auto before = mState->HostBossInterfaces();
+    mState->objects.ForgetPlugIn(plugin);
+    std::erase_if(mState->errorTables, [&](const auto& each) { return each.first.first == plugin; });
+    mState->loadedPlugIns.erase(plugin);
+    if (mState->session && mState->HostBossInterfaces() != before)
+        StartSession();
+}
+
+ISession* Host::GetSession() const {
+    return mState->session;
+}
+
+IPMUnknown* Host::GetHostBoss(ClassID hostClass) const {
+    for (const auto& [id, boss] : mState->bosses) {
+        if (id == hostClass)
+            return boss;
+    }
+    return nullptr;
+}
+
+void Host::StartSession() {
+    EndSession();
+    for (ClassID each : kHostBosses) {
+        IPMUnknown* boss = mState->objects.CreateBoss(each, IID_IUNKNOWN);
+        if (!boss) {
+            EndSession();
+            throw std::runtime_error(DescribeBuildFailure(mState->objects, each));
+        }
+        mState->bosses.emplace_back(each, boss);
+    }
+    // Not counted: the host holds the session boss itself.
+    IPMUnknown* session = GetHostBoss(kSessionBoss)->QueryInterface(ISession::kDefaultIID);
+    if (session)
+        session->Release();
+    mState->session = static_cast<ISession*>(session);
+}
+
+void Host::EndSession() {
+    // Nothing reaches the session or its bosses while they go.
+    mState->session = nullptr;
+    auto bosses = std::exchange(mState->bosses, {});
+    for (auto each = bosses.rbegin(); each != bosses.rend(); ++each)
+        each->second->Release();
+}
+
+void Host::SetSessionState(uint32 state) {
+    mState->sessionState = state;
+}
+
+uint32 Host::GetSessionState() const {
+    return mState->sessionState;
+}
+
+void Host::SetUILanguageGroup(uint8 group) {
+    mState->languageGroup = group;
+}
+
+uint8 Host::GetUILanguageGroup() const {
+    return mState->languageGroup;
+}
+
+void Host::SetScriptRunning(bool running) {
+    mState->scriptRunning = running;
+}
+
+bool Host::IsScriptRunning() const {
+    return mState->scriptRunning;
+}
+
+void Host::SetUtilityAvailable(PMIID iid, bool available) {
+    if (available)
+        mState->absentUtilities.erase(iid);
+    else
+        mState->absentUtilities.insert(iid);
+}
+
+bool Host::IsUtilityAvailable(PMIID iid) const {
+    return !mState->absentUtilities.contains(iid);
+}
+
+void Host::SetApplicationName(const std::u16string& name) {
+    mState->applicationName = name;
+}
+
+const std::u16string& Host::GetApplicationName() const {
+    return mState->applicationName;
+}
+
+void Host::SetPlugInLoaded(PluginID plugin, bool loaded) {
+    if (loaded)
+        mState->loadedPlugIns.insert(plugin);
+    else
+        mState->loadedPlugIns.erase(plugin);
+}
+
+bool Host::IsPlugInLoaded(PluginID plugin) const {
+    return mState->loadedPlugIns.contains(plugin);
+}
+
+} // namespace host

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "runtime/objectmodel/ObjectModel.h"
+
+#include <vector>
+
+namespace host {
+
+// One object of the host's component model: the implementations of a boss class, one reference count
+// for all of them, and the lookup of an interface by ID.
+class Boss final : public IPMUnknown {
+public:
+    // Starts with one reference and no implementations.
+    Boss();
+    Boss(const Boss&) = delete;
+    Boss& operator=(const Boss&) = delete;
+
+    // Serves the interface with the record's implementation, creating the instance unless the boss has
+    // one already. False when the create function answered null.
+    bool Add(PMIID iid, const FactoryRecord& record);
+
+    IPMUnknown* QueryInterface(PMIID iid) const override;
+    void AddRef() const override;
+    // At 0 the implementations are destroyed, last first, and then the boss itself. An implementation
+    // that queries or releases the boss while it goes does not destroy it a second time.
+    void Release() const override;
+
+    static int LiveCount();
+
+private:
+    ~Boss();
+
+    struct Implementation {
+        FactoryRecord record;
+        IPMUnknown* object;
+    };
+    struct Face {
+        PMIID iid;
+        IPMUnknown* object;
+    };
+
+    std::vector<Implementation> mImplementations;
+    std::vector<Face> mFaces;
+    mutable int mReferences = 1;
+    mutable bool mGoing = false;
+};
+
+} // namespace host

@@ -1,0 +1,5 @@
+#include "sdk/plugin/WBaseResourceAccess.h"
+
+IDFile WBaseResourceAccess::GetResourceFile() const {
+    return mInfo.file;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "sdk/objectmodel/HostImplementation.h"
+#include "sdk/session/IApplication.h"
+
+namespace host {
+
+class HostApplication : public HostImplementation<IApplication> {
+public:
+    using HostImplementation::HostImplementation;
+
+    // The host's application name, untranslatable.
+    PMString GetApplicationName() const override;
+};
+
+} // namespace host

@@ -1,0 +1,52 @@
+#include "runtime/session/HostBossClasses.h"
+
+#include "runtime/HostClasses.h"
+#include "runtime/objectmodel/HostImplementationRecord.h"
+#include "runtime/session/HostApplication.h"
+#include "runtime/session/HostErrorMessage.h"
+#include "runtime/session/HostImplementationRegistry.h"
+#include "runtime/session/HostPlugInList.h"
+#include "runtime/session/HostScriptUtils.h"
+#include "runtime/session/HostSession.h"
+#include "runtime/session/HostWorkspace.h"
+
+namespace host {
+
+namespace {
+
+// The host's implementation IDs; only the host's own class definitions name them.
+constexpr ImplementationID kSessionImpl{0x100};
+constexpr ImplementationID kImplementationRegistryImpl{0x101};
+constexpr ImplementationID kErrorMessageImpl{0x102};
+constexpr ImplementationID kPlugInListImpl{0x103};
+constexpr ImplementationID kApplicationImpl{0x110};
+constexpr ImplementationID kWorkspaceImpl{0x120};
+constexpr ImplementationID kScriptUtilsImpl{0x130};
+
+} // namespace
+
+void DefineHostBossClasses(ObjectModel& objects) {
+    objects.RegisterImplementation(HostImplementationRecord<HostSession>(kSessionImpl));
+    objects.RegisterImplementation(
+        HostImplementationRecord<HostImplementationRegistry>(kImplementationRegistryImpl));
+    objects.RegisterImplementation(HostImplementationRecord<HostErrorMessage>(kErrorMessageImpl));
+    objects.RegisterImplementation(HostImplementationRecord<HostPlugInList>(kPlugInListImpl));
+    objects.RegisterImplementation(HostImplementationRecord<HostApplication>(kApplicationImpl));
+    objects.RegisterImplementation(HostImplementationRecord<HostWorkspace>(kWorkspaceImpl));
+    objects.RegisterImplementation(HostImplementationRecord<HostScriptUtils>(kScriptUtilsImpl));
+
+    objects.DefineClass(kSessionBoss, "kSessionBoss",
+                        {{ISession::kDefaultIID, kSessionImpl},
+                         {IImplementationRegistry::kDefaultIID, kImplementationRegistryImpl},
+                         {IErrorMessage::kDefaultIID, kErrorMessageImpl},
+                         {IPlugInList::kDefaultIID, kPlugInListImpl}},
+                        kHostPluginID);
+    objects.DefineClass(kApplicationBoss, "kApplicationBoss", {{IApplication::kDefaultIID, kApplicationImpl}},
+                        kHostPluginID);
+    objects.DefineClass(kWorkspaceBoss, "kWorkspaceBoss", {{IWorkspace::kDefaultIID, kWorkspaceImpl}},
+                        kHostPluginID);
+    objects.DefineClass(kUtilsBoss, "kUtilsBoss", {{IScriptUtils::kDefaultIID, kScriptUtilsImpl}},
+                        kHostPluginID);
+}
+
+} // namespace host

@@ -1,0 +1,18 @@
+#include "runtime/session/HostImplementationRegistry.h"
+
+#include "runtime/Host.h"
+#include "runtime/objectmodel/ObjectModel.h"
+
+namespace host {
+
+void HostImplementationRegistry::RegisterImplementation(PluginID plugin, ImplementationID id,
+                                                        CreateImplementationFn create,
+                                                        DestroyImplementationFn destroy,
+                                                        ImplementationSizeFn size,
+                                                        PersistImplementationFn persist,
+                                                        ReservedImplementationFn, ReservedImplementationFn) {
+    if (Host* current = Host::Current())
+        current->Objects().RegisterImplementation({plugin, id, create, destroy, size, persist});
+}
+
+} // namespace host
