@@ -1,0 +1,22 @@
+#include "win/WinError.h"
+#include "win/WinFiles.h"
+#include "win/files/HostFileErrors.h"
+#include "win/files/HostFileStatus.h"
+#include "win/files/PathArgument.h"
+
+#include <cerrno>
+#include <sys/stat.h>
+
+BOOL CreateDirectoryW(const WCHAR* iPathName, SECURITY_ATTRIBUTES* /*iSecurityAttributesP*/) {
+    WinHostPlace place;
+    if (const DWORD error = PlaceOfPathArgument(iPathName, place); error != ERROR_SUCCESS)
+        return FailWith(error);
+    if (QueryHostFile(place.hostPath).Exists())
+        return FailWith(ERROR_ALREADY_EXISTS);
+    // Drives and shares are the host's to make.
+    if (place.isVolume)
+        return FailWith(ERROR_PATH_NOT_FOUND);
+    if (::mkdir(place.hostPath.c_str(), 0777) != 0)
+        return FailWith(WindowsErrorFor(errno, place));
+    return TRUE;
+}

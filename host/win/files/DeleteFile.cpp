@@ -1,0 +1,26 @@
+#include "win/WinError.h"
+#include "win/WinFiles.h"
+#include "win/files/HostFileErrors.h"
+#include "win/files/HostFileStatus.h"
+#include "win/files/OpenFileTable.h"
+#include "win/files/PathArgument.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+BOOL DeleteFileW(const WCHAR* iFileName) {
+    WinHostPlace place;
+    if (const DWORD error = PlaceOfPathArgument(iFileName, place); error != ERROR_SUCCESS)
+        return FailWith(error);
+    const HostFileStatus status = QueryHostFile(place.hostPath);
+    if (!status.Exists())
+        return FailWith(WindowsErrorFor(status.error, place));
+    if (status.isFolder || status.isReadOnly)
+        return FailWith(ERROR_ACCESS_DENIED);
+    if (OpenFileTable::Refuses(status.identity, DELETE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE))
+        return FailWith(ERROR_SHARING_VIOLATION);
+    if (::unlink(place.hostPath.c_str()) != 0)
+        return FailWith(WindowsErrorFor(errno, place));
+    return TRUE;
+}
