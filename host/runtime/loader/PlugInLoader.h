@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sdk/base/IDSpaces.h"
+#include "runtime/resources/ResourceSet.h"
 
 #include <memory>
 #include <string>
@@ -14,17 +14,29 @@ class Host;
 
 // One module loaded by the host.
 struct LoadedPlugIn {
-    std::string modulePath;
+    std::string modulePath; // absolute
     PluginID id;
-    IPlugIn* plugIn = nullptr;           // owned by the module
-    std::string resourcePath;            // what the plug-in's resource file led to
-    std::vector<ImplementationID> registered;  // in the order they reached interface 260
-    std::string name;                    // from the resources
-    void* handle = nullptr;              // dlopen handle
+    IPlugIn* plugIn = nullptr;                // owned by the module
+    std::string resourceFile;                 // what the plug-in answered to GetResourceFile, UTF-8
+    std::string resourcePath;                 // where that led the host: <module>.rsrc.json
+    std::vector<ImplementationID> registered; // in the order they reached interface 260
+    ResourceSet resources;                    // as read and loaded into the host
+    void* handle = nullptr;                   // dlopen handle
 };
 
-// Loads plug-in modules the way the host does: GetPlugIn, SetPluginID, GetResourceFile,
-// RegisterImplementations, then the resources. Modules stay loaded until the loader goes.
+// Loads plug-in modules the way the host does:
+//   1. dlopen (RTLD_NOW | RTLD_LOCAL; the module's constructor runs DllMain), dlsym GetPlugIn, call it;
+//   2. SetPluginID with the given ID;
+//   3. GetResourceFile: must name a file; its resources are ResourceSet::ResourcePathForModule of it;
+//   4. RegisterImplementations with the given ID: the registrations must carry that ID;
+//   5. reads the resources, which must carry the same plug-in ID, and loads them into the host;
+//   6. marks the plug-in loaded in the host's plug-in list.
+// A step that fails makes the host forget whatever the plug-in registered, unloads the module and throws.
+//
+// Modules stay loaded until the loader goes; it must go before its host. Its destructor takes the
+// modules back last first: the host forgets each plug-in (its session restarts without the plug-in's
+// add-ins, so the host holds no object of the module any more), then the module is closed. Bosses of a
+// module's classes that someone else still holds must be released before.
 class PlugInLoader {
 public:
     explicit PlugInLoader(Host& host);
@@ -33,7 +45,7 @@ public:
     PlugInLoader& operator=(const PlugInLoader&) = delete;
 
     // Throws std::runtime_error with a clear message when the module, its entry, its resource file or
-    // its resources are missing or inconsistent.
+    // its resources are missing or inconsistent, or the plug-in ID is loaded already.
     const LoadedPlugIn& Load(const std::string& modulePath, PluginID id);
     const std::vector<std::unique_ptr<LoadedPlugIn>>& Loaded() const;
 

@@ -80,6 +80,10 @@ const FactoryRecord* ObjectModel::FindImplementation(ImplementationID id) const 
     return found != records.end() ? &*found : nullptr;
 }
 
+void ObjectModel::ForgetImplementation(ImplementationID id) {
+    std::erase_if(mTables->records, [&](const FactoryRecord& each) { return each.id == id; });
+}
+
 const std::vector<FactoryRecord>& ObjectModel::Implementations() const {
     return mTables->records;
 }

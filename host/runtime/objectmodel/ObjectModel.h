@@ -44,6 +44,8 @@ public:
     // refused (throws std::invalid_argument).
     void RegisterImplementation(const FactoryRecord& record);
     const FactoryRecord* FindImplementation(ImplementationID id) const;
+    // Drops one record (bosses made with it keep their copy).
+    void ForgetImplementation(ImplementationID id);
     // Every record in the order it arrived.
     const std::vector<FactoryRecord>& Implementations() const;
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "runtime/Host.h"
+#include "runtime/errors/AlertRecorder.h"
+#include "runtime/errors/ErrorLogRecorder.h"
+#include "runtime/objectmodel/ObjectModel.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A fresh host per test with no alerts and no log lines; at the end every boss made during the test
+// must be gone again. Tests of the host alone use it as it is; tests of the module use HostFixture.
+class HostOnlyFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        host::AlertRecorder::Clear();
+        host::ErrorLogRecorder::Clear();
+        mLiveBossesAtStart = host::ObjectModel::LiveBossCount();
+        mHost = std::make_unique<host::Host>();
+    }
+
+    void TearDown() override {
+        // The host releases its session, its error state and the objects they hold.
+        mHost.reset();
+        EXPECT_EQ(host::ObjectModel::LiveBossCount(), mLiveBossesAtStart) << "a boss outlived the test";
+        host::AlertRecorder::Clear();
+        host::ErrorLogRecorder::Clear();
+    }
+
+    host::Host& TheHost() { return *mHost; }
+
+private:
+    std::unique_ptr<host::Host> mHost;
+    int mLiveBossesAtStart = 0;
+};
