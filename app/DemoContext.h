@@ -1,0 +1,17 @@
+#pragma once
+
+#include "runtime/Host.h"
+#include "runtime/loader/PlugInLoader.h"
+
+#include <ostream>
+
+// What the demo host's steps share: the host, its loader and what has been loaded.
+struct DemoContext {
+    explicit DemoContext(std::ostream& iOut) : out(iOut), loader(host) {}
+
+    std::ostream& out;
+    host::Host host;
+    // Declared after the host: the modules are unloaded before the host goes.
+    host::PlugInLoader loader;
+    const host::LoadedPlugIn* plugIn = nullptr;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+// What the demo host is asked to do.
+struct Options {
+    std::string plugInPath; // default: Quillary.pln beside the program
+    bool help = false;
+};
+
+// A command line the demo host does not understand.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+Options ParseOptions(int argc, const char* const* argv);
+void PrintUsage(std::ostream& out);
