@@ -1,0 +1,68 @@
+#include "runtime/files/FileWriteStream.h"
+
+#include "runtime/stream/MemoryStream.h"
+
+#include <unistd.h>
+
+namespace host {
+
+FileWriteStream::FileWriteStream(int descriptor) : mDescriptor(descriptor) {}
+
+FileWriteStream::~FileWriteStream() {
+    ::close(mDescriptor);
+}
+
+bool16 FileWriteStream::IsReading() const {
+    return kFalse;
+}
+
+bool16 FileWriteStream::IsWriting() const {
+    return kTrue;
+}
+
+bool16 FileWriteStream::IsGood() const {
+    return mGood ? kTrue : kFalse;
+}
+
+template <class Transfer> void FileWriteStream::Write(Transfer transfer) {
+    if (!mGood)
+        return;
+    MemoryStream encoded;
+    transfer(encoded);
+    const std::vector<uint8>& bytes = encoded.Bytes();
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = ::write(mDescriptor, bytes.data() + written, bytes.size() - written);
+        if (count <= 0) {
+            mGood = false;
+            return;
+        }
+        written += static_cast<std::size_t>(count);
+    }
+}
+
+void FileWriteStream::XferByte(uint8& value) {
+    Write([&](IPMStream& stream) { stream.XferByte(value); });
+}
+
+void FileWriteStream::XferBool(bool16& value) {
+    Write([&](IPMStream& stream) { stream.XferBool(value); });
+}
+
+void FileWriteStream::XferInt16(int16& value) {
+    Write([&](IPMStream& stream) { stream.XferInt16(value); });
+}
+
+void FileWriteStream::XferInt32(int32& value) {
+    Write([&](IPMStream& stream) { stream.XferInt32(value); });
+}
+
+void FileWriteStream::XferInt32(uint32& value) {
+    Write([&](IPMStream& stream) { stream.XferInt32(value); });
+}
+
+void FileWriteStream::XferReal(double& value) {
+    Write([&](IPMStream& stream) { stream.XferReal(value); });
+}
+
+} // namespace host

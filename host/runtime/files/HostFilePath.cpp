@@ -1,0 +1,16 @@
+#include "runtime/files/HostFilePath.h"
+
+#include "win/WinError.h"
+#include "win/WinFileSystemRoot.h"
+
+namespace host {
+
+bool HostPathOfFile(const IDFile& iFile, std::string& oHostPath) {
+    WinHostPlace place;
+    if (MapWindowsPath(iFile.GetTString(), place) != ERROR_SUCCESS)
+        return false;
+    oHostPath = place.hostPath;
+    return true;
+}
+
+} // namespace host
