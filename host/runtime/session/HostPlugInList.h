@@ -11,6 +11,7 @@ public:
     using HostImplementation::HostImplementation;
 
     bool16 IsPluginLoaded(PluginID plugin) const override;
+    bool16 GetPluginFile(PluginID plugin, IDFile& file) const override;
 };
 
 } // namespace host
