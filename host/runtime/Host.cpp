@@ -45,6 +45,9 @@ struct Host::State {
     // One reference each while the session runs, in the order of kHostBosses.
     std::vector<std::pair<ClassID, IPMUnknown*>> bosses;
     ISession* session = nullptr;
+    // Between StartSession and EndSession, also when the last build failed: changes of the host's
+    // classes then try again.
+    bool sessionWanted = false;
 
     uint32 sessionState = 2;
     uint8 languageGroup = 9;
@@ -110,7 +113,7 @@ void Host::LoadResources(const ResourceSet& resources) {
         for (const auto& [code, text] : entries)
             table.insert_or_assign(code, text);
     }
-    if (mState->session && mState->HostBossInterfaces() != before)
+    if (mState->sessionWanted && mState->HostBossInterfaces() != before)
         StartSession();
 }
 
@@ -127,7 +130,7 @@ void Host::ForgetPlugIn(PluginID plugin) {
     mState->objects.ForgetPlugIn(plugin);
     std::erase_if(mState->errorTables, [&](const auto& each) { return each.first.first == plugin; });
     mState->loadedPlugIns.erase(plugin);
-    if (mState->session && mState->HostBossInterfaces() != before)
+    if (mState->sessionWanted && mState->HostBossInterfaces() != before)
         StartSession();
 }
 
@@ -144,11 +147,12 @@ IPMUnknown* Host::GetHostBoss(ClassID hostClass) const {
 }
 
 void Host::StartSession() {
-    EndSession();
+    ReleaseSession();
+    mState->sessionWanted = true;
     for (ClassID each : kHostBosses) {
         IPMUnknown* boss = mState->objects.CreateBoss(each, IID_IUNKNOWN);
         if (!boss) {
-            EndSession();
+            ReleaseSession();
             throw std::runtime_error(DescribeBuildFailure(mState->objects, each));
         }
         mState->bosses.emplace_back(each, boss);
@@ -161,6 +165,11 @@ void Host::StartSession() {
 }
 
 void Host::EndSession() {
+    mState->sessionWanted = false;
+    ReleaseSession();
+}
+
+void Host::ReleaseSession() {
     // Nothing reaches the session or its bosses while they go.
     mState->session = nullptr;
     auto bosses = std::exchange(mState->bosses, {});

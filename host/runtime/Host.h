@@ -49,7 +49,9 @@ public:
     // without a session.
     IPMUnknown* GetHostBoss(ClassID hostClass) const;
     // (Re)builds the session and its bosses from the current class definitions; a running session is
-    // ended first. Throws std::runtime_error naming the boss that could not be built.
+    // ended first. Throws std::runtime_error naming the boss that could not be built; there is then no
+    // session until the next change of the host's classes (LoadResources, ForgetPlugIn) or StartSession
+    // builds one.
     void StartSession();
     // Releases the session boss: from now on there is no session, as before the host starts or after
     // it quit.
@@ -76,6 +78,8 @@ public:
     bool IsPlugInLoaded(PluginID plugin) const;
 
 private:
+    void ReleaseSession();
+
     struct State;
     std::unique_ptr<State> mState;
 };

@@ -79,15 +79,19 @@ TEST_F(HostSessionTest, AnAddInOnTheSessionAppearsOnceItsResourcesAreLoadedAndGo
     EXPECT_EQ(NumberBehind(GetExecutionContextSession(), kFirstIID), 0u);
 }
 
-TEST_F(HostSessionTest, ASessionThatCannotBeBuiltNamesTheMissingImplementation) {
-    auto resources = host::ResourceSet::FromJson(
-        R"({"addIns": [{"class": "0x100", "interfaces": [{"iid": "0x9001", "impl": "0xABC"}]}]})");
+TEST_F(HostSessionTest, ASessionThatCannotBeBuiltNamesTheMissingImplementationAndComesBackWithoutIt) {
+    auto resources = host::ResourceSet::FromJson(R"({"pluginID": "0x9200",
+        "addIns": [{"class": "0x100", "interfaces": [{"iid": "0x9001", "impl": "0xABC"}]}]})");
     try {
         TheHost().LoadResources(resources);
-        FAIL() << "the session was built without its implementation";
+        ADD_FAILURE() << "the session was built without its implementation";
     } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find("0xABC"), std::string::npos) << error.what();
+        EXPECT_THAT(error.what(), testing::HasSubstr("0xABC"));
     }
+    EXPECT_EQ(GetExecutionContextSession(), nullptr);
+
+    TheHost().ForgetPlugIn(kTestPlugIn);
+    EXPECT_NE(GetExecutionContextSession(), nullptr);
 }
 
 TEST_F(HostSessionTest, TheErrorMessageIsTheOneGivenWithThePendingError) {
