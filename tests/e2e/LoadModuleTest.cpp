@@ -75,6 +75,9 @@ TEST_F(LoadModuleTest, ThePlugInNamesItsOwnModuleAsItsResourceFileAndIsRunning) 
     InterfacePtr<IPlugInList> plugIns(GetExecutionContextSession(), IPlugInList::kDefaultIID);
     ASSERT_TRUE(plugIns);
     EXPECT_TRUE(plugIns->IsPluginLoaded(kQuillary));
+    IDFile module;
+    EXPECT_TRUE(plugIns->GetPluginFile(kQuillary, module));
+    EXPECT_EQ(module, plugIn.plugIn->GetResourceFile());
 }
 
 TEST_F(LoadModuleTest, TheResourcesStringsAndErrorStringsTranslate) {

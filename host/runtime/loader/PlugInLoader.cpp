@@ -3,6 +3,7 @@
 #include "runtime/Host.h"
 #include "runtime/base/HexID.h"
 #include "runtime/objectmodel/ObjectModel.h"
+#include "runtime/session/PlugInFiles.h"
 #include "runtime/text/UnicodeConversion.h"
 #include "sdk/plugin/IPlugIn.h"
 
@@ -107,6 +108,7 @@ const LoadedPlugIn& PlugInLoader::Load(const std::string& modulePath, PluginID i
         plugIn->plugIn = EnterModule(*plugIn);
         plugIn->plugIn->SetPluginID(id);
         ReadResources(mHost, *plugIn);
+        PlugInFiles::Record(id, IDFile(UTF8ToUTF16(plugIn->modulePath)));
         mHost.SetPlugInLoaded(id, true);
     } catch (...) {
         Forget(mHost, *plugIn);

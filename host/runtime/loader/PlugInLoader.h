@@ -30,7 +30,7 @@ struct LoadedPlugIn {
 //   3. GetResourceFile: must name a file; its resources are ResourceSet::ResourcePathForModule of it;
 //   4. RegisterImplementations with the given ID: the registrations must carry that ID;
 //   5. reads the resources, which must carry the same plug-in ID, and loads them into the host;
-//   6. marks the plug-in loaded in the host's plug-in list.
+//   6. marks the plug-in loaded in the host's plug-in list, which then answers its module file.
 // A step that fails makes the host forget whatever the plug-in registered, unloads the module and throws.
 //
 // Modules stay loaded until the loader goes; it must go before its host. Its destructor takes the
