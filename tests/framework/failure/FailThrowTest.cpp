@@ -9,31 +9,17 @@
 #include "tests/support/CountedUnknown.h"
 
 #include <functional>
-#include <optional>
 
 namespace {
 
 constexpr const char* kUnguardedThrowAlert = "App: Quillary 18.0.0.756 failed (E-*FLI-007-008). Not serious.";
 
-class FailThrowTest : public FailureFixture {
+using FailThrowTest = FailureFixture;
+
+// As inside a guarded entry point.
+class GuardedThrowTest : public GuardedFailureFixture {
 protected:
     CountedUnknown mInfo;
-};
-
-// As inside a guarded entry point: no unguarded-throw reports.
-class GuardedThrowTest : public FailThrowTest {
-protected:
-    void SetUp() override {
-        FailThrowTest::SetUp();
-        mGuard.emplace();
-    }
-    void TearDown() override {
-        mGuard.reset();
-        FailThrowTest::TearDown();
-    }
-
-private:
-    std::optional<SCFailGuard> mGuard;
 };
 
 struct ThrowerCase {

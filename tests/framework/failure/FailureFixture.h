@@ -1,11 +1,13 @@
 #pragma once
 
+#include "framework/failure/SCFailGuard.h"
 #include "framework/failure/SCFailInfo.h"
 #include "framework/frame/PlugInState.h"
 #include "runtime/errors/AlertRecorder.h"
 #include "runtime/resources/ResourceSet.h"
 #include "tests/support/HostFixture.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,4 +71,20 @@ protected:
         iFailure.GetMessage(&text);
         return text.GetUTF8String();
     }
+};
+
+// As inside a guarded entry point: a throw is not reported as one outside every guard.
+class GuardedFailureFixture : public FailureFixture {
+protected:
+    void SetUp() override {
+        FailureFixture::SetUp();
+        mGuard.emplace();
+    }
+    void TearDown() override {
+        mGuard.reset();
+        FailureFixture::TearDown();
+    }
+
+private:
+    std::optional<SCFailGuard> mGuard;
 };

@@ -1,0 +1,89 @@
+#include "framework/failure/Checks.h"
+#include "framework/failure/FailCodes.h"
+#include "tests/framework/failure/FailureFixture.h"
+
+#include <functional>
+
+namespace {
+
+constexpr FileTag kTag = MakeFileTag("TEST");
+constexpr SourceLine kLine = 12;
+
+using CheckCall = std::function<void()>;
+
+struct BugCheckCase {
+    const char* name;
+    CheckCall check;
+    const char* alertText;
+};
+
+const BugCheckCase kBugCheckCases[] = {
+    {"Condition", [] { SCCheckFailed(kTag, kLine, "x > 0"); },
+     "App: Quillary 18.0.0.756 failed (E-TEST-000-123). Detail: Check failed: 'x > 0' Not serious."},
+    {"Argument", [] { SCArgCheckFailed(kTag, kLine, "Function", "iP != NULL"); },
+     "App: Quillary 18.0.0.756 failed (E-TEST-000-123). Detail: Argument check failed: 'iP != NULL' Not "
+     "serious."},
+    {"ExpressionWithPlaceholders", [] { SCCheckFailed(kTag, kLine, "Function", "a ^P ^1 b"); },
+     "App: Quillary 18.0.0.756 failed (E-TEST-000-123). Detail: Check failed: 'a ^P ^1 b' Not serious."},
+    {"EmptyExpression", [] { SCCheckFailed(kTag, kLine, ""); },
+     "App: Quillary 18.0.0.756 failed (E-TEST-000-123). Not serious."},
+    {"NoExpression", [] { SCArgCheckFailed(kTag, kLine, nullptr); },
+     "App: Quillary 18.0.0.756 failed (E-TEST-000-123). Not serious."},
+};
+
+class BugCheckTest : public GuardedFailureFixture, public testing::WithParamInterface<BugCheckCase> {};
+
+TEST_P(BugCheckTest, ShowsTheBugAlertAndAbortsSilently) {
+    const BugCheckCase& c = GetParam();
+    const SCFailInfo caught = CatchFailure(c.check);
+    EXPECT_EQ(caught.GetCode(), SCSilentFailCode);
+    EXPECT_FALSE(caught.HasMessage());
+    EXPECT_EQ(AlertTexts(), std::vector<std::string>{c.alertText});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BugCheckTest, testing::ValuesIn(kBugCheckCases),
+                         [](const testing::TestParamInfo<BugCheckCase>& info) { return info.param.name; });
+
+struct ScriptCheckCase {
+    const char* name;
+    CheckCall check;
+    ErrorCode code;
+    const char* message;
+};
+
+const ScriptCheckCase kScriptCheckCases[] = {
+    {"ConditionInAFunction", [] { SCCheckFailed(kTag, kLine, "Function", "x ^P > 0"); }, SCSilentFailCode,
+     "Quillary check x ^P > 0 failed in Function at TEST-000-123 (18.0.0.756)"},
+    {"Condition", [] { SCCheckFailed(kTag, kLine, "x > 0"); }, SCSilentFailCode,
+     "Quillary check x > 0 failed at TEST-000-123 (18.0.0.756)"},
+    {"ArgumentInAFunction", [] { SCArgCheckFailed(kTag, kLine, "Function", "iP != NULL"); },
+     kSCArgCheckInScriptCode, "Quillary argument iP != NULL failed in Function at TEST-000-123 (18.0.0.756)"},
+    {"Argument", [] { SCArgCheckFailed(kTag, kLine, "i^A"); }, kSCArgCheckInScriptCode,
+     "Quillary argument i^A failed at TEST-000-123 (18.0.0.756)"},
+    {"EmptyExpression", [] { SCArgCheckFailed(kTag, kLine, ""); }, kSCArgCheckInScriptCode,
+     "Quillary argument  failed at TEST-000-123 (18.0.0.756)"},
+};
+
+class ScriptCheckTest : public GuardedFailureFixture, public testing::WithParamInterface<ScriptCheckCase> {};
+
+TEST_P(ScriptCheckTest, ThrowsTheComposedCheckTextWithoutAnAlert) {
+    const ScriptCheckCase& c = GetParam();
+    TheHost().SetScriptRunning(true);
+    const SCFailInfo caught = CatchFailure(c.check);
+    EXPECT_EQ(caught.GetCode(), c.code);
+    EXPECT_EQ(caught.GetGivenMessage().GetUTF8String(), c.message);
+    EXPECT_TRUE(Alerts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScriptCheckTest, testing::ValuesIn(kScriptCheckCases),
+                         [](const testing::TestParamInfo<ScriptCheckCase>& info) { return info.param.name; });
+
+using ScriptCheckTextTest = GuardedFailureFixture;
+
+TEST_F(ScriptCheckTextTest, TheFailureTextKeepsTheExpressionAsItStands) {
+    TheHost().SetScriptRunning(true);
+    const SCFailInfo caught = CatchFailure([] { SCArgCheckFailed(kTag, kLine, "p^P^A"); });
+    EXPECT_EQ(MessageOf(caught), "Quillary<|Quillary argument p^P^A failed at TEST-000-123 (18.0.0.756)>");
+}
+
+} // namespace
