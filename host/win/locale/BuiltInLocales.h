@@ -1,0 +1,12 @@
+#pragma once
+
+#include "win/WinRegionalSettings.h"
+
+#include <vector>
+
+namespace host::win {
+
+// The locales the host knows from the start.
+std::vector<WinLocaleDefinition> BuiltInLocales();
+
+} // namespace host::win

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "win/WinTime.h"
+
+#include <cstdint>
+
+// The proleptic Gregorian calendar of Windows' file times: 100-nanosecond ticks since 1601-01-01 00:00.
+namespace host::win {
+
+inline constexpr std::uint64_t kTicksPerMillisecond = 10'000;
+inline constexpr std::uint64_t kTicksPerMinute = 600'000'000;
+inline constexpr std::uint64_t kTicksPerDay = 864'000'000'000;
+// File times from here on are refused: the high bit of the 64 is never set.
+inline constexpr std::uint64_t kFileTimeLimit = std::uint64_t{1} << 63;
+
+// False for ticks at or beyond kFileTimeLimit.
+bool SystemTimeOfTicks(std::uint64_t iTicks, SYSTEMTIME& oTime);
+// False for fields out of range (wDayOfWeek is not looked at).
+bool TicksOfSystemTime(const SYSTEMTIME& iTime, std::uint64_t& oTicks);
+// Year 1601 to 30827, a month and a day that exist.
+bool IsValidDate(const SYSTEMTIME& iTime);
+bool IsValidTimeOfDay(const SYSTEMTIME& iTime);
+std::uint64_t CurrentTicks();
+
+} // namespace host::win

@@ -1,0 +1,22 @@
+#include "tests/support/RegionalSettingsScope.h"
+
+#include "win/WinCallFailures.h"
+#include "win/WinRegionalSettings.h"
+
+#include <stdexcept>
+#include <string>
+
+RegionalSettingsScope::RegionalSettingsScope(const char* iLocaleName, const char* iZoneName)
+    : mPreviousDefaultZone(icu::TimeZone::createDefault()) {
+    if (SetUserRegionalSettings(iLocaleName, iZoneName) == FALSE) {
+        throw std::invalid_argument(std::string("unknown regional settings ") + iLocaleName + " " +
+                                    iZoneName);
+    }
+    icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(iZoneName)));
+}
+
+RegionalSettingsScope::~RegionalSettingsScope() {
+    SetUserRegionalSettings("en_US", "UTC");
+    ClearWinCallFailures();
+    icu::TimeZone::adoptDefault(mPreviousDefaultZone.release());
+}
