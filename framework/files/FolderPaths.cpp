@@ -1,0 +1,68 @@
+#include "framework/files/FolderPaths.h"
+
+#include "framework/failure/FailCodes.h"
+#include "framework/failure/SCFailGuard.h"
+#include "framework/failure/SCFailInfo.h"
+#include "framework/files/FileFailure.h"
+#include "framework/files/SCPath.h"
+#include "win/WinError.h"
+#include "win/WinFiles.h"
+
+#include <string>
+
+namespace {
+
+constexpr std::size_t kNone = std::u16string::npos;
+
+void CheckFolderExists(const SCPath& iPath) {
+    const std::u16string& text = iPath.GetText().GetUTF16();
+    const std::size_t separator = text.rfind(SCPath::kSeparator);
+    const std::u16string folder = separator == kNone ? text : text.substr(0, separator + 1);
+    if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES)
+        SCThrowFileFailure(kSCFileNotFoundCode, iPath.GetText());
+}
+
+// The separator that ends the path's first folder, which is never created: a drive, a relative first
+// folder, or on a network path the server and its share.
+std::size_t EndOfFirstFolder(const std::u16string& iText) {
+    if (!iText.starts_with(u"\\\\"))
+        return iText.find(SCPath::kSeparator);
+    const std::size_t endOfServer = iText.find(SCPath::kSeparator, 2);
+    return endOfServer == kNone ? kNone : iText.find(SCPath::kSeparator, endOfServer + 1);
+}
+
+void CreateFolders(const SCPath& iPath) {
+    const std::u16string& text = iPath.GetText().GetUTF16();
+    std::size_t separator = EndOfFirstFolder(text);
+    if (separator == kNone)
+        return;
+    while ((separator = text.find(SCPath::kSeparator, separator + 1)) != kNone) {
+        const std::u16string folder = text.substr(0, separator);
+        if (!CreateDirectoryW(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+            SCThrowFileFailure(GetLastError(), PMString(folder.c_str()));
+    }
+}
+
+} // namespace
+
+void CreateFolderPath(const SCPath& iPath, bool iCreate) {
+    if (iPath.IsEmpty())
+        SCThrowFileFailure(kSCFileNotFoundCode, iPath.GetText());
+    if (iCreate)
+        CreateFolders(iPath);
+    else
+        CheckFolderExists(iPath);
+}
+
+bool IsUsablePath(const SCPath& iPath) {
+    if (iPath.IsEmpty())
+        return false;
+    // The failure is expected and caught right here, so it is no unguarded throw to report as a bug.
+    SCFailGuard guard;
+    try {
+        CreateFolderPath(iPath, false);
+        return true;
+    } catch (const SCFailInfo&) {
+        return false;
+    }
+}

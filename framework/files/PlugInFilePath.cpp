@@ -1,0 +1,25 @@
+#include "framework/files/PlugInFilePath.h"
+
+#include "framework/failure/BugAlert.h"
+#include "sdk/base/InterfacePtr.h"
+#include "sdk/files/FileUtils.h"
+#include "sdk/session/IPlugInList.h"
+#include "sdk/session/ISession.h"
+
+namespace {
+
+constexpr FileTag kPathTag = MakeFileTag("*PTH");
+constexpr PluginID kOwnPluginID{0x81C20};
+
+} // namespace
+
+void GetPlugInFilePath(PMString& oPath) {
+    const InterfacePtr<IPlugInList> plugIns(GetExecutionContextSession(), IPlugInList::kDefaultIID);
+    if (!plugIns)
+        FailBug(kPathTag, 693);
+    IDFile file;
+    if (!plugIns->GetPluginFile(kOwnPluginID, file))
+        FailBug(kPathTag, 697);
+    oPath = FileUtils::IDFileToPMString(file);
+    oPath.SetTranslatable(kFalse);
+}
