@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace kx::formatting {
+
+// The user's regional settings as Windows keeps them, read anew on every call, in UTF-8. A failed query
+// gives an empty text.
+
+// The short-date pattern ("M/d/yyyy"), at most 512 characters.
+std::string GetUserShortDatePattern();
+// The time pattern ("h:mm:ss tt"), at most 512 characters.
+std::string GetUserTimePattern();
+// The ISO 639 language, an underscore and the ISO 3166 country ("en_US"). Without a language the result
+// is empty; without a country it ends with the underscore.
+std::string GetUserLocaleName();
+
+} // namespace kx::formatting
