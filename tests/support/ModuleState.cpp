@@ -2,6 +2,7 @@
 
 #include "framework/failure/SCFailGuard.h"
 #include "framework/failure/SCFailInfo.h"
+#include "framework/formatting/DateTimeFormatters.h"
 #include "framework/frame/PPlugIn.h"
 #include "framework/frame/PanelRegistry.h"
 #include "framework/frame/PlugInState.h"
@@ -14,4 +15,5 @@ void ResetModuleState() {
     PanelRegistry.clear();
     SCPendingFailCode = 0;
     SCFailGuardDepth = 0;
+    kx::formatting::ReleaseDateTimeFormatters();
 }
