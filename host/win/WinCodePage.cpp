@@ -1,7 +1,7 @@
 #include "win/WinCodePage.h"
 
 #include "win/WinError.h"
-#include "win/locale/InjectedFailure.h"
+#include "runtime/win/locale/InjectedFailure.h"
 
 #include <unicode/ustring.h>
 

@@ -1,11 +1,11 @@
 #include "win/WinError.h"
 #include "win/WinLocale.h"
-#include "win/locale/CivilTime.h"
-#include "win/locale/CopyWinText.h"
-#include "win/locale/InjectedFailure.h"
-#include "win/locale/RegionalSettingsState.h"
-#include "win/locale/WinPatternRenderer.h"
-#include "win/locale/ZoneRules.h"
+#include "runtime/win/locale/CivilTime.h"
+#include "runtime/win/locale/CopyWinText.h"
+#include "runtime/win/locale/InjectedFailure.h"
+#include "runtime/win/locale/RegionalSettingsState.h"
+#include "runtime/win/locale/WinPatternRenderer.h"
+#include "runtime/win/locale/ZoneRules.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "win/WinTimeZone.h"
 
 #include "win/WinError.h"
-#include "win/locale/CivilTime.h"
-#include "win/locale/InjectedFailure.h"
-#include "win/locale/RegionalSettingsState.h"
-#include "win/locale/ZoneRules.h"
+#include "runtime/win/locale/CivilTime.h"
+#include "runtime/win/locale/InjectedFailure.h"
+#include "runtime/win/locale/RegionalSettingsState.h"
+#include "runtime/win/locale/ZoneRules.h"
 
 using namespace host::win;
 

@@ -1,7 +1,7 @@
 #include "tests/support/RegionalSettingsScope.h"
 
-#include "win/WinCallFailures.h"
-#include "win/WinRegionalSettings.h"
+#include "runtime/win/WinCallFailures.h"
+#include "runtime/win/WinRegionalSettings.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,6 +1,6 @@
 #include "tests/support/TempFileSystemRoot.h"
 
-#include "win/WinFileSystemRoot.h"
+#include "runtime/win/WinFileSystemRoot.h"
 
 #include <cstdlib>
 #include <fstream>

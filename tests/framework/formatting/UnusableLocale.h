@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win/WinRegionalSettings.h"
+#include "runtime/win/WinRegionalSettings.h"
 
 // Makes the user's locale one whose name ICU refuses (it asks for a numbering system that does not exist).
 inline void ChooseLocaleICUCannotUse(const char16_t* iShortDatePattern) {

@@ -1,5 +1,5 @@
 #include "win/WinCodePage.h"
-#include "win/WinCallFailures.h"
+#include "runtime/win/WinCallFailures.h"
 #include "win/WinError.h"
 
 #include <gtest/gtest.h>

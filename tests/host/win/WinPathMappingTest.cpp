@@ -1,5 +1,5 @@
 #include "win/WinError.h"
-#include "win/WinFileSystemRoot.h"
+#include "runtime/win/WinFileSystemRoot.h"
 
 #include "tests/support/TempFileSystemRoot.h"
 

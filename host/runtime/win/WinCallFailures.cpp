@@ -1,7 +1,7 @@
-#include "win/WinCallFailures.h"
+#include "runtime/win/WinCallFailures.h"
 
 #include "win/WinError.h"
-#include "win/locale/InjectedFailure.h"
+#include "runtime/win/locale/InjectedFailure.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "win/files/OpenFileTable.h"
+#include "runtime/win/files/OpenFileTable.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "win/WinRegionalSettings.h"
+#include "runtime/win/WinRegionalSettings.h"
 
-#include "win/locale/BuiltInLocales.h"
-#include "win/locale/BuiltInZones.h"
-#include "win/locale/RegionalSettingsState.h"
+#include "runtime/win/locale/BuiltInLocales.h"
+#include "runtime/win/locale/BuiltInZones.h"
+#include "runtime/win/locale/RegionalSettingsState.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "win/WinFileSystemRoot.h"
+#include "runtime/win/WinFileSystemRoot.h"
 
 #include <filesystem>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "win/locale/WinPatternRenderer.h"
+#include "runtime/win/locale/WinPatternRenderer.h"
 
 #include <chrono>
 #include <cstddef>

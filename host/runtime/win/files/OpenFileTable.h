@@ -1,7 +1,7 @@
 #pragma once
 
 #include "win/WinFiles.h"
-#include "win/files/HostFileStatus.h"
+#include "runtime/win/files/HostFileStatus.h"
 
 // The files that CreateFileW handles hold open, with the access each handle has and the sharing it allows.
 namespace OpenFileTable {

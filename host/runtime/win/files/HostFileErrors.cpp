@@ -1,4 +1,4 @@
-#include "win/files/HostFileErrors.h"
+#include "runtime/win/files/HostFileErrors.h"
 
 #include "win/WinError.h"
 

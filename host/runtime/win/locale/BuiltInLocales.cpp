@@ -1,4 +1,4 @@
-#include "win/locale/BuiltInLocales.h"
+#include "runtime/win/locale/BuiltInLocales.h"
 
 namespace host::win {
 

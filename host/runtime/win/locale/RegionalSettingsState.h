@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win/WinRegionalSettings.h"
+#include "runtime/win/WinRegionalSettings.h"
 #include "win/WinTimeZone.h"
 
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "win/locale/ZoneRules.h"
+#include "runtime/win/locale/ZoneRules.h"
 
-#include "win/locale/CivilTime.h"
+#include "runtime/win/locale/CivilTime.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "win/files/HostFileStatus.h"
+#include "runtime/win/files/HostFileStatus.h"
 
 #include <cerrno>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "win/files/PathArgument.h"
+#include "runtime/win/files/PathArgument.h"
 
 #include "win/WinError.h"
 

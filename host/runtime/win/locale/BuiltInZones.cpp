@@ -1,4 +1,4 @@
-#include "win/locale/BuiltInZones.h"
+#include "runtime/win/locale/BuiltInZones.h"
 
 namespace host::win {
 

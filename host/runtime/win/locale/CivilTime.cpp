@@ -1,4 +1,4 @@
-#include "win/locale/CivilTime.h"
+#include "runtime/win/locale/CivilTime.h"
 
 #include <chrono>
 

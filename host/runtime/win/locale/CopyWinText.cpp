@@ -1,4 +1,4 @@
-#include "win/locale/CopyWinText.h"
+#include "runtime/win/locale/CopyWinText.h"
 
 #include "win/WinError.h"
 

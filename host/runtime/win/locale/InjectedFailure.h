@@ -1,6 +1,6 @@
 #pragma once
 
-#include "win/WinCallFailures.h"
+#include "runtime/win/WinCallFailures.h"
 
 namespace host::win {
 
