@@ -5,6 +5,7 @@
 #include "runtime/errors/ErrorStringServices.h"
 #include "runtime/errors/GlobalErrorState.h"
 #include "runtime/objectmodel/ObjectModel.h"
+#include "runtime/observer/LazyNotifications.h"
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/session/HostBossClasses.h"
 #include "runtime/text/StringTable.h"
@@ -42,6 +43,7 @@ std::string DescribeBuildFailure(const ObjectModel& objects, ClassID hostClass) 
 
 struct Host::State {
     ObjectModel objects;
+    LazyNotifications lazyNotifications;
     // One reference each while the session runs, in the order of kHostBosses.
     std::vector<std::pair<ClassID, IPMUnknown*>> bosses;
     ISession* session = nullptr;
@@ -98,6 +100,10 @@ ObjectModel& Host::Objects() {
 
 const ObjectModel& Host::Objects() const {
     return mState->objects;
+}
+
+LazyNotifications& Host::PendingLazyNotifications() {
+    return mState->lazyNotifications;
 }
 
 void Host::LoadResources(const ResourceSet& resources) {

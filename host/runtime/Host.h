@@ -9,6 +9,7 @@ class ISession;
 
 namespace host {
 
+class LazyNotifications;
 class ObjectModel;
 struct ResourceSet;
 
@@ -32,6 +33,8 @@ public:
 
     ObjectModel& Objects();
     const ObjectModel& Objects() const;
+    // The lazily attached observers' changes that wait for the next idle step (Notifications::DeliverLazy).
+    LazyNotifications& PendingLazyNotifications();
     // Boss classes, add-ins, strings and error-string tables of a plug-in (or of a test). Restarts a
     // running session when the add-ins reach one of the host's bosses. Throws std::invalid_argument for a
     // class that is already defined or an interface that a class already has.

@@ -25,4 +25,4 @@ bool16 CObserver::IsEnabled() const {
     return mEnabled;
 }
 
-void CObserver::LazyUpdate(ISubject*, ProtocolID) {}
+void CObserver::LazyUpdate(ISubject*, ProtocolID, const LazyNotificationData*) {}

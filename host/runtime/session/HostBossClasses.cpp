@@ -2,6 +2,7 @@
 
 #include "runtime/HostClasses.h"
 #include "runtime/objectmodel/HostImplementationRecord.h"
+#include "runtime/observer/HostSubject.h"
 #include "runtime/session/HostApplication.h"
 #include "runtime/session/HostErrorMessage.h"
 #include "runtime/session/HostImplementationRegistry.h"
@@ -34,16 +35,20 @@ void DefineHostBossClasses(ObjectModel& objects) {
     objects.RegisterImplementation(HostImplementationRecord<HostApplication>(kApplicationImpl));
     objects.RegisterImplementation(HostImplementationRecord<HostWorkspace>(kWorkspaceImpl));
     objects.RegisterImplementation(HostImplementationRecord<HostScriptUtils>(kScriptUtilsImpl));
+    objects.RegisterImplementation(HostImplementationRecord<HostSubject>(kHostSubjectImpl));
 
     objects.DefineClass(kSessionBoss, "kSessionBoss",
                         {{ISession::kDefaultIID, kSessionImpl},
                          {IImplementationRegistry::kDefaultIID, kImplementationRegistryImpl},
                          {IErrorMessage::kDefaultIID, kErrorMessageImpl},
-                         {IPlugInList::kDefaultIID, kPlugInListImpl}},
+                         {IPlugInList::kDefaultIID, kPlugInListImpl},
+                         {ISubject::kDefaultIID, kHostSubjectImpl}},
                         kHostPluginID);
-    objects.DefineClass(kApplicationBoss, "kApplicationBoss", {{IApplication::kDefaultIID, kApplicationImpl}},
+    objects.DefineClass(kApplicationBoss, "kApplicationBoss",
+                        {{IApplication::kDefaultIID, kApplicationImpl}, {ISubject::kDefaultIID, kHostSubjectImpl}},
                         kHostPluginID);
-    objects.DefineClass(kWorkspaceBoss, "kWorkspaceBoss", {{IWorkspace::kDefaultIID, kWorkspaceImpl}},
+    objects.DefineClass(kWorkspaceBoss, "kWorkspaceBoss",
+                        {{IWorkspace::kDefaultIID, kWorkspaceImpl}, {ISubject::kDefaultIID, kHostSubjectImpl}},
                         kHostPluginID);
     objects.DefineClass(kUtilsBoss, "kUtilsBoss", {{IScriptUtils::kDefaultIID, kScriptUtilsImpl}},
                         kHostPluginID);

@@ -16,7 +16,7 @@ public:
     PMIID GetAttachIID() const override;
     void SetEnabled(bool16 enabled) override;
     bool16 IsEnabled() const override;
-    void LazyUpdate(ISubject* subject, ProtocolID protocol) override;
+    void LazyUpdate(ISubject* subject, ProtocolID protocol, const LazyNotificationData* data) override;
 
 private:
     PMIID mAttachIID;

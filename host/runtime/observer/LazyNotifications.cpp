@@ -1,0 +1,41 @@
+#include "runtime/observer/LazyNotifications.h"
+
+#include "runtime/observer/HostSubject.h"
+
+#include <algorithm>
+
+namespace host {
+
+void LazyNotifications::Queue(HostSubject& subject, uint64 attachment, ChangeID change) {
+    auto waiting = std::find_if(mEntries.begin(), mEntries.end(), [&](const Entry& each) {
+        return each.subject == &subject && each.attachment == attachment;
+    });
+    if (waiting == mEntries.end())
+        waiting = mEntries.insert(mEntries.end(), Entry{mNextSequence++, &subject, attachment, {}});
+    waiting->data.changes.push_back(change);
+}
+
+void LazyNotifications::Forget(const HostSubject& subject) {
+    std::erase_if(mEntries, [&](const Entry& each) { return each.subject == &subject; });
+}
+
+void LazyNotifications::Forget(const HostSubject& subject, uint64 attachment) {
+    std::erase_if(mEntries, [&](const Entry& each) {
+        return each.subject == &subject && each.attachment == attachment;
+    });
+}
+
+bool LazyNotifications::IsEmpty() const {
+    return mEntries.empty();
+}
+
+void LazyNotifications::DeliverAll() {
+    const uint64 end = mNextSequence;
+    while (!mEntries.empty() && mEntries.front().sequence < end) {
+        Entry entry = std::move(mEntries.front());
+        mEntries.pop_front();
+        entry.subject->DeliverLazy(entry.attachment, entry.data);
+    }
+}
+
+} // namespace host
