@@ -1,12 +1,10 @@
 #include "runtime/resources/ResourceSet.h"
 
-#include <nlohmann/json.hpp>
+#include "runtime/resources/JsonReading.h"
+#include "runtime/resources/WidgetLayoutReading.h"
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <limits>
-#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -14,64 +12,7 @@ namespace host {
 
 namespace {
 
-using Json = nlohmann::json;
-
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
-    throw std::runtime_error("resources: " + where + ": " + what);
-}
-
-void ExpectKeys(const Json& object, const std::string& where, const std::set<std::string>& known) {
-    if (!object.is_object())
-        Fail(where, "must be an object");
-    for (const auto& [key, value] : object.items()) {
-        if (!known.contains(key))
-            Fail(where, "unknown key \"" + key + "\"");
-    }
-}
-
-const Json& Member(const Json& object, const std::string& where, const char* key) {
-    auto found = object.find(key);
-    if (found == object.end())
-        Fail(where, std::string("lacks \"") + key + "\"");
-    return *found;
-}
-
-std::string Text(const Json& value, const std::string& where) {
-    if (!value.is_string())
-        Fail(where, "must be a string");
-    return value.get<std::string>();
-}
-
-// IDs are written as hexadecimal strings ("0x81C20"); table IDs may be decimal ("34200").
-uint32 Number(const std::string& text, const std::string& where) {
-    bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-    std::string digits = hex ? text.substr(2) : text;
-    int base = hex ? 16 : 10;
-    std::size_t used = 0;
-    unsigned long long value = 0;
-    bool valid = !digits.empty() && std::isxdigit(static_cast<unsigned char>(digits[0]));
-    if (valid) {
-        try {
-            value = std::stoull(digits, &used, base);
-        } catch (const std::exception&) {
-            valid = false;
-        }
-    }
-    if (!valid || used != digits.size() || value > std::numeric_limits<uint32>::max())
-        Fail(where, "\"" + text + "\" is no 32-bit number (write IDs as \"0x...\")");
-    return static_cast<uint32>(value);
-}
-
-uint32 Number(const Json& value, const std::string& where) {
-    return Number(Text(value, where), where);
-}
-
-template <class Visit> void EachElement(const Json& array, const std::string& where, Visit visit) {
-    if (!array.is_array())
-        Fail(where, "must be an array");
-    for (std::size_t i = 0; i < array.size(); ++i)
-        visit(array[i], where + "[" + std::to_string(i) + "]");
-}
+using namespace json_reading;
 
 std::vector<ClassInterface> Interfaces(const Json& owner, const std::string& where) {
     std::vector<ClassInterface> interfaces;
@@ -86,7 +27,7 @@ std::vector<ClassInterface> Interfaces(const Json& owner, const std::string& whe
 
 ResourceSet Parse(const Json& root) {
     ExpectKeys(root, "the top level",
-               {"pluginID", "name", "bossClasses", "addIns", "strings", "errorStringTables"});
+               {"pluginID", "name", "bossClasses", "addIns", "strings", "errorStringTables", "panels", "dialogs"});
     ResourceSet resources;
     if (root.contains("pluginID"))
         resources.plugin = PluginID{Number(root["pluginID"], "pluginID")};
@@ -131,6 +72,16 @@ ResourceSet Parse(const Json& root) {
                 table[static_cast<ErrorCode>(Number(codeKey, entryAt))] = Text(text, entryAt);
             }
         }
+    }
+    if (root.contains("panels")) {
+        EachElement(root["panels"], "panels", [&](const Json& each, const std::string& at) {
+            resources.panels.push_back(ReadPanelLayout(each, at));
+        });
+    }
+    if (root.contains("dialogs")) {
+        EachElement(root["dialogs"], "dialogs", [&](const Json& each, const std::string& at) {
+            resources.dialogs.push_back(ReadDialogLayout(each, at));
+        });
     }
     return resources;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/objectmodel/ObjectModel.h"
+#include "runtime/resources/WidgetResource.h"
 
 #include <map>
 #include <string>
@@ -29,6 +30,10 @@ struct ResourceSet {
     std::map<std::string, std::string> strings;
     // table ID -> error code -> text or key
     std::map<uint32, std::map<ErrorCode, std::string>> errorStringTables;
+    // The plug-in's panels, which the host builds when it loads the resources, in order.
+    std::vector<WidgetResource> panels;
+    // The plug-in's dialog layouts, which the dialog manager builds on request.
+    std::vector<DialogResource> dialogs;
 
     // Throws std::runtime_error naming what is wrong (bad JSON, an ID that is no hex number, ...).
     static ResourceSet FromJson(const std::string& json);

@@ -1,0 +1,71 @@
+#include "runtime/resources/JsonReading.h"
+
+#include <cctype>
+#include <limits>
+#include <stdexcept>
+
+namespace host::json_reading {
+
+void Fail(const std::string& where, const std::string& what) {
+    throw std::runtime_error("resources: " + where + ": " + what);
+}
+
+void ExpectKeys(const Json& object, const std::string& where, const std::set<std::string>& known) {
+    if (!object.is_object())
+        Fail(where, "must be an object");
+    for (const auto& [key, value] : object.items()) {
+        if (!known.contains(key))
+            Fail(where, "unknown key \"" + key + "\"");
+    }
+}
+
+const Json& Member(const Json& object, const std::string& where, const char* key) {
+    auto found = object.find(key);
+    if (found == object.end())
+        Fail(where, std::string("lacks \"") + key + "\"");
+    return *found;
+}
+
+std::string Text(const Json& value, const std::string& where) {
+    if (!value.is_string())
+        Fail(where, "must be a string");
+    return value.get<std::string>();
+}
+
+uint32 Number(const std::string& text, const std::string& where) {
+    bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    std::string digits = hex ? text.substr(2) : text;
+    int base = hex ? 16 : 10;
+    std::size_t used = 0;
+    unsigned long long value = 0;
+    bool valid = !digits.empty() && std::isxdigit(static_cast<unsigned char>(digits[0]));
+    if (valid) {
+        try {
+            value = std::stoull(digits, &used, base);
+        } catch (const std::exception&) {
+            valid = false;
+        }
+    }
+    if (!valid || used != digits.size() || value > std::numeric_limits<uint32>::max())
+        Fail(where, "\"" + text + "\" is no 32-bit number (write IDs as \"0x...\")");
+    return static_cast<uint32>(value);
+}
+
+uint32 Number(const Json& value, const std::string& where) {
+    return Number(Text(value, where), where);
+}
+
+int32 Integer(const Json& value, const std::string& where, int32 lowest, int32 highest) {
+    if (!value.is_number_integer() || value.get<int64>() < lowest || value.get<int64>() > highest)
+        Fail(where,
+             "must be a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest));
+    return static_cast<int32>(value.get<int64>());
+}
+
+bool Flag(const Json& value, const std::string& where) {
+    if (!value.is_boolean())
+        Fail(where, "must be true or false");
+    return value.get<bool>();
+}
+
+} // namespace host::json_reading

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "sdk/base/IDSpaces.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+// One widget of a panel or dialog layout and the widgets it holds. The host builds a boss of the class,
+// gives its view the widget ID and puts the initial values into the widget's data interfaces; a value
+// whose interface the class lacks is an error when the layout is built.
+struct WidgetResource {
+    WidgetID id;
+    ClassID boss;
+    // Into the text data (1539), as it stands: a translatable key stays a key.
+    std::optional<std::string> text;
+    // Into the tri-state data (1579): 0, 1 or 2.
+    std::optional<int32> state;
+    // Into the string list (1591), in order.
+    std::vector<std::string> items;
+    // Into the drop-down (1590); -1 is none.
+    std::optional<int32> selected;
+    bool visible = true;
+    bool enabled = true;
+    // Into the panel data (1543), in order.
+    std::vector<WidgetResource> widgets;
+};
+
+// A dialog layout: the view resource that a dialog specification names by its ID.
+struct DialogResource {
+    uint32 resourceID = 0;
+    WidgetResource layout;
+};
+
+} // namespace host
