@@ -2,12 +2,16 @@
 
 #include "runtime/HostClasses.h"
 #include "runtime/base/HexID.h"
+#include "runtime/database/DataBase.h"
+#include "runtime/database/Documents.h"
+#include "runtime/database/PreDirtyRecord.h"
 #include "runtime/errors/ErrorStringServices.h"
 #include "runtime/errors/GlobalErrorState.h"
 #include "runtime/objectmodel/ObjectModel.h"
 #include "runtime/observer/LazyNotifications.h"
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/session/HostBossClasses.h"
+#include "runtime/session/PlugInRecords.h"
 #include "runtime/text/StringTable.h"
 #include "sdk/session/ISession.h"
 
@@ -44,9 +48,13 @@ std::string DescribeBuildFailure(const ObjectModel& objects, ClassID hostClass) 
 struct Host::State {
     ObjectModel objects;
     LazyNotifications lazyNotifications;
+    PreDirtyRecord preDirties;
     // One reference each while the session runs, in the order of kHostBosses.
     std::vector<std::pair<ClassID, IPMUnknown*>> bosses;
     ISession* session = nullptr;
+    // While the session runs: the workspace's database and the open documents.
+    std::unique_ptr<DataBase> sessionDataBase;
+    Documents documents;
     // Between StartSession and EndSession, also when the last build failed: changes of the host's
     // classes then try again.
     bool sessionWanted = false;
@@ -56,7 +64,7 @@ struct Host::State {
     bool scriptRunning = false;
     std::set<PMIID> absentUtilities;
     std::u16string applicationName = u"Quillary Demo Host";
-    std::set<PluginID> loadedPlugIns;
+    PlugInRecords plugIns;
     std::map<std::pair<PluginID, uint32>, std::map<ErrorCode, std::string>> errorTables;
 
     std::vector<std::vector<ClassInterface>> HostBossInterfaces() const {
@@ -106,6 +114,18 @@ LazyNotifications& Host::PendingLazyNotifications() {
     return mState->lazyNotifications;
 }
 
+DataBase* Host::GetSessionDataBase() const {
+    return mState->sessionDataBase.get();
+}
+
+Documents& Host::OpenDocuments() {
+    return mState->documents;
+}
+
+PreDirtyRecord& Host::PreDirties() {
+    return mState->preDirties;
+}
+
 void Host::LoadResources(const ResourceSet& resources) {
     auto before = mState->HostBossInterfaces();
     for (const BossClassResource& each : resources.bossClasses)
@@ -135,7 +155,7 @@ void Host::ForgetPlugIn(PluginID plugin) {
     auto before = mState->HostBossInterfaces();
     mState->objects.ForgetPlugIn(plugin);
     std::erase_if(mState->errorTables, [&](const auto& each) { return each.first.first == plugin; });
-    mState->loadedPlugIns.erase(plugin);
+    SetPlugInLoaded(plugin, false);
     if (mState->sessionWanted && mState->HostBossInterfaces() != before)
         StartSession();
 }
@@ -163,6 +183,8 @@ void Host::StartSession() {
         }
         mState->bosses.emplace_back(each, boss);
     }
+    mState->sessionDataBase = std::make_unique<DataBase>();
+    mState->sessionDataBase->Hold(GetHostBoss(kWorkspaceBoss), kWorkspaceBoss);
     // Not counted: the host holds the session boss itself.
     IPMUnknown* session = GetHostBoss(kSessionBoss)->QueryInterface(ISession::kDefaultIID);
     if (session)
@@ -178,9 +200,11 @@ void Host::EndSession() {
 void Host::ReleaseSession() {
     // Nothing reaches the session or its bosses while they go.
     mState->session = nullptr;
+    mState->documents.CloseAll();
     auto bosses = std::exchange(mState->bosses, {});
     for (auto each = bosses.rbegin(); each != bosses.rend(); ++each)
         each->second->Release();
+    mState->sessionDataBase.reset();
 }
 
 void Host::SetSessionState(uint32 state) {
@@ -226,15 +250,24 @@ const std::u16string& Host::GetApplicationName() const {
     return mState->applicationName;
 }
 
+PlugInRecords& Host::PlugIns() {
+    return mState->plugIns;
+}
+
+const PlugInRecords& Host::PlugIns() const {
+    return mState->plugIns;
+}
+
 void Host::SetPlugInLoaded(PluginID plugin, bool loaded) {
     if (loaded)
-        mState->loadedPlugIns.insert(plugin);
-    else
-        mState->loadedPlugIns.erase(plugin);
+        mState->plugIns.Present(plugin).loaded = true;
+    else if (mState->plugIns.Find(plugin))
+        mState->plugIns.Present(plugin).loaded = false;
 }
 
 bool Host::IsPlugInLoaded(PluginID plugin) const {
-    return mState->loadedPlugIns.contains(plugin);
+    const PlugInRecord* record = mState->plugIns.Find(plugin);
+    return record && record->loaded;
 }
 
 } // namespace host

@@ -9,8 +9,12 @@ class ISession;
 
 namespace host {
 
+class DataBase;
+class Documents;
 class LazyNotifications;
 class ObjectModel;
+class PlugInRecords;
+class PreDirtyRecord;
 struct ResourceSet;
 
 // The running host. At most one exists; GetExecutionContextSession answers its session. Building one
@@ -35,6 +39,12 @@ public:
     const ObjectModel& Objects() const;
     // The lazily attached observers' changes that wait for the next idle step (Notifications::DeliverLazy).
     LazyNotifications& PendingLazyNotifications();
+    // The session's database, which holds the workspace; null without a session.
+    DataBase* GetSessionDataBase() const;
+    // The documents open in the session; all close when the session ends or restarts.
+    Documents& OpenDocuments();
+    // Every PreDirty call, per object, and the switch that makes PreDirty fail.
+    PreDirtyRecord& PreDirties();
     // Boss classes, add-ins, strings and error-string tables of a plug-in (or of a test). Restarts a
     // running session when the add-ins reach one of the host's bosses. Throws std::invalid_argument for a
     // class that is already defined or an interface that a class already has.
@@ -75,8 +85,13 @@ public:
     // Default "Quillary Demo Host".
     void SetApplicationName(const std::u16string& name);
     const std::u16string& GetApplicationName() const;
-    // What the session's plug-in list (interface 270) answers; the loader marks what it loaded, tests
-    // mark other plug-ins.
+    // What the session's plug-in list (interface 270) answers: the plug-ins present, their names,
+    // versions, descriptions and module files. The loader records what it loaded; tests describe other
+    // plug-ins.
+    PlugInRecords& PlugIns();
+    const PlugInRecords& PlugIns() const;
+    // Marking a plug-in loaded makes it present (version 1.0 unless described otherwise); marking it not
+    // loaded leaves it present.
     void SetPlugInLoaded(PluginID plugin, bool loaded);
     bool IsPlugInLoaded(PluginID plugin) const;
 

@@ -9,6 +9,8 @@ inline constexpr ClassID kSessionBoss{0x100};
 inline constexpr ClassID kApplicationBoss{0x101};
 inline constexpr ClassID kWorkspaceBoss{0x102};
 inline constexpr ClassID kUtilsBoss{0x103};
+// A document (Host::OpenDocuments): IDocument and ISubject.
+inline constexpr ClassID kDocumentBoss{0x180};
 
 // The host's own plug-in ID, under which it registers its implementations.
 inline constexpr PluginID kHostPluginID{0x1};

@@ -3,6 +3,10 @@
 #include "sdk/errors/ErrorUtils.h"
 
 ErrorCode CommandProcessor::Process(Command& command) {
+    if (!command.mItemsGiven) {
+        const UIDRef target = command.GetTarget();
+        command.mItems = target.IsValid() ? UIDList(target) : UIDList();
+    }
     command.mState = ICommand::kDoing;
     command.Do();
     ErrorCode error = ErrorUtils::PMGetGlobalErrorCode();

@@ -3,7 +3,7 @@
 #include "runtime/Host.h"
 #include "runtime/base/HexID.h"
 #include "runtime/objectmodel/ObjectModel.h"
-#include "runtime/session/PlugInFiles.h"
+#include "runtime/session/PlugInRecords.h"
 #include "runtime/text/UnicodeConversion.h"
 #include "sdk/plugin/IPlugIn.h"
 
@@ -108,8 +108,10 @@ const LoadedPlugIn& PlugInLoader::Load(const std::string& modulePath, PluginID i
         plugIn->plugIn = EnterModule(*plugIn);
         plugIn->plugIn->SetPluginID(id);
         ReadResources(mHost, *plugIn);
-        PlugInFiles::Record(id, IDFile(UTF8ToUTF16(plugIn->modulePath)));
-        mHost.SetPlugInLoaded(id, true);
+        PlugInRecord& record = mHost.PlugIns().Present(id);
+        record.name = UTF8ToUTF16(plugIn->resources.name);
+        record.file = IDFile(UTF8ToUTF16(plugIn->modulePath));
+        record.loaded = true;
     } catch (...) {
         Forget(mHost, *plugIn);
         dlclose(plugIn->handle);

@@ -1,6 +1,7 @@
 #include "runtime/session/HostBossClasses.h"
 
 #include "runtime/HostClasses.h"
+#include "runtime/database/HostDocument.h"
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "runtime/observer/HostSubject.h"
 #include "runtime/session/HostApplication.h"
@@ -23,6 +24,7 @@ constexpr ImplementationID kPlugInListImpl{0x103};
 constexpr ImplementationID kApplicationImpl{0x110};
 constexpr ImplementationID kWorkspaceImpl{0x120};
 constexpr ImplementationID kScriptUtilsImpl{0x130};
+constexpr ImplementationID kDocumentImpl{0x181};
 
 } // namespace
 
@@ -36,6 +38,7 @@ void DefineHostBossClasses(ObjectModel& objects) {
     objects.RegisterImplementation(HostImplementationRecord<HostWorkspace>(kWorkspaceImpl));
     objects.RegisterImplementation(HostImplementationRecord<HostScriptUtils>(kScriptUtilsImpl));
     objects.RegisterImplementation(HostImplementationRecord<HostSubject>(kHostSubjectImpl));
+    objects.RegisterImplementation(HostImplementationRecord<HostDocument>(kDocumentImpl));
 
     objects.DefineClass(kSessionBoss, "kSessionBoss",
                         {{ISession::kDefaultIID, kSessionImpl},
@@ -44,11 +47,16 @@ void DefineHostBossClasses(ObjectModel& objects) {
                          {IPlugInList::kDefaultIID, kPlugInListImpl},
                          {ISubject::kDefaultIID, kHostSubjectImpl}},
                         kHostPluginID);
-    objects.DefineClass(kApplicationBoss, "kApplicationBoss",
-                        {{IApplication::kDefaultIID, kApplicationImpl}, {ISubject::kDefaultIID, kHostSubjectImpl}},
-                        kHostPluginID);
-    objects.DefineClass(kWorkspaceBoss, "kWorkspaceBoss",
-                        {{IWorkspace::kDefaultIID, kWorkspaceImpl}, {ISubject::kDefaultIID, kHostSubjectImpl}},
+    objects.DefineClass(
+        kApplicationBoss, "kApplicationBoss",
+        {{IApplication::kDefaultIID, kApplicationImpl}, {ISubject::kDefaultIID, kHostSubjectImpl}},
+        kHostPluginID);
+    objects.DefineClass(
+        kWorkspaceBoss, "kWorkspaceBoss",
+        {{IWorkspace::kDefaultIID, kWorkspaceImpl}, {ISubject::kDefaultIID, kHostSubjectImpl}},
+        kHostPluginID);
+    objects.DefineClass(kDocumentBoss, "kDocumentBoss",
+                        {{IDocument::kDefaultIID, kDocumentImpl}, {ISubject::kDefaultIID, kHostSubjectImpl}},
                         kHostPluginID);
     objects.DefineClass(kUtilsBoss, "kUtilsBoss", {{IScriptUtils::kDefaultIID, kScriptUtilsImpl}},
                         kHostPluginID);

@@ -11,7 +11,9 @@ public:
 
     CommandState GetCommandState() const override;
     void SetTarget(PredefinedTarget target) override;
-    PredefinedTarget GetTarget() const override;
+    UIDRef GetTarget() const override;
+    void SetItemList(const UIDList& items) override;
+    const UIDList& GetItemList() const override;
     void SetName(const PMString& name) override;
     PMString GetName() const override;
 
@@ -23,5 +25,7 @@ private:
     friend struct CommandProcessor;
     CommandState mState = kNotDone;
     PredefinedTarget mTarget = kSessionWorkspaceTarget;
+    UIDList mItems;
+    bool mItemsGiven = false;
     PMString mName;
 };

@@ -2,7 +2,7 @@
 
 #include "runtime/HostClasses.h"
 #include "runtime/objectmodel/ObjectModel.h"
-#include "runtime/session/PlugInFiles.h"
+#include "runtime/session/PlugInRecords.h"
 #include "tests/framework/files/FilesFixture.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ class PlugInFilePathTest : public FilesFixture {
 protected:
     void SetUp() override {
         FilesFixture::SetUp();
-        host::PlugInFiles::Record(kQuillary, IDFile(u"C:\\Plug-Ins\\Quillary.pln"));
+        TheHost().PlugIns().Present(kQuillary).file = IDFile(u"C:\\Plug-Ins\\Quillary.pln");
     }
 };
 

@@ -1,0 +1,11 @@
+#include "runtime/database/HostDocument.h"
+
+#include "sdk/database/PersistUtils.h"
+
+namespace host {
+
+IDataBase* HostDocument::GetDocDataBase() const {
+    return GetDataBase(this);
+}
+
+} // namespace host

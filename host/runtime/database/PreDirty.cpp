@@ -1,0 +1,17 @@
+#include "sdk/database/PreDirty.h"
+
+#include "runtime/Host.h"
+#include "runtime/database/PreDirtyRecord.h"
+#include "sdk/errors/ErrorUtils.h"
+
+void PreDirty(const IPMUnknown*, const IPMUnknown* object, ImplementationID, bool16) {
+    host::Host* current = host::Host::Current();
+    if (!current)
+        return;
+    host::PreDirtyRecord& record = current->PreDirties();
+    if (record.GetFailure() != kSuccess) {
+        ErrorUtils::PMSetGlobalErrorCode(record.GetFailure());
+        return;
+    }
+    record.Record(object);
+}

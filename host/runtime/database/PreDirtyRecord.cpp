@@ -1,0 +1,22 @@
+#include "runtime/database/PreDirtyRecord.h"
+
+namespace host {
+
+void PreDirtyRecord::Record(const IPMUnknown* object) {
+    ++mCounts[object];
+}
+
+int PreDirtyRecord::Count(const IPMUnknown* object) const {
+    auto found = mCounts.find(object);
+    return found != mCounts.end() ? found->second : 0;
+}
+
+void PreDirtyRecord::SetFailure(ErrorCode code) {
+    mFailure = code;
+}
+
+ErrorCode PreDirtyRecord::GetFailure() const {
+    return mFailure;
+}
+
+} // namespace host

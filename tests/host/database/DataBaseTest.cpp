@@ -1,0 +1,138 @@
+#include "runtime/database/DataBase.h"
+#include "runtime/HostClasses.h"
+#include "runtime/database/Documents.h"
+#include "sdk/base/InterfacePtr.h"
+#include "sdk/database/PersistUtils.h"
+#include "sdk/document/IDocument.h"
+#include "sdk/objectmodel/CreateObject.h"
+#include "sdk/observer/ISubject.h"
+#include "sdk/session/ISession.h"
+#include "sdk/session/IWorkspace.h"
+#include "tests/host/objectmodel/TracedImplementation.h"
+#include "tests/support/HostOnlyFixture.h"
+
+namespace {
+
+constexpr ClassID kNoteBoss{0x9600};
+
+// A host with one open document and a class of two interfaces to put into it.
+class DataBaseTest : public HostOnlyFixture {
+protected:
+    void SetUp() override {
+        HostOnlyFixture::SetUp();
+        TheHost().Objects().RegisterImplementation(TracedRecord<0xA>());
+        TheHost().Objects().RegisterImplementation(TracedRecord<0xB>());
+        TheHost().Objects().DefineClass(
+            kNoteBoss, "note", {{kFirstIID, ImplementationID{0xA}}, {kSecondIID, ImplementationID{0xB}}});
+        mDocument = TheHost().OpenDocuments().Open();
+        ASSERT_NE(mDocument, nullptr);
+        mDataBase = mDocument->GetDocDataBase();
+        ASSERT_NE(mDataBase, nullptr);
+    }
+
+    IDocument* mDocument = nullptr;
+    IDataBase* mDataBase = nullptr;
+};
+
+TEST_F(DataBaseTest, ADocumentIsTheFirstObjectOfItsOwnDataBaseAndCarriesASubject) {
+    EXPECT_EQ(GetUIDRef(mDocument), UIDRef(mDataBase, 1));
+    EXPECT_EQ(mDataBase->GetClass(1), host::kDocumentBoss);
+    InterfacePtr<ISubject> subject(static_cast<ISubject*>(mDataBase->Instantiate(1, ISubject::kDefaultIID)));
+    EXPECT_TRUE(subject);
+    IDocument* other = TheHost().OpenDocuments().Open();
+    EXPECT_NE(other->GetDocDataBase(), mDataBase);
+    EXPECT_EQ(TheHost().OpenDocuments().All(), (std::vector<IDocument*>{mDocument, other}));
+}
+
+TEST_F(DataBaseTest, NewObjectsGetTheNextUIDAndAreFoundByUIDFromAnyOfTheirInterfaces) {
+    InterfacePtr<IPMUnknown> first(CreateObject(mDataBase, kNoteBoss, kFirstIID));
+    InterfacePtr<IPMUnknown> second(CreateObject(mDataBase, kNoteBoss, kSecondIID));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(mDataBase->GetUID(first.get()), 2u);
+    EXPECT_EQ(GetUIDRef(second.get()), UIDRef(mDataBase, 3));
+    EXPECT_EQ(mDataBase->GetClass(3), kNoteBoss);
+
+    InterfacePtr<IPMUnknown> again(mDataBase->Instantiate(2, kSecondIID));
+    EXPECT_EQ(NumberBehind(again.get(), kSecondIID), 0xBu);
+    EXPECT_EQ(mDataBase->GetUID(again.get()), 2u);
+}
+
+TEST_F(DataBaseTest, WhatTheDataBaseDoesNotHoldIsNotFound) {
+    InterfacePtr<IPMUnknown> note(CreateObject(mDataBase, kNoteBoss, kFirstIID));
+    EXPECT_EQ(mDataBase->Instantiate(9, kFirstIID), nullptr);
+    EXPECT_EQ(mDataBase->Instantiate(2, PMIID{0x9999}), nullptr);
+    EXPECT_EQ(mDataBase->GetClass(9), ClassID{});
+
+    InterfacePtr<IPMUnknown> loose(CreateObject(kNoteBoss, kFirstIID));
+    EXPECT_EQ(GetDataBase(loose.get()), nullptr);
+    EXPECT_EQ(GetUID(loose.get()), kInvalidUID);
+    EXPECT_FALSE(GetUIDRef(loose.get()).IsValid());
+    EXPECT_EQ(mDataBase->GetUID(loose.get()), kInvalidUID);
+    EXPECT_EQ(mDataBase->GetUID(nullptr), kInvalidUID);
+}
+
+TEST_F(DataBaseTest, AnObjectThatCannotBeMadeUsesNoUID) {
+    EXPECT_EQ(CreateObject(mDataBase, ClassID{0x9999}, IID_IUNKNOWN), nullptr);
+    EXPECT_EQ(CreateObject(mDataBase, kNoteBoss, PMIID{0x9999}), nullptr);
+    EXPECT_EQ(CreateObject(nullptr, kNoteBoss, kFirstIID), nullptr);
+    InterfacePtr<IPMUnknown> note(CreateObject(mDataBase, kNoteBoss, kFirstIID));
+    EXPECT_EQ(GetUID(note.get()), 2u);
+}
+
+TEST_F(DataBaseTest, ClosingADocumentReleasesEveryObjectOfItsDataBase) {
+    const int liveBefore = host::ObjectModel::LiveBossCount();
+    InterfacePtr<IPMUnknown>(CreateObject(mDataBase, kNoteBoss, kFirstIID));
+    InterfacePtr<IPMUnknown>(CreateObject(mDataBase, kNoteBoss, kFirstIID));
+    EXPECT_EQ(host::ObjectModel::LiveBossCount(), liveBefore + 2);
+
+    TheHost().OpenDocuments().Close(mDocument);
+    EXPECT_EQ(host::ObjectModel::LiveBossCount(), liveBefore - 1);
+    EXPECT_TRUE(TheHost().OpenDocuments().All().empty());
+}
+
+TEST_F(DataBaseTest, DocumentsCloseWhenTheSessionEnds) {
+    TheHost().EndSession();
+    EXPECT_TRUE(TheHost().OpenDocuments().All().empty());
+}
+
+TEST_F(DataBaseTest, TheWorkspaceIsAnObjectOfTheSessionsDataBase) {
+    InterfacePtr<IWorkspace> workspace(GetExecutionContextSession()->QueryWorkspace());
+    const UIDRef ref = GetUIDRef(workspace.get());
+    ASSERT_TRUE(ref.IsValid());
+    EXPECT_EQ(ref.GetDataBase(), TheHost().GetSessionDataBase());
+    EXPECT_EQ(ref.GetDataBase()->GetClass(ref.GetUID()), host::kWorkspaceBoss);
+    InterfacePtr<ISubject> subject(
+        static_cast<ISubject*>(ref.GetDataBase()->Instantiate(ref.GetUID(), ISubject::kDefaultIID)));
+    EXPECT_TRUE(subject);
+
+    workspace.reset();
+    subject.reset();
+    TheHost().EndSession();
+    EXPECT_EQ(TheHost().GetSessionDataBase(), nullptr);
+}
+
+struct UIDRefCase {
+    const char* name;
+    bool hasDataBase;
+    UID uid;
+    bool valid;
+};
+
+const UIDRefCase kUIDRefCases[] = {
+    {"DataBaseAndUID", true, 5, true},
+    {"DataBaseWithoutUID", true, kInvalidUID, false},
+    {"UIDWithoutDataBase", false, 5, false},
+    {"Neither", false, kInvalidUID, false},
+};
+
+class UIDRefTest : public DataBaseTest, public testing::WithParamInterface<UIDRefCase> {};
+
+TEST_P(UIDRefTest, IsValidOnlyWithADataBaseAndAUID) {
+    const UIDRefCase& c = GetParam();
+    EXPECT_EQ(UIDRef(c.hasDataBase ? mDataBase : nullptr, c.uid).IsValid(), c.valid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UIDRefTest, testing::ValuesIn(kUIDRefCases),
+                         [](const testing::TestParamInfo<UIDRefCase>& info) { return info.param.name; });
+
+} // namespace

@@ -1,0 +1,107 @@
+#include "runtime/Host.h"
+#include "runtime/session/PlugInRecords.h"
+#include "sdk/base/InterfacePtr.h"
+#include "sdk/session/IPlugInList.h"
+#include "sdk/session/ISession.h"
+#include "tests/support/HostOnlyFixture.h"
+
+namespace {
+
+constexpr PluginID kPlugIn{0x9300};
+
+class HostPlugInListTest : public HostOnlyFixture {
+protected:
+    void SetUp() override {
+        HostOnlyFixture::SetUp();
+        mList = InterfacePtr<IPlugInList>(GetExecutionContextSession(), IPlugInList::kDefaultIID);
+        ASSERT_TRUE(mList);
+    }
+    void TearDown() override {
+        mList.reset();
+        HostOnlyFixture::TearDown();
+    }
+
+    InterfacePtr<IPlugInList> mList;
+};
+
+TEST_F(HostPlugInListTest, APlugInTheHostDoesNotKnowIsNeitherPresentNorLoadedAndHasNothing) {
+    EXPECT_FALSE(mList->IsPluginPresent(kPlugIn));
+    EXPECT_FALSE(mList->IsPluginLoaded(kPlugIn));
+    uint32 major = 7, minor = 8;
+    EXPECT_FALSE(mList->GetPluginVersion(kPlugIn, major, minor));
+    EXPECT_EQ(major, 7u);
+    EXPECT_EQ(minor, 8u);
+    EXPECT_TRUE(mList->GetPluginName(kPlugIn).IsEmpty());
+    PMString description("untouched");
+    EXPECT_FALSE(mList->GetPluginDescription(kPlugIn, description));
+    EXPECT_EQ(description.GetUTF8String(), "untouched");
+}
+
+TEST_F(HostPlugInListTest, AnswersWhatTheHostKnowsOfAPresentPlugIn) {
+    host::PlugInRecord& record = TheHost().PlugIns().Present(kPlugIn);
+    record.name = u"Editorial";
+    record.version = host::PlugInVersion{3, 12};
+    record.description = u"Editorial system";
+    EXPECT_TRUE(mList->IsPluginPresent(kPlugIn));
+    EXPECT_FALSE(mList->IsPluginLoaded(kPlugIn));
+
+    uint32 major = 0, minor = 0;
+    EXPECT_TRUE(mList->GetPluginVersion(kPlugIn, major, minor));
+    EXPECT_EQ(major, 3u);
+    EXPECT_EQ(minor, 12u);
+    const PMString name = mList->GetPluginName(kPlugIn);
+    EXPECT_EQ(name.GetUTF8String(), "Editorial");
+    EXPECT_FALSE(name.IsTranslatable());
+    PMString description;
+    EXPECT_TRUE(mList->GetPluginDescription(kPlugIn, description));
+    EXPECT_EQ(description.GetUTF8String(), "Editorial system");
+
+    record.version.reset();
+    EXPECT_FALSE(mList->GetPluginVersion(kPlugIn, major, minor));
+}
+
+TEST_F(HostPlugInListTest, MarkingAPlugInLoadedMakesItPresentAndUnloadingLeavesItPresent) {
+    TheHost().SetPlugInLoaded(kPlugIn, true);
+    EXPECT_TRUE(mList->IsPluginPresent(kPlugIn));
+    EXPECT_TRUE(mList->IsPluginLoaded(kPlugIn));
+    uint32 major = 0, minor = 0;
+    EXPECT_TRUE(mList->GetPluginVersion(kPlugIn, major, minor));
+    EXPECT_EQ(major, 1u);
+
+    TheHost().ForgetPlugIn(kPlugIn);
+    EXPECT_TRUE(mList->IsPluginPresent(kPlugIn));
+    EXPECT_FALSE(mList->IsPluginLoaded(kPlugIn));
+}
+
+TEST_F(HostPlugInListTest, AnswersTheRecordedFileOnlyWhileThePlugInIsLoaded) {
+    TheHost().PlugIns().Present(kPlugIn).file = IDFile(u"C:\\Plug-Ins\\Test.pln");
+    const IDFile untouched(u"untouched");
+    IDFile file = untouched;
+    EXPECT_FALSE(mList->GetPluginFile(kPlugIn, file));
+    EXPECT_EQ(file, untouched);
+
+    TheHost().SetPlugInLoaded(kPlugIn, true);
+    EXPECT_TRUE(mList->GetPluginFile(kPlugIn, file));
+    EXPECT_EQ(file.GetTString(), u"C:\\Plug-Ins\\Test.pln");
+
+    TheHost().SetPlugInLoaded(kPlugIn, false);
+    EXPECT_FALSE(mList->GetPluginFile(kPlugIn, file));
+}
+
+TEST_F(HostPlugInListTest, ALoadedPlugInWithoutARecordedFileHasNone) {
+    TheHost().SetPlugInLoaded(kPlugIn, true);
+    IDFile file;
+    EXPECT_FALSE(mList->GetPluginFile(kPlugIn, file));
+}
+
+TEST(PlugInRecordsOfTwoHosts, AreTheirOwn) {
+    {
+        host::Host first;
+        first.SetPlugInLoaded(kPlugIn, true);
+        first.PlugIns().Present(kPlugIn).file = IDFile(u"first.pln");
+    }
+    host::Host second;
+    EXPECT_EQ(second.PlugIns().Find(kPlugIn), nullptr);
+}
+
+} // namespace
