@@ -1,5 +1,6 @@
 #include "runtime/resources/ResourceSet.h"
 
+#include "runtime/graphics/IconResourceReading.h"
 #include "runtime/resources/JsonReading.h"
 #include "runtime/resources/WidgetLayoutReading.h"
 
@@ -27,7 +28,8 @@ std::vector<ClassInterface> Interfaces(const Json& owner, const std::string& whe
 
 ResourceSet Parse(const Json& root) {
     ExpectKeys(root, "the top level",
-               {"pluginID", "name", "bossClasses", "addIns", "strings", "errorStringTables", "panels", "dialogs"});
+               {"pluginID", "name", "bossClasses", "addIns", "strings", "errorStringTables", "panels", "dialogs",
+                "icons"});
     ResourceSet resources;
     if (root.contains("pluginID"))
         resources.plugin = PluginID{Number(root["pluginID"], "pluginID")};
@@ -83,6 +85,8 @@ ResourceSet Parse(const Json& root) {
             resources.dialogs.push_back(ReadDialogLayout(each, at));
         });
     }
+    if (root.contains("icons"))
+        resources.icons = ReadIcons(root["icons"], "icons");
     return resources;
 }
 

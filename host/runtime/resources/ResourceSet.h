@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/graphics/IconResource.h"
 #include "runtime/objectmodel/ObjectModel.h"
 #include "runtime/resources/WidgetResource.h"
 
@@ -30,6 +31,8 @@ struct ResourceSet {
     std::map<std::string, std::string> strings;
     // table ID -> error code -> text or key
     std::map<uint32, std::map<ErrorCode, std::string>> errorStringTables;
+    // resource ID -> picture (PNG or icon resource)
+    std::map<uint32, IconResource> icons;
     // The plug-in's panels, which the host builds when it loads the resources, in order.
     std::vector<WidgetResource> panels;
     // The plug-in's dialog layouts, which the dialog manager builds on request.

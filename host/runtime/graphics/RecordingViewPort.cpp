@@ -1,0 +1,102 @@
+#include "runtime/graphics/RecordingViewPort.h"
+
+#include <utility>
+
+namespace host {
+
+namespace {
+
+std::vector<PMReal> Edges(const PMRect& rect) {
+    return {rect.Left(), rect.Top(), rect.Right(), rect.Bottom()};
+}
+
+} // namespace
+
+RecordingViewPort::RecordingViewPort(bool withGraphicsPort) : mWithGraphicsPort(withGraphicsPort) {}
+
+IPMUnknown* RecordingViewPort::QueryInterface(PMIID iid) const {
+    const IPMUnknown* answer = nullptr;
+    if (iid == IID_IUNKNOWN || iid == IViewPort::kDefaultIID)
+        answer = static_cast<const IViewPort*>(this);
+    else if (iid == IGraphicsPort::kDefaultIID && mWithGraphicsPort)
+        answer = static_cast<const IGraphicsPort*>(this);
+    if (!answer)
+        return nullptr;
+    AddRef();
+    return const_cast<IPMUnknown*>(answer);
+}
+
+void RecordingViewPort::AddRef() const {
+    ++mReferences;
+}
+
+void RecordingViewPort::Release() const {
+    --mReferences;
+}
+
+std::vector<std::string> RecordingViewPort::Texts() const {
+    std::vector<std::string> texts;
+    for (const GraphicsCall& each : mCalls)
+        texts.push_back(each.ToString());
+    return texts;
+}
+
+void RecordingViewPort::Record(std::string operation, std::vector<PMReal> numbers) {
+    mCalls.push_back(GraphicsCall{std::move(operation), std::move(numbers), {}, {}, {}});
+}
+
+void RecordingViewPort::SaveState() {
+    ++mSavedStates;
+    Record("SaveState");
+}
+
+void RecordingViewPort::RestoreState() {
+    --mSavedStates;
+    Record("RestoreState");
+}
+
+void RecordingViewPort::SetRGBColor(PMReal red, PMReal green, PMReal blue) {
+    Record("SetRGBColor", {red, green, blue});
+}
+
+void RecordingViewPort::SetGray(PMReal gray) {
+    Record("SetGray", {gray});
+}
+
+void RecordingViewPort::SetLineWidth(PMReal width) {
+    Record("SetLineWidth", {width});
+}
+
+void RecordingViewPort::FillRect(const PMRect& rect) {
+    Record("FillRect", Edges(rect));
+}
+
+void RecordingViewPort::StrokeRect(const PMRect& rect) {
+    Record("StrokeRect", Edges(rect));
+}
+
+void RecordingViewPort::NewPath() {
+    Record("NewPath");
+}
+
+void RecordingViewPort::MoveTo(PMReal x, PMReal y) {
+    Record("MoveTo", {x, y});
+}
+
+void RecordingViewPort::LineTo(PMReal x, PMReal y) {
+    Record("LineTo", {x, y});
+}
+
+void RecordingViewPort::Stroke() {
+    Record("Stroke");
+}
+
+void RecordingViewPort::DrawImage(const ImageRecord& image, const PMMatrix& matrix) {
+    mCalls.push_back(GraphicsCall{"DrawImage", {}, image, {}, matrix});
+}
+
+void RecordingViewPort::DrawArt(const HostArt& art, const PMMatrix& matrix, bool16 dimmed) {
+    mCalls.push_back(GraphicsCall{dimmed ? "DrawArtDimmed" : "DrawArt", {}, {}, art, matrix});
+}
+
+} // namespace host

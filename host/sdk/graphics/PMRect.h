@@ -1,0 +1,83 @@
+#pragma once
+
+#include "sdk/graphics/PMPoint.h"
+#include "sdk/graphics/WindowSystemTypes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+// A rectangle by its four edges; y grows downwards, so top <= bottom for a rectangle that is not empty.
+class PMRect {
+public:
+    constexpr PMRect() = default;
+    constexpr PMRect(PMReal left, PMReal top, PMReal right, PMReal bottom)
+        : mLeft(left), mTop(top), mRight(right), mBottom(bottom) {}
+
+    constexpr PMReal Left() const { return mLeft; }
+    constexpr PMReal Top() const { return mTop; }
+    constexpr PMReal Right() const { return mRight; }
+    constexpr PMReal Bottom() const { return mBottom; }
+    constexpr void Left(PMReal left) { mLeft = left; }
+    constexpr void Top(PMReal top) { mTop = top; }
+    constexpr void Right(PMReal right) { mRight = right; }
+    constexpr void Bottom(PMReal bottom) { mBottom = bottom; }
+
+    constexpr PMReal Width() const { return mRight - mLeft; }
+    constexpr PMReal Height() const { return mBottom - mTop; }
+    constexpr PMPoint LeftTop() const { return {mLeft, mTop}; }
+    constexpr PMPoint RightBottom() const { return {mRight, mBottom}; }
+
+    // No area: a width or a height that is not positive.
+    constexpr bool IsEmpty() const { return !(mRight > mLeft) || !(mBottom > mTop); }
+
+    // Puts the left-top corner at the point; the size stays.
+    constexpr void MoveTo(const PMPoint& leftTop) { MoveRel(leftTop.X() - mLeft, leftTop.Y() - mTop); }
+    constexpr void MoveTo(PMReal left, PMReal top) { MoveTo(PMPoint(left, top)); }
+    constexpr void MoveRel(PMReal dx, PMReal dy) {
+        mLeft += dx;
+        mRight += dx;
+        mTop += dy;
+        mBottom += dy;
+    }
+    // Moves each edge inwards by the amount of its axis (a negative amount grows the rectangle).
+    constexpr void Inset(PMReal dx, PMReal dy) {
+        mLeft += dx;
+        mRight -= dx;
+        mTop += dy;
+        mBottom -= dy;
+    }
+    // Each edge to its nearest whole number, halves upwards.
+    void Round() {
+        mLeft = RoundEdge(mLeft);
+        mTop = RoundEdge(mTop);
+        mRight = RoundEdge(mRight);
+        mBottom = RoundEdge(mBottom);
+    }
+    // The window system's rectangle: the rounded edges, held within its 32-bit range.
+    SysRect ToSys() const {
+        return SysRect{SysEdge(mLeft), SysEdge(mTop), SysEdge(mRight), SysEdge(mBottom)};
+    }
+
+    constexpr bool operator==(const PMRect&) const = default;
+
+private:
+    static PMReal RoundEdge(PMReal value) { return std::floor(value + 0.5); }
+    static int32 SysEdge(PMReal value) {
+        constexpr PMReal kLowest = std::numeric_limits<int32>::min();
+        constexpr PMReal kHighest = std::numeric_limits<int32>::max();
+        return static_cast<int32>(std::clamp(RoundEdge(value), kLowest, kHighest));
+    }
+
+    PMReal mLeft = 0.0;
+    PMReal mTop = 0.0;
+    PMReal mRight = 0.0;
+    PMReal mBottom = 0.0;
+};
+
+// The part that both rectangles cover; the empty rectangle (0, 0, 0, 0) when they do not meet.
+inline PMRect Intersection(const PMRect& a, const PMRect& b) {
+    PMRect common(std::max(a.Left(), b.Left()), std::max(a.Top(), b.Top()), std::min(a.Right(), b.Right()),
+                  std::min(a.Bottom(), b.Bottom()));
+    return common.IsEmpty() ? PMRect() : common;
+}
