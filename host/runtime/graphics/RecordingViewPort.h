@@ -15,7 +15,7 @@ namespace host {
 //
 // It lives on the caller's stack: Release never destroys it. A port built without a graphics port
 // answers null for interface 5637, as a view port that cannot draw.
-class RecordingViewPort final : public IViewPort, public IGraphicsPort {
+class RecordingViewPort : public IViewPort, public IGraphicsPort {
 public:
     explicit RecordingViewPort(bool withGraphicsPort = true);
     RecordingViewPort(const RecordingViewPort&) = delete;
