@@ -43,12 +43,12 @@ TEST_P(AttachmentKeyTest, IsAttachedOnlyUnderAllFourValues) {
 INSTANTIATE_TEST_SUITE_P(Cases, AttachmentKeyTest, testing::ValuesIn(kKeyCases),
                          [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
 
-TEST_F(HostSubjectTest, AnyInterfaceOfTheObserversBossNamesTheSameObserver) {
+TEST_F(HostSubjectTest, AnyObserverOfTheObserversBossNamesTheSameAttachment) {
     auto observer = NewRecordingObserver("A");
-    InterfacePtr<IPMUnknown> boss(observer.get(), IID_IUNKNOWN);
+    InterfacePtr<IObserver> otherFace(observer.get(), SecondRecordingObserver::kIID);
     mSubject->AttachObserver(observer.get(), kProtocol, IObserver::kDefaultIID);
-    EXPECT_TRUE(mSubject->IsAttached(static_cast<IObserver*>(boss.get()), kProtocol, IObserver::kDefaultIID));
-    mSubject->DetachObserver(static_cast<IObserver*>(boss.get()), kProtocol, IObserver::kDefaultIID);
+    EXPECT_TRUE(mSubject->IsAttached(otherFace.get(), kProtocol, IObserver::kDefaultIID));
+    mSubject->DetachObserver(otherFace.get(), kProtocol, IObserver::kDefaultIID);
     EXPECT_FALSE(mSubject->IsAttached(observer.get(), kProtocol, IObserver::kDefaultIID));
 }
 
