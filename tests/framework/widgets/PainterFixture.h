@@ -38,9 +38,6 @@ protected:
         return reinterpret_cast<const IControlView*>(&sView);
     }
 
-    // The host's context over the recording port, drawing the view.
-    AGMGraphicsContextWith mContext{mPort.AsViewPort(), nullptr, nullptr};
-
     // The port's calls for the placeholder of the frame "l t r b".
     static std::vector<std::string> Placeholder(const std::string& iLeft, const std::string& iTop,
                                                 const std::string& iRight, const std::string& iBottom) {
@@ -60,6 +57,13 @@ protected:
     }
 
 private:
+    // Before the context, which is built over it.
     host::RecordingViewPort mPort;
+
+protected:
+    // The host's context over the recording port, drawing the view.
+    AGMGraphicsContextWith mContext{mPort.AsViewPort(), nullptr, nullptr};
+
+private:
     std::unique_ptr<GraphicsHostScope> mGraphics;
 };
