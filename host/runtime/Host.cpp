@@ -13,6 +13,8 @@
 #include "runtime/session/HostBossClasses.h"
 #include "runtime/session/PlugInRecords.h"
 #include "runtime/text/StringTable.h"
+#include "runtime/widgets/HostWidgetClasses.h"
+#include "runtime/widgets/UserInterface.h"
 #include "sdk/session/ISession.h"
 
 #include <algorithm>
@@ -47,6 +49,7 @@ std::string DescribeBuildFailure(const ObjectModel& objects, ClassID hostClass) 
 
 struct Host::State {
     ObjectModel objects;
+    UserInterface ui{objects};
     LazyNotifications lazyNotifications;
     PreDirtyRecord preDirties;
     // One reference each while the session runs, in the order of kHostBosses.
@@ -81,6 +84,7 @@ Host::Host() : mState(std::make_unique<State>()) {
     gCurrent = this;
     try {
         DefineHostBossClasses(mState->objects);
+        DefineHostWidgetClasses(mState->objects);
         StartSession();
     } catch (...) {
         gCurrent = nullptr;
@@ -92,6 +96,8 @@ Host::~Host() {
     // The error info and the session may hold objects of plug-ins: they go while the object model
     // and the modules are still there.
     ClearGlobalErrorState();
+    // Panels and dialogs close while the session that their observers reach is still there.
+    mState->ui.CloseAll();
     EndSession();
     ErrorStringServices::Clear();
     StringTable::Clear();
@@ -108,6 +114,10 @@ ObjectModel& Host::Objects() {
 
 const ObjectModel& Host::Objects() const {
     return mState->objects;
+}
+
+UserInterface& Host::UI() {
+    return mState->ui;
 }
 
 LazyNotifications& Host::PendingLazyNotifications() {
@@ -141,6 +151,7 @@ void Host::LoadResources(const ResourceSet& resources) {
     }
     if (mState->sessionWanted && mState->HostBossInterfaces() != before)
         StartSession();
+    mState->ui.LoadLayouts(resources);
 }
 
 const std::string* Host::FindErrorString(PluginID plugin, uint32 tableID, ErrorCode code) const {
@@ -152,6 +163,7 @@ const std::string* Host::FindErrorString(PluginID plugin, uint32 tableID, ErrorC
 }
 
 void Host::ForgetPlugIn(PluginID plugin) {
+    mState->ui.ForgetPlugIn(plugin);
     auto before = mState->HostBossInterfaces();
     mState->objects.ForgetPlugIn(plugin);
     std::erase_if(mState->errorTables, [&](const auto& each) { return each.first.first == plugin; });

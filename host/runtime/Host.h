@@ -15,6 +15,7 @@ class LazyNotifications;
 class ObjectModel;
 class PlugInRecords;
 class PreDirtyRecord;
+class UserInterface;
 struct ResourceSet;
 
 // The running host. At most one exists; GetExecutionContextSession answers its session. Building one
@@ -39,6 +40,8 @@ public:
     const ObjectModel& Objects() const;
     // The lazily attached observers' changes that wait for the next idle step (Notifications::DeliverLazy).
     LazyNotifications& PendingLazyNotifications();
+    // The plug-ins' panels and dialogs and the records of the host's user-interface objects.
+    UserInterface& UI();
     // The session's database, which holds the workspace; null without a session.
     DataBase* GetSessionDataBase() const;
     // The documents open in the session; all close when the session ends or restarts.

@@ -1,6 +1,7 @@
 #include "runtime/session/HostApplication.h"
 
 #include "runtime/Host.h"
+#include "runtime/widgets/UserInterface.h"
 
 namespace host {
 
@@ -9,6 +10,11 @@ PMString HostApplication::GetApplicationName() const {
     PMString name(current ? current->GetApplicationName().c_str() : u"");
     name.SetTranslatable(kFalse);
     return name;
+}
+
+IActionManager* HostApplication::QueryActionManager() const {
+    Host* current = Host::Current();
+    return current ? current->UI().QueryActionManager() : nullptr;
 }
 
 } // namespace host

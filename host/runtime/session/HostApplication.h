@@ -11,6 +11,8 @@ public:
 
     // The host's application name, untranslatable.
     PMString GetApplicationName() const override;
+    // The current host's action manager (Host::UI), null without a host.
+    IActionManager* QueryActionManager() const override;
 };
 
 } // namespace host

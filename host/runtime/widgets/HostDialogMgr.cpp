@@ -1,0 +1,14 @@
+#include "runtime/widgets/HostDialogMgr.h"
+
+#include "runtime/Host.h"
+#include "runtime/widgets/UserInterface.h"
+
+namespace host {
+
+IDialog* HostDialogMgr::CreateNewDialog(const RsrcSpec& spec, const uint32& dialogType, bool16 modal,
+                                        bool16 flag, IPMUnknown* owner) {
+    Host* current = Host::Current();
+    return current ? current->UI().CreateDialog(spec, dialogType, modal, flag, owner) : nullptr;
+}
+
+} // namespace host

@@ -1,0 +1,41 @@
+#include "runtime/widgets/HostPanelControlData.h"
+
+#include "sdk/base/InterfacePtr.h"
+#include "sdk/widgets/IControlView.h"
+
+namespace host {
+
+HostPanelControlData::~HostPanelControlData() {
+    for (auto each = mWidgets.rbegin(); each != mWidgets.rend(); ++each)
+        (*each)->Release();
+}
+
+IControlView* HostPanelControlData::FindWidget(WidgetID id, int32 depth) const {
+    if (depth < 1)
+        return nullptr;
+    for (IControlView* each : mWidgets) {
+        if (each->GetWidgetID() == id)
+            return each;
+        const InterfacePtr<IPanelControlData> inner(each);
+        if (IControlView* found = inner ? inner->FindWidget(id, depth - 1) : nullptr)
+            return found;
+    }
+    return nullptr;
+}
+
+int32 HostPanelControlData::Length() const {
+    return static_cast<int32>(mWidgets.size());
+}
+
+IControlView* HostPanelControlData::GetWidget(int32 index) const {
+    return index >= 0 && index < Length() ? mWidgets[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void HostPanelControlData::AddWidget(IControlView* widget) {
+    if (!widget)
+        return;
+    widget->AddRef();
+    mWidgets.push_back(widget);
+}
+
+} // namespace host

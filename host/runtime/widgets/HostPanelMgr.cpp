@@ -1,0 +1,13 @@
+#include "runtime/widgets/HostPanelMgr.h"
+
+#include "runtime/Host.h"
+#include "runtime/widgets/UserInterface.h"
+
+namespace host {
+
+IControlView* HostPanelMgr::GetPanelFromWidgetID(WidgetID id) const {
+    Host* current = Host::Current();
+    return current ? current->UI().Panels().Find(id) : nullptr;
+}
+
+} // namespace host

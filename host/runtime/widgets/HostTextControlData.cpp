@@ -1,0 +1,21 @@
+#include "runtime/widgets/HostTextControlData.h"
+
+#include "runtime/widgets/WidgetCalls.h"
+#include "sdk/widgets/WidgetMessages.h"
+
+namespace host {
+
+void HostTextControlData::SetString(const PMString& text, bool16 invalidate, bool16 notify,
+                                    bool16 immediate) {
+    LogWidgetCall(WidgetIDOf(this), "SetString(" + CallArgument(text) + ", " + CallArgument(invalidate) +
+                                        ", " + CallArgument(notify) + ", " + CallArgument(immediate) + ")");
+    mText = text;
+    if (notify)
+        BroadcastWidgetChange(this, kTextChangedMessage, kTextControlProtocol);
+}
+
+PMString HostTextControlData::GetString() const {
+    return mText;
+}
+
+} // namespace host

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "sdk/objectmodel/HostImplementation.h"
+#include "sdk/widgets/IViewUtils.h"
+
+namespace host {
+
+// Utility 118846. The front document is the document opened last of those still open.
+class HostViewUtils : public HostImplementation<IViewUtils> {
+public:
+    using HostImplementation::HostImplementation;
+
+    IDocument* GetFrontDocument() const override;
+};
+
+} // namespace host

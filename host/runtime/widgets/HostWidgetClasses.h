@@ -1,0 +1,39 @@
+#pragma once
+
+#include "sdk/base/IDSpaces.h"
+
+namespace host {
+
+class ObjectModel;
+
+// The host's widget classes, which panel and dialog layouts name. Each carries a control view (1537) and a
+// subject (281); panels and dialogs hold their widgets in their panel data (1543).
+inline constexpr ClassID kPanelWidgetBoss{0x140};        // + panel data
+inline constexpr ClassID kStaticTextWidgetBoss{0x141};   // + text (1539)
+inline constexpr ClassID kCheckBoxWidgetBoss{0x142};     // + tri-state (1579), text (its label)
+inline constexpr ClassID kButtonWidgetBoss{0x143};       // + tri-state (1579), text (its label)
+inline constexpr ClassID kDropDownListWidgetBoss{0x144}; // + drop-down (1590), string list (1591)
+inline constexpr ClassID kDialogBoss{0x145};             // + panel data, dialog (IDialog)
+
+// The application's action manager (IActionManager, menu manager 53764) and a document's selection target.
+inline constexpr ClassID kActionManagerBoss{0x146};
+inline constexpr ClassID kSelectionTargetBoss{0x147};
+
+// The host's widget implementations, which a plug-in's own widget classes list beside its own (a panel
+// class with the panel's view, panel data and subject and the plug-in's observer, ...). The subject is
+// the host's kHostSubjectImpl.
+inline constexpr ImplementationID kHostControlViewImpl{0x140};
+inline constexpr ImplementationID kHostPanelControlDataImpl{0x141};
+inline constexpr ImplementationID kHostTextControlDataImpl{0x142};
+inline constexpr ImplementationID kHostTriStateControlDataImpl{0x143};
+inline constexpr ImplementationID kHostDropDownListControllerImpl{0x144};
+inline constexpr ImplementationID kHostStringListControlDataImpl{0x145};
+inline constexpr ImplementationID kHostDialogImpl{0x146};
+
+// Registers the widget implementations and the user-interface services under kHostPluginID and defines
+// the widget classes and the action manager's. The services reach the host's bosses as add-ins of the
+// host: the application's panel manager, dialog manager (284) and interface 262; the utilities 1666,
+// 118846, 1665, 91170 and 90371; a document's selection target.
+void DefineHostWidgetClasses(ObjectModel& objects);
+
+} // namespace host

@@ -1,0 +1,10 @@
+#include "runtime/widgets/OperationLog.h"
+
+namespace host {
+
+void OperationLog::Record(std::string line) {
+    if (mQuietDepth == 0)
+        mLines.push_back(std::move(line));
+}
+
+} // namespace host

@@ -1,0 +1,49 @@
+#include "runtime/widgets/UserInterface.h"
+
+#include "runtime/objectmodel/ObjectModel.h"
+#include "runtime/resources/ResourceSet.h"
+#include "runtime/widgets/HostWidgetClasses.h"
+#include "sdk/actions/IActionManager.h"
+
+#include <utility>
+
+namespace host {
+
+UserInterface::~UserInterface() {
+    CloseAll();
+}
+
+void UserInterface::LoadLayouts(const ResourceSet& resources) {
+    const OperationLog::Quiet quiet(mWidgetCalls);
+    mDialogs.AddLayouts(resources.plugin, resources.dialogs);
+    mPanels.Build(mObjects, resources.plugin, resources.panels);
+}
+
+IDialog* UserInterface::CreateDialog(const RsrcSpec& spec, uint32 dialogType, bool16 modal, bool16 flag,
+                                     IPMUnknown* owner) {
+    const OperationLog::Quiet quiet(mWidgetCalls);
+    return mDialogs.Create(mObjects, spec, dialogType, modal, flag, owner);
+}
+
+void UserInterface::ForgetPlugIn(PluginID plugin) {
+    mDialogs.ForgetPlugIn(plugin);
+    mPanels.ForgetPlugIn(plugin);
+}
+
+IActionManager* UserInterface::QueryActionManager() {
+    if (!mActionManager)
+        mActionManager = static_cast<IActionManager*>(
+            mObjects.CreateBoss(kActionManagerBoss, IActionManager::kDefaultIID));
+    if (mActionManager)
+        mActionManager->AddRef();
+    return mActionManager;
+}
+
+void UserInterface::CloseAll() {
+    mDialogs.Clear();
+    mPanels.Clear();
+    if (mActionManager)
+        std::exchange(mActionManager, nullptr)->Release();
+}
+
+} // namespace host

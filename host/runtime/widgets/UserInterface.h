@@ -1,0 +1,64 @@
+#pragma once
+
+#include "runtime/widgets/DialogList.h"
+#include "runtime/widgets/HandleLedger.h"
+#include "runtime/widgets/OperationLog.h"
+#include "runtime/widgets/PanelList.h"
+
+class IActionManager;
+
+namespace host {
+
+class ObjectModel;
+struct ResourceSet;
+
+// The host's user interface: the plug-ins' panels and dialogs and what the host's user-interface objects
+// were asked to do. The Host owns it; its implementations read and record here, so their bosses can be
+// rebuilt at any time.
+class UserInterface {
+public:
+    explicit UserInterface(const ObjectModel& objects) : mObjects(objects) {}
+    ~UserInterface();
+    UserInterface(const UserInterface&) = delete;
+    UserInterface& operator=(const UserInterface&) = delete;
+
+    // Builds the resources' panels (closed) and keeps their dialog layouts, without logging the widgets'
+    // initial values. Throws std::runtime_error for a layout that cannot be built.
+    void LoadLayouts(const ResourceSet& resources);
+    // The dialog manager's request, built without logging the widgets' initial values.
+    IDialog* CreateDialog(const RsrcSpec& spec, uint32 dialogType, bool16 modal, bool16 flag,
+                          IPMUnknown* owner);
+
+    PanelList& Panels() { return mPanels; }
+    DialogList& Dialogs() { return mDialogs; }
+    // Enable, show, hide and the data changes of every widget: "0x81C45 SetState(2, 1, 0)".
+    OperationLog& WidgetCalls() { return mWidgetCalls; }
+    // The calls of application interface 262.
+    OperationLog& ViewGeometryCalls() { return mViewGeometryCalls; }
+    // The menu manager's pop-ups: "PopUpMenu(\"path\", (x, y), (x, y), flag, widget ID, rect)".
+    OperationLog& MenuPopUps() { return mMenuPopUps; }
+    // The handles of utility 1665 that are out.
+    HandleLedger& Handles() { return mHandles; }
+    // The application's action manager, built when first asked for, with a reference added; null when it
+    // cannot be built.
+    IActionManager* QueryActionManager();
+
+    // Closes and releases the plug-in's panels and dialogs and drops its dialog layouts, before its module
+    // goes.
+    void ForgetPlugIn(PluginID plugin);
+    // Closes and releases every panel and dialog and releases the action manager, while the session is
+    // still there.
+    void CloseAll();
+
+private:
+    const ObjectModel& mObjects;
+    OperationLog mWidgetCalls;
+    OperationLog mViewGeometryCalls;
+    OperationLog mMenuPopUps;
+    HandleLedger mHandles;
+    IActionManager* mActionManager = nullptr; // one reference
+    PanelList mPanels;
+    DialogList mDialogs;
+};
+
+} // namespace host

@@ -1,0 +1,75 @@
+#include "runtime/widgets/WidgetBuilder.h"
+
+#include "runtime/base/HexID.h"
+#include "runtime/objectmodel/ObjectModel.h"
+#include "sdk/widgets/IDropDownListController.h"
+#include "sdk/widgets/IPanelControlData.h"
+#include "sdk/widgets/IStringListControlData.h"
+#include "sdk/widgets/ITextControlData.h"
+#include "sdk/widgets/ITriStateControlData.h"
+
+#include <stdexcept>
+
+namespace host {
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+    throw std::runtime_error(where + ": " + what);
+}
+
+template <class T>
+InterfacePtr<T> Need(const IControlView* view, const WidgetResource& layout, const std::string& where,
+                     const char* what) {
+    InterfacePtr<T> found(view);
+    if (!found)
+        Fail(where, std::string("has ") + what + " but class " + HexID(layout.boss) +
+                        " carries no interface " + std::to_string(T::kDefaultIID.Get()));
+    return found;
+}
+
+void FillData(const IControlView* view, const WidgetResource& layout, const std::string& where) {
+    if (layout.text)
+        Need<ITextControlData>(view, layout, where, "a text")
+            ->SetString(PMString(layout.text->c_str()), kFalse, kFalse, kFalse);
+    if (layout.state)
+        Need<ITriStateControlData>(view, layout, where, "a state")->SetState(*layout.state, kFalse, kFalse);
+    if (!layout.items.empty()) {
+        const auto entries = Need<IStringListControlData>(view, layout, where, "items");
+        for (const std::string& each : layout.items)
+            entries->AddString(PMString(each.c_str()));
+    }
+    if (layout.selected) {
+        const auto dropDown = Need<IDropDownListController>(view, layout, where, "a selection");
+        dropDown->Select(*layout.selected, kFalse, kFalse);
+        if (dropDown->GetSelected() != *layout.selected)
+            Fail(where, "selects entry " + std::to_string(*layout.selected) + ", which it does not have");
+    }
+}
+
+} // namespace
+
+InterfacePtr<IControlView> BuildWidgetTree(const ObjectModel& objects, const WidgetResource& layout,
+                                           const std::string& where) {
+    const std::string here = where + " widget " + HexID(layout.id);
+    InterfacePtr<IControlView> view(
+        static_cast<IControlView*>(objects.CreateBoss(layout.boss, IControlView::kDefaultIID)));
+    if (!view)
+        Fail(here, "class " + HexID(layout.boss) +
+                       " cannot be built as a widget: it is unknown, carries no control view (1537) or an "
+                       "implementation could not be created");
+    view->SetWidgetID(layout.id);
+    FillData(view.get(), layout, here);
+    if (!layout.visible)
+        view->Hide();
+    if (!layout.enabled)
+        view->Enable(kFalse, kFalse);
+    if (!layout.widgets.empty()) {
+        const auto panel = Need<IPanelControlData>(view.get(), layout, here, "widgets");
+        for (const WidgetResource& each : layout.widgets)
+            panel->AddWidget(BuildWidgetTree(objects, each, here + " >").get());
+    }
+    return view;
+}
+
+} // namespace host

@@ -1,0 +1,38 @@
+#include "runtime/widgets/WidgetCalls.h"
+
+#include "runtime/Host.h"
+#include "runtime/base/HexID.h"
+#include "runtime/widgets/UserInterface.h"
+#include "sdk/base/InterfacePtr.h"
+#include "sdk/observer/ISubject.h"
+#include "sdk/text/PMString.h"
+#include "sdk/widgets/IControlView.h"
+
+namespace host {
+
+WidgetID WidgetIDOf(const IPMUnknown* widget) {
+    const InterfacePtr<IControlView> view(widget);
+    return view ? view->GetWidgetID() : WidgetID{};
+}
+
+void LogWidgetCall(WidgetID widget, const std::string& call) {
+    if (Host* current = Host::Current())
+        current->UI().WidgetCalls().Record(HexID(widget) + " " + call);
+}
+
+std::string CallArgument(int32 value) {
+    return std::to_string(value);
+}
+
+std::string CallArgument(const PMString& text) {
+    return "\"" + text.GetUTF8String() + "\"";
+}
+
+void BroadcastWidgetChange(const IPMUnknown* widget, ChangeID change, ProtocolID protocol) {
+    const InterfacePtr<ISubject> subject(widget);
+    const InterfacePtr<IControlView> view(widget);
+    if (subject)
+        subject->Change(change, protocol, view.get());
+}
+
+} // namespace host

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sdk/base/IPMUnknown.h"
+
+#include <string>
+
+class PMString;
+
+namespace host {
+
+// The widget ID of the widget whose boss answers through the object; 0 without a control view.
+WidgetID WidgetIDOf(const IPMUnknown* widget);
+
+// Records a call of a widget in the current host's widget log: "0x81C45 SetState(2, 1, 0)".
+void LogWidgetCall(WidgetID widget, const std::string& call);
+
+// The arguments of a logged call as the log writes them: flags as 0 or 1, texts quoted in UTF-8.
+std::string CallArgument(int32 value);
+std::string CallArgument(const PMString& text);
+
+// Broadcasts a change of the widget's data through the widget's subject, with the widget's control view
+// as the changed-by object; nothing when the widget's boss carries no subject.
+void BroadcastWidgetChange(const IPMUnknown* widget, ChangeID change, ProtocolID protocol);
+
+} // namespace host

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "sdk/base/IPMUnknown.h"
+
+class IControlView;
+
+// Interface 1543: the widgets of a panel (or of any widget that holds widgets), in the order of its
+// layout. The panel holds one reference to each; the views it answers carry no reference of the caller.
+class IPanelControlData : public IPMUnknown {
+public:
+    static constexpr PMIID kDefaultIID{1543};
+
+    // The first widget with the ID among the panel's widgets and, depth levels deep, their widgets: each
+    // widget is looked at before the widgets it holds. Depth 1 looks at the panel's own widgets only; the
+    // panel itself is never found. Null when there is none.
+    virtual IControlView* FindWidget(WidgetID id, int32 depth) const = 0;
+    virtual int32 Length() const = 0;
+    // Null for an index outside 0..Length() - 1.
+    virtual IControlView* GetWidget(int32 index) const = 0;
+    // Appends the widget and takes a reference of its own.
+    virtual void AddWidget(IControlView* widget) = 0;
+};

@@ -1,0 +1,99 @@
+#include "runtime/resources/ResourceSet.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using host::ResourceSet;
+using host::WidgetResource;
+
+TEST(WidgetLayoutReadingTest, ReadsAPanelWithItsWidgetTree) {
+    const ResourceSet resources = ResourceSet::FromJson(R"({
+        "panels": [{"widgetID": "0x81C21", "class": "0x9601", "widgets": [
+            {"widgetID": "0x81C44", "class": "0x141", "text": "0x81C20diCount"},
+            {"widgetID": "0x81C46", "class": "0x140", "visible": false, "enabled": false, "widgets": [
+                {"widgetID": "0x81C45", "class": "0x142", "state": 2},
+                {"widgetID": "0x81C40", "class": "0x144", "items": ["0x81C20diAll", "Bob"], "selected": -1}
+            ]}
+        ]}]
+    })");
+    ASSERT_EQ(resources.panels.size(), 1u);
+    const WidgetResource& panel = resources.panels[0];
+    EXPECT_EQ(panel.id, WidgetID{0x81C21});
+    EXPECT_EQ(panel.boss, ClassID{0x9601});
+    ASSERT_EQ(panel.widgets.size(), 2u);
+
+    const WidgetResource& text = panel.widgets[0];
+    EXPECT_EQ(text.id, WidgetID{0x81C44});
+    EXPECT_EQ(text.text, "0x81C20diCount");
+    EXPECT_FALSE(text.state.has_value());
+    EXPECT_TRUE(text.visible);
+    EXPECT_TRUE(text.enabled);
+
+    const WidgetResource& group = panel.widgets[1];
+    EXPECT_FALSE(group.visible);
+    EXPECT_FALSE(group.enabled);
+    ASSERT_EQ(group.widgets.size(), 2u);
+    EXPECT_EQ(group.widgets[0].state, 2);
+    EXPECT_EQ(group.widgets[1].items, (std::vector<std::string>{"0x81C20diAll", "Bob"}));
+    EXPECT_EQ(group.widgets[1].selected, -1);
+}
+
+TEST(WidgetLayoutReadingTest, ReadsADialogByItsResourceID) {
+    const ResourceSet resources = ResourceSet::FromJson(R"({
+        "dialogs": [{"resourceID": "34600", "widgetID": "0x81C30", "class": "0x145",
+                     "widgets": [{"widgetID": "0x81C31", "class": "0x141"}]}]
+    })");
+    ASSERT_EQ(resources.dialogs.size(), 1u);
+    EXPECT_EQ(resources.dialogs[0].resourceID, 34600u);
+    EXPECT_EQ(resources.dialogs[0].layout.id, WidgetID{0x81C30});
+    EXPECT_EQ(resources.dialogs[0].layout.boss, ClassID{0x145});
+    ASSERT_EQ(resources.dialogs[0].layout.widgets.size(), 1u);
+    EXPECT_FALSE(resources.dialogs[0].layout.widgets[0].text.has_value());
+}
+
+TEST(WidgetLayoutReadingTest, NamesWhatIsWrong) {
+    struct Case {
+        const char* json;
+        const char* named; // what the message must contain
+    };
+    const Case cases[] = {
+        {R"({"panels": {}})", "panels: must be an array"},
+        {R"({"panels": [{"class": "0x140"}]})", "panels[0]: lacks \"widgetID\""},
+        {R"({"panels": [{"widgetID": "0x1"}]})", "panels[0]: lacks \"class\""},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "text": "x"}]})",
+         "panels[0]: unknown key \"text\""},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "widgets": [{"widgetID": "0x2", "class": "1x"}]}]})",
+         "panels[0].widgets[0].class: \"1x\""},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "widgets": [
+            {"widgetID": "0x2", "class": "0x140", "widgets": [{"widgetID": "0x3", "class": "0x142", "state": 3}]}]}]})",
+         "panels[0].widgets[0].widgets[0].state: must be a whole number from 0 to 2"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "widgets": [{"widgetID": "0x2", "class": "0x142", "state": "2"}]}]})",
+         "widgets[0].state: must be a whole number"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "widgets": [{"widgetID": "0x2", "class": "0x144", "selected": -2}]}]})",
+         "widgets[0].selected: must be a whole number from -1"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "widgets": [{"widgetID": "0x2", "class": "0x144", "items": "a"}]}]})",
+         "widgets[0].items: must be an array"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "widgets": [{"widgetID": "0x2", "class": "0x144", "items": [1]}]}]})",
+         "widgets[0].items[0]: must be a string"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "widgets": [{"widgetID": "0x2", "class": "0x141", "visible": 0}]}]})",
+         "widgets[0].visible: must be true or false"},
+        {R"({"dialogs": [{"widgetID": "0x1", "class": "0x145"}]})", "dialogs[0]: lacks \"resourceID\""},
+        {R"({"dialogs": [{"resourceID": "34600", "widgetID": "0x1", "class": "0x145", "state": 1}]})",
+         "dialogs[0]: unknown key \"state\""},
+    };
+    for (const Case& each : cases) {
+        try {
+            ResourceSet::FromJson(each.json);
+            ADD_FAILURE() << "accepted " << each.json;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(each.named), std::string::npos)
+                << each.json << " gave: " << error.what();
+        }
+    }
+}
+
+} // namespace
