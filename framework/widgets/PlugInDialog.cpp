@@ -1,0 +1,37 @@
+#include "framework/widgets/PlugInDialog.h"
+
+#include "framework/failure/BugAlert.h"
+#include "framework/widgets/OwnPlugInID.h"
+#include "framework/widgets/WidgetHelperTags.h"
+#include "sdk/base/InterfacePtr.h"
+#include "sdk/session/IApplication.h"
+#include "sdk/session/ISession.h"
+#include "sdk/widgets/IDialog.h"
+#include "sdk/widgets/IDialogMgr.h"
+
+namespace {
+
+constexpr uint32 kDialogType = 1;
+
+} // namespace
+
+int32 OpenPlugInDialog(uint32 iResourceID, bool iFlag) {
+    const ISession* session = GetExecutionContextSession();
+    if (!session)
+        FailBug(kDialogHelperTag, 575);
+    InterfacePtr<IApplication> application(session->QueryApplication());
+    if (!application)
+        FailBug(kDialogHelperTag, 578);
+    InterfacePtr<IDialogMgr> dialogManager(application.get());
+    if (!dialogManager)
+        FailBug(kDialogHelperTag, 581);
+    const RsrcSpec spec{WLocaleSetting::GetLocale(), kOwnPlugInID, kViewRsrcType, iResourceID, 1};
+    IDialog* dialog =
+        dialogManager->CreateNewDialog(spec, kDialogType, kTrue, iFlag ? kTrue : kFalse, nullptr);
+    if (!dialog)
+        FailBug(kDialogHelperTag, 589);
+    dialog->Open(nullptr, kFalse);
+    dialogManager.reset();
+    application.reset();
+    return dialog->WaitForDialog(kFalse);
+}
