@@ -1,4 +1,7 @@
 #include "runtime/Host.h"
+#include "runtime/graphics/DisplaySettings.h"
+#include "runtime/graphics/GraphicsServices.h"
+#include "runtime/graphics/IconTable.h"
 
 #include "runtime/HostClasses.h"
 #include "runtime/base/HexID.h"
@@ -85,6 +88,7 @@ Host::Host() : mState(std::make_unique<State>()) {
     try {
         DefineHostBossClasses(mState->objects);
         DefineHostWidgetClasses(mState->objects);
+        DefineGraphicsServices(mState->objects);
         StartSession();
     } catch (...) {
         gCurrent = nullptr;
@@ -101,6 +105,8 @@ Host::~Host() {
     EndSession();
     ErrorStringServices::Clear();
     StringTable::Clear();
+    IconTable::Clear();
+    ResetDisplaySettings();
     gCurrent = nullptr;
 }
 
@@ -149,6 +155,7 @@ void Host::LoadResources(const ResourceSet& resources) {
         for (const auto& [code, text] : entries)
             table.insert_or_assign(code, text);
     }
+    IconTable::Load(resources);
     if (mState->sessionWanted && mState->HostBossInterfaces() != before)
         StartSession();
     mState->ui.LoadLayouts(resources);
@@ -167,6 +174,7 @@ void Host::ForgetPlugIn(PluginID plugin) {
     auto before = mState->HostBossInterfaces();
     mState->objects.ForgetPlugIn(plugin);
     std::erase_if(mState->errorTables, [&](const auto& each) { return each.first.first == plugin; });
+    IconTable::Forget(plugin);
     SetPlugInLoaded(plugin, false);
     if (mState->sessionWanted && mState->HostBossInterfaces() != before)
         StartSession();

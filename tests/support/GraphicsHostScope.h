@@ -4,15 +4,11 @@
 
 #include <string>
 
-namespace host {
-class Host;
-}
-
-// The host's drawing for one test: its drawing utilities (1664) on the host given, a bright interface
-// at scale 1.0 and no icons; at the end the look is back to that and the icon table empty.
+// The host's drawing for one test: a bright interface at scale 1.0 and no icons; at the end the look is
+// back to that and the icon table empty.
 class GraphicsHostScope {
 public:
-    explicit GraphicsHostScope(host::Host& ioHost);
+    GraphicsHostScope();
     ~GraphicsHostScope();
     GraphicsHostScope(const GraphicsHostScope&) = delete;
     GraphicsHostScope& operator=(const GraphicsHostScope&) = delete;

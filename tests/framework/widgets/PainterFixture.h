@@ -18,7 +18,7 @@ class PainterFixture : public GuardedFailureFixture {
 protected:
     void SetUp() override {
         GuardedFailureFixture::SetUp();
-        mGraphics = std::make_unique<GraphicsHostScope>(TheHost());
+        mGraphics = std::make_unique<GraphicsHostScope>();
     }
 
     void TearDown() override {

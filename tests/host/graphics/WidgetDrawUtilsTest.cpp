@@ -18,7 +18,7 @@ class WidgetDrawUtilsTest : public HostOnlyFixture {
 protected:
     void SetUp() override {
         HostOnlyFixture::SetUp();
-        mGraphics = std::make_unique<GraphicsHostScope>(TheHost());
+        mGraphics = std::make_unique<GraphicsHostScope>();
     }
     void TearDown() override {
         mGraphics.reset();
