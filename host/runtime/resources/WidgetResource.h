@@ -28,7 +28,7 @@ struct WidgetResource {
     std::vector<WidgetResource> widgets;
 };
 
-// A dialog layout: the view resource that a dialog specification names by its ID.
+// A dialog layout: the view resource that a dialog resource description names by its ID.
 struct DialogResource {
     uint32 resourceID = 0;
     WidgetResource layout;

@@ -17,7 +17,7 @@ class ObjectModel;
 
 // One request to the dialog manager, with what became of the dialog.
 struct DialogRecord {
-    RsrcSpec spec;
+    RsrcSpec rsrcSpec;
     uint32 dialogType = 0;
     bool16 modal = kFalse;
     bool16 flag = kFalse;
@@ -43,9 +43,9 @@ public:
 
     // Throws std::runtime_error for a resource ID that the plug-in has already.
     void AddLayouts(PluginID owner, const std::vector<DialogResource>& layouts);
-    // Records the request; null when the specification names no view resource of a loaded layout, the
+    // Records the request; null when the resource description names no view resource of a loaded layout, the
     // layout cannot be built (the record tells why) or its class carries no IDialog.
-    IDialog* Create(const ObjectModel& objects, const RsrcSpec& spec, uint32 dialogType, bool16 modal,
+    IDialog* Create(const ObjectModel& objects, const RsrcSpec& rsrcSpec, uint32 dialogType, bool16 modal,
                     bool16 flag, IPMUnknown* owner);
 
     // What the dialogs report of themselves.

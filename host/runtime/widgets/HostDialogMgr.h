@@ -10,7 +10,7 @@ class HostDialogMgr : public HostImplementation<IDialogMgr> {
 public:
     using HostImplementation::HostImplementation;
 
-    IDialog* CreateNewDialog(const RsrcSpec& spec, const uint32& dialogType, bool16 modal, bool16 flag,
+    IDialog* CreateNewDialog(const RsrcSpec& rsrcSpec, const uint32& dialogType, bool16 modal, bool16 flag,
                              IPMUnknown* owner) override;
 };
 

@@ -11,10 +11,10 @@ class IDialogMgr : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID{284};
 
-    // A new dialog, closed, from the view resource that the specification names; null when there is no
+    // A new dialog, closed, from the view resource that the resource description names; null when there is no
     // such resource or its class carries no IDialog. The dialog manager holds the dialog until it is
     // closed: the answer carries no reference of the caller. dialogType, modal, flag and owner are the
     // host's options; the stand-in records them with the dialog.
-    virtual IDialog* CreateNewDialog(const RsrcSpec& spec, const uint32& dialogType, bool16 modal,
+    virtual IDialog* CreateNewDialog(const RsrcSpec& rsrcSpec, const uint32& dialogType, bool16 modal,
                                      bool16 flag, IPMUnknown* owner) = 0;
 };
