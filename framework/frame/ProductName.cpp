@@ -1,13 +1,6 @@
 #include "framework/frame/ProductName.h"
 
-namespace {
+#include "framework/text/KeyStrings.h"
+#include "framework/text/ProductName.h"
 
-PMString MakeProductName() {
-    PMString name("Quillary", PMString::kDontTranslateDuringCall);
-    name.SetTranslatable(kFalse);
-    return name;
-}
-
-} // namespace
-
-const PMString ProductNameString = MakeProductName();
+const PMString ProductNameString = MakeUntranslatable(kProductName);
