@@ -2,12 +2,18 @@
 
 #include "sdk/observer/CObserver.h"
 
-// Lives on the session under interface 0x81C28 and watches the application for the changes after which
-// the shared date and time formatters and the notes panel are to be rebuilt.
+// The interface under which the session observer lives on the session's boss and attaches itself.
+inline constexpr PMIID kSessionObserverIID{0x81C28};
+
+// Watches the application, while the plug-in runs, for a change of the user's date format, after which
+// the shared date and time formatters are made anew and the notes panel is asked to refresh.
 class PISessionObserver : public CObserver {
 public:
     explicit PISessionObserver(IPMUnknown* iBossP) : CObserver(iBossP, IObserver::kDefaultIID) {}
 
-    // Ignores every notification so far: nothing is attached to hear yet.
-    void Update(ChangeID, ISubject*, ProtocolID, IPMUnknown*) override {}
+    void Update(ChangeID iChange, ISubject* iSubjectP, ProtocolID iProtocol,
+                IPMUnknown* iChangedByP) override;
+    // Attaches to the application object for its regional-settings protocol, under kSessionObserverIID.
+    void AutoAttach() override;
+    void AutoDetach() override;
 };

@@ -1,3 +1,29 @@
 #include "framework/frame/PPlugIn.h"
 
+#include "framework/failure/BugAlert.h"
+#include "notespanel/SessionPrefsMessages.h"
+#include "sdk/base/InterfacePtr.h"
+#include "sdk/command/CmdUtils.h"
+#include "sdk/observer/ISubject.h"
+#include "sdk/session/ISession.h"
+#include "sdk/session/IWorkspace.h"
+
+namespace {
+
+constexpr FileTag kFileTag = MakeFileTag("PLGI");
+
+} // namespace
+
 PPlugIn ThePlugIn;
+
+void PPlugIn::OnStartup() {
+    const ISession* session = GetExecutionContextSession();
+    const InterfacePtr<IWorkspace> workspace(session ? session->QueryWorkspace() : nullptr);
+    const InterfacePtr<ISubject> subject(workspace.get());
+    if (!workspace || !subject)
+        return;
+    const InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kSetSessionPrefsCmdBoss));
+    if (!command)
+        FailBug(kFileTag, 73);
+    subject->Change(kSessionPrefsChangedMessage, kSessionPrefsProtocol, command.get());
+}

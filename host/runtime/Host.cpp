@@ -10,14 +10,26 @@
 #include "runtime/database/PreDirtyRecord.h"
 #include "runtime/errors/ErrorStringServices.h"
 #include "runtime/errors/GlobalErrorState.h"
+#include "runtime/idle/HostClock.h"
+#include "runtime/idle/IdleServices.h"
+#include "runtime/idle/IdleStep.h"
+#include "runtime/idle/IdleTasks.h"
+#include "runtime/idle/StartupServices.h"
+#include "runtime/objectmodel/Boss.h"
 #include "runtime/objectmodel/ObjectModel.h"
 #include "runtime/observer/LazyNotifications.h"
+#include "runtime/observer/Notifications.h"
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/session/HostBossClasses.h"
 #include "runtime/session/PlugInRecords.h"
 #include "runtime/text/StringTable.h"
 #include "runtime/widgets/HostWidgetClasses.h"
 #include "runtime/widgets/UserInterface.h"
+#include "sdk/base/InterfacePtr.h"
+#include "sdk/observer/ISubject.h"
+#include "sdk/plugin/IPlugIn.h"
+#include "sdk/session/ApplicationMessages.h"
+#include "sdk/session/IIdleTask.h"
 #include "sdk/session/ISession.h"
 
 #include <algorithm>
@@ -55,6 +67,11 @@ struct Host::State {
     UserInterface ui{objects};
     LazyNotifications lazyNotifications;
     PreDirtyRecord preDirties;
+    HostClock clock;
+    // Declared after the object model and before the session: tasks and services hold bosses, which go
+    // before the session does.
+    IdleTasks idleTasks;
+    StartupServices startupServices;
     // One reference each while the session runs, in the order of kHostBosses.
     std::vector<std::pair<ClassID, IPMUnknown*>> bosses;
     ISession* session = nullptr;
@@ -89,6 +106,7 @@ Host::Host() : mState(std::make_unique<State>()) {
         DefineHostBossClasses(mState->objects);
         DefineHostWidgetClasses(mState->objects);
         DefineGraphicsServices(mState->objects);
+        DefineIdleServices(mState->objects);
         StartSession();
     } catch (...) {
         gCurrent = nullptr;
@@ -97,6 +115,9 @@ Host::Host() : mState(std::make_unique<State>()) {
 }
 
 Host::~Host() {
+    // The plug-ins stop while the session they reach is still there; their idle tasks go with them.
+    mState->startupServices.StopAll();
+    mState->idleTasks.Clear();
     // The error info and the session may hold objects of plug-ins: they go while the object model
     // and the modules are still there.
     ClearGlobalErrorState();
@@ -156,6 +177,7 @@ void Host::LoadResources(const ResourceSet& resources) {
             table.insert_or_assign(code, text);
     }
     IconTable::Load(resources);
+    mState->startupServices.Declare(resources.plugin, resources.startupServices);
     if (mState->sessionWanted && mState->HostBossInterfaces() != before)
         StartSession();
     mState->ui.LoadLayouts(resources);
@@ -170,6 +192,13 @@ const std::string* Host::FindErrorString(PluginID plugin, uint32 tableID, ErrorC
 }
 
 void Host::ForgetPlugIn(PluginID plugin) {
+    // Nothing of the module may run or be held once it goes.
+    mState->startupServices.Forget(plugin);
+    mState->idleTasks.RemoveIf([plugin](const IIdleTask* task) {
+        const InterfacePtr<IPMUnknown> boss(task, IID_IUNKNOWN);
+        const auto* hostBoss = dynamic_cast<const Boss*>(boss.get());
+        return hostBoss && hostBoss->RunsCodeOf(plugin);
+    });
     mState->ui.ForgetPlugIn(plugin);
     auto before = mState->HostBossInterfaces();
     mState->objects.ForgetPlugIn(plugin);
@@ -279,15 +308,58 @@ const PlugInRecords& Host::PlugIns() const {
 }
 
 void Host::SetPlugInLoaded(PluginID plugin, bool loaded) {
-    if (loaded)
+    if (loaded) {
         mState->plugIns.Present(plugin).loaded = true;
-    else if (mState->plugIns.Find(plugin))
-        mState->plugIns.Present(plugin).loaded = false;
+    } else if (mState->plugIns.Find(plugin)) {
+        PlugInRecord& record = mState->plugIns.Present(plugin);
+        record.loaded = false;
+        record.object = nullptr;
+    }
 }
 
 bool Host::IsPlugInLoaded(PluginID plugin) const {
     const PlugInRecord* record = mState->plugIns.Find(plugin);
     return record && record->loaded;
+}
+
+HostClock& Host::Clock() {
+    return mState->clock;
+}
+
+IdleTasks& Host::InstalledIdleTasks() {
+    return mState->idleTasks;
+}
+
+IdleStep Host::RunIdle(uint64 advance, uint32 flags) {
+    mState->clock.Advance(advance);
+    IdleStep step{mState->clock.Now(), {}, {}};
+    Notifications::DeliverLazy();
+    step.runs = mState->idleTasks.RunDue(step.time, flags);
+    for (auto& [id, record] : mState->plugIns.All()) {
+        if (record.loaded && record.object && !record.deinitialised && record.object->IsDeinitialised()) {
+            record.deinitialised = true;
+            step.deinitialised.push_back(id);
+        }
+    }
+    return step;
+}
+
+std::vector<ClassID> Host::StartPlugIns() {
+    return mState->startupServices.StartAll(mState->objects);
+}
+
+void Host::StopPlugIns() {
+    mState->startupServices.StopAll();
+}
+
+void Host::StopPlugIn(PluginID plugin) {
+    mState->startupServices.Stop(plugin);
+}
+
+void Host::BroadcastDateFormatChange() {
+    const InterfacePtr<ISubject> subject(GetHostBoss(kApplicationBoss));
+    if (subject)
+        subject->Change(kDateFormatChangedMessage, kRegionalSettingsProtocol, nullptr, nullptr);
 }
 
 } // namespace host

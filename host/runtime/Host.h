@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class ISession;
 
@@ -11,12 +12,15 @@ namespace host {
 
 class DataBase;
 class Documents;
+class HostClock;
+class IdleTasks;
 class LazyNotifications;
 class ObjectModel;
 class PlugInRecords;
 class PreDirtyRecord;
 class UserInterface;
 struct ResourceSet;
+struct IdleStep;
 
 // The running host. At most one exists; GetExecutionContextSession answers its session. Building one
 // registers the host's own implementations and boss classes and starts the session: the session boss
@@ -97,6 +101,27 @@ public:
     // loaded leaves it present.
     void SetPlugInLoaded(PluginID plugin, bool loaded);
     bool IsPlugInLoaded(PluginID plugin) const;
+
+    // The host's time for its idle loop; it moves only in RunIdle.
+    HostClock& Clock();
+    // The tasks installed through the session's idle-task manager (interface 335).
+    IdleTasks& InstalledIdleTasks();
+    // One step of the host's idle loop: the clock moves on by the milliseconds given, the lazily attached
+    // observers hear what waits for them (Notifications::DeliverLazy), every idle task due runs with the
+    // flags (IIdleTask.h tells their meaning), and each loaded plug-in is asked whether it has shut
+    // itself down (IsDeinitialised); the step names those that answer true for the first time.
+    IdleStep RunIdle(uint64 advance, uint32 flags = 0);
+    // Builds and starts the start-up services that the loaded plug-ins' resources declare and that are not
+    // running yet, in the order declared; answers the classes started. Throws std::runtime_error for a
+    // declared class that builds no IStartupShutdownService.
+    std::vector<ClassID> StartPlugIns();
+    // Shuts the running start-up services down and releases them, last started first.
+    void StopPlugIns();
+    // The same for one plug-in (the loader does it before it unloads the plug-in).
+    void StopPlugIn(PluginID plugin);
+    // What the application broadcasts when the user changes the date format: change 257 on protocol 259
+    // through the application object's subject, with no sender.
+    void BroadcastDateFormatChange();
 
 private:
     void ReleaseSession();

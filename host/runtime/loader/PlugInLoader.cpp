@@ -82,8 +82,11 @@ PlugInLoader::~PlugInLoader() {
     while (!mLoaded.empty()) {
         std::unique_ptr<LoadedPlugIn> last = std::move(mLoaded.back());
         mLoaded.pop_back();
+        const bool hostLives = Host::Current() == &mHost;
+        if (hostLives)
+            mHost.StopPlugIn(last->id);
         last->plugIn->PrepareForUnload();
-        if (Host::Current() == &mHost)
+        if (hostLives)
             mHost.ForgetPlugIn(last->id);
         dlclose(last->handle);
     }
@@ -112,6 +115,8 @@ const LoadedPlugIn& PlugInLoader::Load(const std::string& modulePath, PluginID i
         record.name = UTF8ToUTF16(plugIn->resources.name);
         record.file = IDFile(UTF8ToUTF16(plugIn->modulePath));
         record.loaded = true;
+        record.object = plugIn->plugIn;
+        record.deinitialised = false;
     } catch (...) {
         Forget(mHost, *plugIn);
         dlclose(plugIn->handle);

@@ -34,7 +34,8 @@ struct LoadedPlugIn {
 // A step that fails makes the host forget whatever the plug-in registered, unloads the module and throws.
 //
 // Modules stay loaded until the loader goes; it must go before its host. Its destructor takes the
-// modules back last first: the host forgets each plug-in (its session restarts without the plug-in's
+// modules back last first: the host stops the plug-in's start-up services, the plug-in prepares for
+// unloading, the host forgets it (its idle tasks go and its session restarts without the plug-in's
 // add-ins, so the host holds no object of the module any more), then the module is closed. Bosses of a
 // module's classes that someone else still holds must be released before.
 class PlugInLoader {

@@ -23,6 +23,11 @@ int Boss::LiveCount() {
     return gLiveBosses;
 }
 
+bool Boss::RunsCodeOf(PluginID plugin) const {
+    return std::any_of(mImplementations.begin(), mImplementations.end(),
+                       [&](const Implementation& each) { return each.record.plugin == plugin; });
+}
+
 bool Boss::Add(PMIID iid, const FactoryRecord& record) {
     auto made = std::find_if(mImplementations.begin(), mImplementations.end(),
                              [&](const Implementation& each) { return each.record.id == record.id; });

@@ -27,6 +27,10 @@ public:
 
     static int LiveCount();
 
+    // Whether an implementation of the boss comes from the plug-in: such a boss must not outlive the
+    // plug-in's module.
+    bool RunsCodeOf(PluginID plugin) const;
+
 private:
     ~Boss();
 

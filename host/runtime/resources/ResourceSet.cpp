@@ -28,8 +28,8 @@ std::vector<ClassInterface> Interfaces(const Json& owner, const std::string& whe
 
 ResourceSet Parse(const Json& root) {
     ExpectKeys(root, "the top level",
-               {"pluginID", "name", "bossClasses", "addIns", "strings", "errorStringTables", "panels", "dialogs",
-                "icons"});
+               {"pluginID", "name", "bossClasses", "addIns", "strings", "errorStringTables", "panels",
+                "dialogs", "icons", "startupServices"});
     ResourceSet resources;
     if (root.contains("pluginID"))
         resources.plugin = PluginID{Number(root["pluginID"], "pluginID")};
@@ -87,6 +87,11 @@ ResourceSet Parse(const Json& root) {
     }
     if (root.contains("icons"))
         resources.icons = ReadIcons(root["icons"], "icons");
+    if (root.contains("startupServices")) {
+        EachElement(root["startupServices"], "startupServices", [&](const Json& each, const std::string& at) {
+            resources.startupServices.push_back(ClassID{Number(each, at)});
+        });
+    }
     return resources;
 }
 

@@ -37,6 +37,9 @@ struct ResourceSet {
     std::vector<WidgetResource> panels;
     // The plug-in's dialog layouts, which the dialog manager builds on request.
     std::vector<DialogResource> dialogs;
+    // The plug-in's boss classes that carry IStartupShutdownService, which the host builds and starts when
+    // it starts its plug-ins (Host::StartPlugIns), in this order.
+    std::vector<ClassID> startupServices;
 
     // Throws std::runtime_error naming what is wrong (bad JSON, an ID that is no hex number, ...).
     static ResourceSet FromJson(const std::string& json);

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+class IPlugIn;
+
 namespace host {
 
 struct PlugInVersion {
@@ -23,6 +25,12 @@ struct PlugInRecord {
     std::optional<std::u16string> description;
     // Recorded by whoever loads the plug-in.
     std::optional<IDFile> file;
+    // The plug-in object while the plug-in is loaded, recorded by whoever loads it; the host asks it after
+    // each idle step whether the plug-in has shut itself down.
+    IPlugIn* object = nullptr;
+    // Set once the plug-in object answered IsDeinitialised with true: the host then sees it as
+    // de-initialised until it is loaded again.
+    bool deinitialised = false;
 };
 
 // The plug-ins installed in the host, loaded or not. Each host has its own.
@@ -33,6 +41,8 @@ public:
     PlugInRecord& Present(PluginID plugin);
     // Null for a plug-in that is not present.
     const PlugInRecord* Find(PluginID plugin) const;
+    // Every record, by plug-in ID.
+    std::map<PluginID, PlugInRecord>& All() { return mRecords; }
 
 private:
     std::map<PluginID, PlugInRecord> mRecords;

@@ -7,4 +7,7 @@
 class IStartupShutdownService : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID{5};
+
+    virtual void Startup() = 0;
+    virtual void Shutdown() = 0;
 };

@@ -1,0 +1,59 @@
+#include "framework/frame/PCStartupShutdown.h"
+
+#include "framework/failure/BugAlert.h"
+#include "framework/failure/FailThrow.h"
+#include "framework/failure/GuardedEntry.h"
+#include "framework/frame/PCPlugIn.h"
+#include "framework/frame/PlugInState.h"
+#include "sdk/base/InterfacePtr.h"
+#include "sdk/session/IIdleTask.h"
+
+namespace {
+
+constexpr FileTag kFileTag = MakeFileTag("*SUS");
+
+} // namespace
+
+void PCStartupShutdown::Startup() {
+    GuardedEntryShowingFailure(kFileTag, 66, [&] { DoStartup(); });
+}
+
+void PCStartupShutdown::Shutdown() {
+    GuardedEntryShowingFailure(kFileTag, 47, [&] { DoShutdown(); });
+}
+
+void PCStartupShutdown::DoShutdown() {
+    const InterfacePtr<IIdleTask> idleTask(this);
+    if (idleTask)
+        idleTask->Uninstall();
+}
+
+void PCStartupShutdown::DoStartup() {
+    StartPlugIn(mStartupFlag != 0);
+}
+
+void PCStartupShutdown::StartPlugIn(bool iProgramHook) {
+    if (PlugInState == kPlugInDeinitialised)
+        return;
+    const InterfacePtr<IIdleTask> idleTask(this);
+    if (!idleTask)
+        FailBug(kFileTag, 105);
+    idleTask->Install(0);
+    SCThrowGlobalError();
+    if (PlugInState == kPlugInDeinitRequested)
+        return;
+    PlugInState = kPlugInStarting;
+    if (!PlugInSingleton)
+        FailBug(kFileTag, 114);
+    try {
+        if (iProgramHook)
+            PlugInSingleton->OnStartup();
+        else
+            PlugInSingleton->OnFrameworkStartup();
+        SCThrowGlobalError();
+    } catch (...) {
+        DeinitPlugIn(kDeinitStartupHookFailed);
+        throw;
+    }
+    PlugInState = kPlugInRunning;
+}
