@@ -1,15 +1,18 @@
 #pragma once
 
+#include "DemoFileSystem.h"
+
 #include "runtime/Host.h"
 #include "runtime/loader/PlugInLoader.h"
 
 #include <ostream>
 
-// What the demo host's steps share: the host, its loader and what has been loaded.
+// What the demo host's steps share: the file-system root, the host, its loader and what has been loaded.
 struct DemoContext {
     explicit DemoContext(std::ostream& iOut) : out(iOut), loader(host) {}
 
     std::ostream& out;
+    DemoFileSystem fileSystem;
     host::Host host;
     // Declared after the host: the modules are unloaded before the host goes.
     host::PlugInLoader loader;

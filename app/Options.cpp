@@ -11,6 +11,13 @@ std::string PlugInBesideProgram() {
     return ((error ? std::filesystem::path() : program.parent_path()) / "Quillary.pln").string();
 }
 
+// The value after an option that needs one.
+std::string ValueOf(int argc, const char* const* argv, int& i, const char* needs) {
+    if (i + 1 == argc)
+        throw UsageError(std::string(argv[i]) + " needs " + needs);
+    return argv[++i];
+}
+
 } // namespace
 
 Options ParseOptions(int argc, const char* const* argv) {
@@ -18,22 +25,34 @@ Options ParseOptions(int argc, const char* const* argv) {
     options.plugInPath = PlugInBesideProgram();
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
-        if (argument == "--help" || argument == "-h") {
+        if (argument == "--help" || argument == "-h")
             options.help = true;
-        } else if (argument == "--plugin") {
-            if (i + 1 == argc)
-                throw UsageError("--plugin needs the path of a plug-in module");
-            options.plugInPath = argv[++i];
-        } else {
+        else if (argument == "--plugin")
+            options.plugInPath = ValueOf(argc, argv, i, "the path of a plug-in module");
+        else if (argument == "--locale")
+            options.locale = ValueOf(argc, argv, i, "a locale name such as de_DE");
+        else if (argument == "--zone")
+            options.zone = ValueOf(argc, argv, i, "a time zone name such as Europe/Berlin");
+        else if (argument == "--fail-startup")
+            options.failStartup = true;
+        else
             throw UsageError("unknown argument \"" + std::string(argument) + "\"");
-        }
     }
     return options;
 }
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: quillary-host [--plugin PATH] [--help]\n"
-           "Loads the plug-in module into a stand-in host and reports what the host sees of it.\n"
-           "  --plugin PATH  the module to load (default: Quillary.pln beside this program)\n"
-           "  --help         this text\n";
+    out << "usage: quillary-host [--plugin PATH] [--locale NAME] [--zone NAME] [--fail-startup] [--help]\n"
+           "Loads the plug-in module into a stand-in host and runs its life cycle: start-up, idle steps "
+           "over\n"
+           "60 seconds of host time (the plug-in's idle task runs every 30 seconds), one change of the date\n"
+           "format (always broadcast once), and shut-down.\n"
+           "  --plugin PATH   the module to load (default: Quillary.pln beside this program)\n"
+           "  --locale NAME   the user's regional settings: en_US (default), de_DE, fi_FI, ko_KR, ja_JP, "
+           "ar_EG\n"
+           "  --zone NAME     the user's time zone: UTC (default), Europe/Berlin, America/New_York,\n"
+           "                  Asia/Kolkata\n"
+           "  --fail-startup  the host cannot make the command that the plug-in's start-up asks for, so the\n"
+           "                  start-up fails and the plug-in shuts itself down at the next idle step\n"
+           "  --help          this text\n";
 }

@@ -7,6 +7,10 @@
 // What the demo host is asked to do.
 struct Options {
     std::string plugInPath; // default: Quillary.pln beside the program
+    std::string locale = "en_US";
+    std::string zone = "UTC";
+    // The host makes the start-up hook's command class unavailable, so the hook fails.
+    bool failStartup = false;
     bool help = false;
 };
 

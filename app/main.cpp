@@ -1,8 +1,13 @@
+#include "DateFormatChangeStep.h"
 #include "DeinitialisedStep.h"
 #include "DemoContext.h"
 #include "HostEventEcho.h"
+#include "IdleLoopStep.h"
 #include "LoadPlugInStep.h"
 #include "Options.h"
+#include "SettingsStep.h"
+#include "ShutDownStep.h"
+#include "StartPlugInStep.h"
 
 #include <iostream>
 #include <memory>
@@ -12,11 +17,20 @@ namespace {
 
 constexpr PluginID kQuillaryPlugIn{0x81C20};
 
-// The demo host's run, in order. Later steps (start the plug-in, idle, open a document, show the
-// panel) go here.
+// Host time between two idle steps, in milliseconds: the plug-in's idle task asks to run every 30000 ms.
+constexpr uint64 kIdleStepLength = 10000;
+
+// The demo host's run, in order. Later steps (open a document, show the panel) go here.
 std::vector<std::unique_ptr<DemoStep>> Steps(const Options& options) {
     std::vector<std::unique_ptr<DemoStep>> steps;
+    steps.push_back(std::make_unique<SettingsStep>(options.locale, options.zone));
     steps.push_back(std::make_unique<LoadPlugInStep>(options.plugInPath, kQuillaryPlugIn));
+    steps.push_back(std::make_unique<StartPlugInStep>(options.failStartup));
+    // A step at once, then 60 seconds of host time.
+    steps.push_back(std::make_unique<IdleLoopStep>(0, kIdleStepLength, 7));
+    steps.push_back(std::make_unique<DateFormatChangeStep>());
+    steps.push_back(std::make_unique<IdleLoopStep>(kIdleStepLength, kIdleStepLength, 3));
+    steps.push_back(std::make_unique<ShutDownStep>());
     steps.push_back(std::make_unique<DeinitialisedStep>());
     return steps;
 }

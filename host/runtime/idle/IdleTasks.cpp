@@ -49,6 +49,13 @@ std::optional<uint64> IdleTasks::DueTime(const IIdleTask* task) const {
     return entry ? std::optional<uint64>(entry->due) : std::nullopt;
 }
 
+std::vector<IIdleTask*> IdleTasks::Installed() const {
+    std::vector<IIdleTask*> tasks;
+    for (const Entry& each : mEntries)
+        tasks.push_back(each.task);
+    return tasks;
+}
+
 std::vector<IdleTaskRun> IdleTasks::RunDue(uint64 now, uint32 flags) {
     std::vector<uint64> due;
     for (const Entry& each : mEntries) {

@@ -31,6 +31,8 @@ public:
     // Null when the task is not installed.
     std::optional<uint64> DueTime(const IIdleTask* task) const;
     std::size_t Count() const { return mEntries.size(); }
+    // The installed tasks in the order they were installed (no reference added).
+    std::vector<IIdleTask*> Installed() const;
 
     // Runs every task due at now, in the order they were installed, with the step's flags. A task asks
     // for its next run by its answer (now + answer); kIdleTaskNotNow leaves it due, so the next step asks
