@@ -1,7 +1,7 @@
 #include "win/WinCodePage.h"
 
-#include "win/WinError.h"
 #include "runtime/win/locale/InjectedFailure.h"
+#include "win/WinError.h"
 
 #include <unicode/ustring.h>
 

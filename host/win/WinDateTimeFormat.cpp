@@ -1,11 +1,11 @@
-#include "win/WinError.h"
-#include "win/WinLocale.h"
 #include "runtime/win/locale/CivilTime.h"
 #include "runtime/win/locale/CopyWinText.h"
 #include "runtime/win/locale/InjectedFailure.h"
 #include "runtime/win/locale/RegionalSettingsState.h"
 #include "runtime/win/locale/WinPatternRenderer.h"
 #include "runtime/win/locale/ZoneRules.h"
+#include "win/WinError.h"
+#include "win/WinLocale.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "win/WinError.h"
-#include "win/WinLocale.h"
 #include "runtime/win/locale/CopyWinText.h"
 #include "runtime/win/locale/InjectedFailure.h"
 #include "runtime/win/locale/RegionalSettingsState.h"
+#include "win/WinError.h"
+#include "win/WinLocale.h"
 
 namespace {
 

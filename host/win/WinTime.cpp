@@ -1,8 +1,8 @@
 #include "win/WinTime.h"
 
-#include "win/WinError.h"
 #include "runtime/win/locale/CivilTime.h"
 #include "runtime/win/locale/InjectedFailure.h"
+#include "win/WinError.h"
 
 using namespace host::win;
 

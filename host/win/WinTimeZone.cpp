@@ -1,10 +1,10 @@
 #include "win/WinTimeZone.h"
 
-#include "win/WinError.h"
 #include "runtime/win/locale/CivilTime.h"
 #include "runtime/win/locale/InjectedFailure.h"
 #include "runtime/win/locale/RegionalSettingsState.h"
 #include "runtime/win/locale/ZoneRules.h"
+#include "win/WinError.h"
 
 using namespace host::win;
 

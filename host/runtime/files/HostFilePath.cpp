@@ -1,7 +1,7 @@
 #include "runtime/files/HostFilePath.h"
 
-#include "win/WinError.h"
 #include "runtime/win/WinFileSystemRoot.h"
+#include "win/WinError.h"
 
 namespace host {
 

@@ -1,7 +1,7 @@
 #include "runtime/win/WinCallFailures.h"
 
-#include "win/WinError.h"
 #include "runtime/win/locale/InjectedFailure.h"
+#include "win/WinError.h"
 
 #include <map>
 

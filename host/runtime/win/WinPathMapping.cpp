@@ -1,5 +1,5 @@
-#include "win/WinError.h"
 #include "runtime/win/WinFileSystemRoot.h"
+#include "win/WinError.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -8,8 +8,7 @@
 // The host keeps several ID spaces that share numbers (0x81C20 is at once an interface, a protocol and an
 // implementation of the same plug-in). Each space is its own type so that passing an ID of one space where
 // another is expected does not compile.
-template <typename Space>
-class TypedID {
+template <typename Space> class TypedID {
 public:
     constexpr TypedID() = default;
     constexpr explicit TypedID(uint32 value) : mValue(value) {}
@@ -38,7 +37,6 @@ using ActionID = TypedID<ActionSpace>;
 using ProtocolID = TypedID<ProtocolSpace>;
 using ChangeID = TypedID<ChangeSpace>;
 
-template <typename Space>
-struct std::hash<TypedID<Space>> {
+template <typename Space> struct std::hash<TypedID<Space>> {
     std::size_t operator()(TypedID<Space> id) const noexcept { return std::hash<uint32>{}(id.Get()); }
 };

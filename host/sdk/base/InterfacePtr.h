@@ -5,8 +5,7 @@
 #include <utility>
 
 // Owns one reference to an interface and releases it at the end of the scope, on every path.
-template <class T>
-class InterfacePtr {
+template <class T> class InterfacePtr {
 public:
     InterfacePtr() = default;
 

@@ -7,7 +7,6 @@
 // class is unknown, lacks the interface, or one of its implementations could not be created.
 HOST_API IPMUnknown* CreateObject(ClassID boss, PMIID iid = IID_IUNKNOWN);
 
-template <class T>
-T* CreateObject(ClassID boss) {
+template <class T> T* CreateObject(ClassID boss) {
     return static_cast<T*>(CreateObject(boss, T::kDefaultIID));
 }

@@ -7,8 +7,7 @@
 // holds the one reference count, so the three IPMUnknown operations go to the boss.
 HOST_API IPMUnknown* HostQueryThroughBoss(const IPMUnknown* boss, PMIID iid);
 
-template <class Interface>
-class HostImplementation : public Interface {
+template <class Interface> class HostImplementation : public Interface {
 public:
     explicit HostImplementation(IPMUnknown* boss) : mHostBoss(boss) {}
     virtual ~HostImplementation() = default;

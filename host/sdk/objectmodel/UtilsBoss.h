@@ -9,8 +9,7 @@ public:
     // The utility with a reference added, or null when the host does not offer it (or has no session).
     static IPMUnknown* QueryUtils(PMIID iid);
 
-    template <class T>
-    static InterfacePtr<T> Query() {
+    template <class T> static InterfacePtr<T> Query() {
         return InterfacePtr<T>(static_cast<T*>(QueryUtils(T::kDefaultIID)));
     }
 };

@@ -1,9 +1,9 @@
-#include "win/WinError.h"
-#include "win/WinFiles.h"
 #include "runtime/win/files/HostFileErrors.h"
 #include "runtime/win/files/HostFileStatus.h"
 #include "runtime/win/files/OpenFileTable.h"
 #include "runtime/win/files/PathArgument.h"
+#include "win/WinError.h"
+#include "win/WinFiles.h"
 
 #include <cerrno>
 #include <cstdio>

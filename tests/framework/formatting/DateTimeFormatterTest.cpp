@@ -1,7 +1,7 @@
 #include "framework/formatting/CreateDateTimeFormatter.h"
+#include "runtime/win/WinCallFailures.h"
 #include "tests/framework/formatting/UnusableLocale.h"
 #include "tests/support/RegionalSettingsScope.h"
-#include "runtime/win/WinCallFailures.h"
 #include "win/WinLocale.h"
 
 #include <gtest/gtest.h>

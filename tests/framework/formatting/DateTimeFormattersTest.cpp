@@ -1,9 +1,9 @@
 #include "framework/formatting/DateTimeFormatters.h"
+#include "runtime/win/WinCallFailures.h"
+#include "runtime/win/WinRegionalSettings.h"
 #include "tests/framework/formatting/UnusableLocale.h"
 #include "tests/support/RegionalSettingsScope.h"
-#include "runtime/win/WinCallFailures.h"
 #include "win/WinError.h"
-#include "runtime/win/WinRegionalSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "framework/formatting/WinDateTimeFormat.h"
-#include "tests/support/RegionalSettingsScope.h"
 #include "runtime/win/WinCallFailures.h"
+#include "tests/support/RegionalSettingsScope.h"
 
 #include <gtest/gtest.h>
 

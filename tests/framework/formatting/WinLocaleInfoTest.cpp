@@ -1,7 +1,7 @@
 #include "framework/formatting/WinLocaleInfo.h"
 #include "framework/formatting/WinTimeZoneInfo.h"
-#include "tests/support/RegionalSettingsScope.h"
 #include "runtime/win/WinCallFailures.h"
+#include "tests/support/RegionalSettingsScope.h"
 #include "win/WinError.h"
 #include "win/WinLocale.h"
 

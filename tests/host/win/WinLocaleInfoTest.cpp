@@ -1,8 +1,8 @@
-#include "tests/support/RegionalSettingsScope.h"
 #include "runtime/win/WinCallFailures.h"
+#include "runtime/win/WinRegionalSettings.h"
+#include "tests/support/RegionalSettingsScope.h"
 #include "win/WinError.h"
 #include "win/WinLocale.h"
-#include "runtime/win/WinRegionalSettings.h"
 
 #include <gtest/gtest.h>
 

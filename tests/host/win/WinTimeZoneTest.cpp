@@ -1,6 +1,6 @@
 #include "win/WinTimeZone.h"
-#include "tests/support/RegionalSettingsScope.h"
 #include "runtime/win/WinCallFailures.h"
+#include "tests/support/RegionalSettingsScope.h"
 #include "win/WinError.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "win/WinFiles.h"
 #include "runtime/win/files/HostFileStatus.h"
+#include "win/WinFiles.h"
 
 // The files that CreateFileW handles hold open, with the access each handle has and the sharing it allows.
 namespace OpenFileTable {
