@@ -6,6 +6,7 @@
 #include "LoadPlugInStep.h"
 #include "Options.h"
 #include "SettingsStep.h"
+#include "ShowPanelStep.h"
 #include "ShutDownStep.h"
 #include "StartPlugInStep.h"
 
@@ -16,16 +17,19 @@
 namespace {
 
 constexpr PluginID kQuillaryPlugIn{0x81C20};
+// The notes overview panel, the one panel of the plug-in.
+constexpr WidgetID kNotesPanel{0x81C21};
 
 // Host time between two idle steps, in milliseconds: the plug-in's idle task asks to run every 30000 ms.
 constexpr uint64 kIdleStepLength = 10000;
 
-// The demo host's run, in order. Later steps (open a document, show the panel) go here.
+// The demo host's run, in order. Later steps (open a document, fill the panel) go here.
 std::vector<std::unique_ptr<DemoStep>> Steps(const Options& options) {
     std::vector<std::unique_ptr<DemoStep>> steps;
     steps.push_back(std::make_unique<SettingsStep>(options.locale, options.zone));
     steps.push_back(std::make_unique<LoadPlugInStep>(options.plugInPath, kQuillaryPlugIn));
     steps.push_back(std::make_unique<StartPlugInStep>(options.failStartup));
+    steps.push_back(std::make_unique<ShowPanelStep>(kNotesPanel, "0x81C20diOverview_PanelName"));
     // A step at once, then 60 seconds of host time.
     steps.push_back(std::make_unique<IdleLoopStep>(0, kIdleStepLength, 7));
     steps.push_back(std::make_unique<DateFormatChangeStep>());

@@ -6,6 +6,7 @@
 #include "runtime/idle/IdleTasks.h"
 #include "runtime/loader/PlugInLoader.h"
 #include "runtime/session/PlugInRecords.h"
+#include "runtime/widgets/UserInterface.h"
 #include "sdk/command/ICommand.h"
 #include "sdk/document/IDocument.h"
 #include "sdk/observer/ISubject.h"
@@ -25,6 +26,7 @@ using testing::SizeIs;
 
 constexpr PluginID kQuillary{0x81C20};
 constexpr PMIID kSessionObserverIID{0x81C28};
+constexpr WidgetID kNotesPanel{0x81C21};
 
 std::vector<std::string> Runs(const host::IdleStep& iStep) {
     std::vector<std::string> runs;
@@ -91,6 +93,7 @@ TEST_F(LifeCycleTest, AFailedStartUpHookDeinitialisesThePlugInAtTheNextIdleRun) 
     TheHost().Objects().RemoveInterface(ClassID{0x81C23}, ICommand::kDefaultIID);
 
     TheHost().StartPlugIns();
+    ASSERT_TRUE(TheHost().UI().Panels().Show(kNotesPanel));
 
     EXPECT_THAT(host::AlertRecorder::Alerts(), SizeIs(1));
     ASSERT_THAT(host::ErrorLogRecorder::Lines(), SizeIs(1));
@@ -102,6 +105,7 @@ TEST_F(LifeCycleTest, AFailedStartUpHookDeinitialisesThePlugInAtTheNextIdleRun) 
     const host::IdleStep step = TheHost().RunIdle(0);
 
     EXPECT_THAT(Runs(step), ElementsAre("kxfIdleTask 0 uninstalled"));
+    EXPECT_FALSE(TheHost().UI().Panels().IsOpen(kNotesPanel));
     EXPECT_THAT(step.deinitialised, ElementsAre(kQuillary));
     EXPECT_TRUE(mPlugIn->IsDeinitialised());
     EXPECT_TRUE(HostSeesDeinitialised());
