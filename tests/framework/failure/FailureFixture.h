@@ -1,13 +1,14 @@
 #pragma once
 
-#include "framework/failure/SCFailGuard.h"
 #include "framework/failure/SCFailInfo.h"
 #include "framework/frame/PlugInState.h"
 #include "runtime/errors/AlertRecorder.h"
 #include "runtime/resources/ResourceSet.h"
+#include "tests/support/AlertTexts.h"
+#include "tests/support/CatchFailure.h"
+#include "tests/support/GuardedCall.h"
 #include "tests/support/HostFixture.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,27 +44,8 @@ protected:
 
     static const std::vector<host::RecordedAlert>& Alerts() { return host::AlertRecorder::Alerts(); }
 
-    // The texts of the alerts shown so far.
-    static std::vector<std::string> AlertTexts() {
-        std::vector<std::string> texts;
-        for (const host::RecordedAlert& alert : Alerts())
-            texts.push_back(alert.text);
-        return texts;
-    }
-
     // The line DeinitPlugIn writes.
     static constexpr const char* kDeinitLogLine = "[Quillary] The plug-in stopped.";
-
-    // The failure the call throws; fails the test when it throws none.
-    template <typename Call> static SCFailInfo CatchFailure(Call&& iCall) {
-        try {
-            iCall();
-        } catch (const SCFailInfo& failure) {
-            return failure;
-        }
-        ADD_FAILURE() << "no SCFailInfo was thrown";
-        return SCFailInfo(kSuccess, nullptr, nullptr);
-    }
 
     // The composed text of a failure.
     static std::string MessageOf(const SCFailInfo& iFailure) {
@@ -74,17 +56,4 @@ protected:
 };
 
 // As inside a guarded entry point: a throw is not reported as one outside every guard.
-class GuardedFailureFixture : public FailureFixture {
-protected:
-    void SetUp() override {
-        FailureFixture::SetUp();
-        mGuard.emplace();
-    }
-    void TearDown() override {
-        mGuard.reset();
-        FailureFixture::TearDown();
-    }
-
-private:
-    std::optional<SCFailGuard> mGuard;
-};
+using GuardedFailureFixture = GuardedCall<FailureFixture>;

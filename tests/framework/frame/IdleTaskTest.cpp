@@ -127,7 +127,7 @@ TEST_F(IdleTaskTest, WithoutTheIdleTaskManagerInstallingAndUninstallingAreBugs) 
 
     EXPECT_FALSE(IsInstalled(mTask));
     EXPECT_THAT(AlertTexts(),
-                ElementsAre(BugText(MakeFileTag("*IDL"), 58), BugText(MakeFileTag("*IDL"), 76)));
+                ElementsAre(BugCode(MakeFileTag("*IDL"), 58), BugCode(MakeFileTag("*IDL"), 76)));
 }
 
 // ClosePlugInPanels as the idle task calls it: inside a guard, its failure caught.
@@ -159,7 +159,7 @@ TEST_F(ClosePlugInPanelsTest, AMissingApplicationOrPanelManagerIsABug) {
         TheHost().Objects().RemoveInterface(c.boss, c.iid);
         TheHost().StartSession();
         CloseInGuard();
-        EXPECT_THAT(AlertTexts(), ElementsAre(BugText(MakeFileTag("*PLT"), c.line)));
+        EXPECT_THAT(AlertTexts(), ElementsAre(BugCode(MakeFileTag("*PLT"), c.line)));
     }
     EXPECT_THAT(TheHost().UI().Panels().CloseRequests(), IsEmpty());
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "framework/failure/AlertCode.h"
 #include "framework/frame/PPlugIn.h"
 #include "framework/frame/PanelRegistry.h"
-#include "runtime/errors/AlertRecorder.h"
 #include "runtime/idle/IdleTasks.h"
 #include "runtime/resources/ResourceSet.h"
 #include "sdk/base/InterfacePtr.h"
@@ -11,10 +9,9 @@
 #include "sdk/session/IIdleTask.h"
 #include "sdk/session/IStartupShutdownService.h"
 #include "tests/host/observer/RecordingObserver.h"
+#include "tests/support/AlertTexts.h"
+#include "tests/support/BugAlertCodes.h"
 #include "tests/support/HostFixture.h"
-
-#include <string>
-#include <vector>
 
 // A host with the module's implementations registered as the plug-in's resources would set them up: the
 // program's start-up service class with its idle task, the framework's own service on a class of the
@@ -36,6 +33,7 @@ protected:
     void SetUp() override {
         HostFixture::SetUp();
         ThePlugIn.RegisterImplementations(kQuillary);
+        LoadBugAlertCodes(TheHost());
         TheHost().LoadResources(host::ResourceSet::FromJson(R"json({
             "pluginID": "0x81C20",
             "bossClasses": [
@@ -45,15 +43,7 @@ protected:
                 {"id": "0x81C23", "interfaces": [{"iid": "0x4", "impl": "0x81C25"}, {"iid": "0x81C21", "impl": "0x81C26"}]}
             ],
             "addIns": [{"class": "0x100", "interfaces": [{"iid": "0x81C28", "impl": "0x81C6A"}]}],
-            "panels": [{"widgetID": "0x81C21", "class": "0x140"}, {"widgetID": "0x81C31", "class": "0x140"}],
-            "strings": {
-                "0x81C20aipifBug_Msg": "^2",
-                "0x81C20aipifBug_AdditionalMsg": " ^1",
-                "0x81C20aipifBug_NotSerious": "",
-                "0x81C20aipifBug_ContinuePlugin": "Continue",
-                "0x81C20aipifBug_QuitPlugin": "Quit",
-                "0x81C20aipifWarning_Msg": "^2"
-            }
+            "panels": [{"widgetID": "0x81C21", "class": "0x140"}, {"widgetID": "0x81C31", "class": "0x140"}]
         })json"));
         RegisterPlugInPanel(kNotesPanel, PMString("0x81C20diOverview_PanelName"));
         RegisterPlugInPanel(kOtherPanel, PMString("0x81C20diOther"));
@@ -68,15 +58,5 @@ protected:
     }
     bool IsInstalled(const InterfacePtr<IIdleTask>& iTask) {
         return TheHost().InstalledIdleTasks().IsInstalled(iTask.get());
-    }
-
-    static std::vector<std::string> AlertTexts() {
-        std::vector<std::string> texts;
-        for (const host::RecordedAlert& alert : host::AlertRecorder::Alerts())
-            texts.push_back(alert.text);
-        return texts;
-    }
-    static std::string BugText(FileTag iTag, SourceLine iLine) {
-        return MakeAlertCode('E', iTag, iLine).data();
     }
 };

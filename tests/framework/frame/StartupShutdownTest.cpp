@@ -94,7 +94,7 @@ TEST_F(StartupShutdownTest, AHookThatCannotMakeItsCommandDeinitialisesAndTheNext
 
     service->Startup();
 
-    EXPECT_THAT(AlertTexts(), ElementsAre(BugText(MakeFileTag("PLGI"), 73)));
+    EXPECT_THAT(AlertTexts(), ElementsAre(BugCode(MakeFileTag("PLGI"), 73)));
     EXPECT_EQ(PlugInState, kPlugInDeinitRequested);
     EXPECT_EQ(DeinitReason, kDeinitStartupHookFailed);
     EXPECT_THAT(host::ErrorLogRecorder::Lines(), SizeIs(1));
@@ -156,15 +156,15 @@ TEST_F(StartupShutdownTest, AFailureBeforeTheHookTravelsOnWithoutDeinitialisatio
         uint32 state;
     } cases[] = {
         {"no idle task on the service's boss", kTasklessServiceBoss, [](host::Host&) {},
-         BugText(MakeFileTag("*SUS"), 105), kPlugInConstructed},
+         BugCode(MakeFileTag("*SUS"), 105), kPlugInConstructed},
         {"no plug-in object", kProgramServiceBoss, [](host::Host&) { PlugInSingleton = nullptr; },
-         BugText(MakeFileTag("*SUS"), 114), kPlugInStarting},
+         BugCode(MakeFileTag("*SUS"), 114), kPlugInStarting},
         {"no idle-task manager", kProgramServiceBoss,
          [](host::Host& host) {
              host.Objects().RemoveInterface(host::kSessionBoss, IIdleTaskMgr::kDefaultIID);
              host.StartSession();
          },
-         BugText(MakeFileTag("*IDL"), 58), kPlugInConstructed},
+         BugCode(MakeFileTag("*IDL"), 58), kPlugInConstructed},
     };
     // Each case keeps what the cases before it took away.
     for (const auto& c : cases) {

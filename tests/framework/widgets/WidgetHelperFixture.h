@@ -1,18 +1,17 @@
 #pragma once
 
-#include "framework/failure/AlertCode.h"
-#include "framework/failure/SCFailGuard.h"
-#include "framework/failure/SCFailInfo.h"
-#include "runtime/errors/AlertRecorder.h"
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/widgets/UserInterface.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/observer/IObserver.h"
 #include "sdk/widgets/IPanelControlData.h"
 #include "tests/host/widgets/WidgetTestObserver.h"
+#include "tests/support/AlertTexts.h"
+#include "tests/support/BugAlertCodes.h"
+#include "tests/support/CatchFailure.h"
+#include "tests/support/GuardedCall.h"
 #include "tests/support/HostFixture.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +20,7 @@
 //   0x81C44 static text "0x81C20diCount" (a key: "Notes"), 0x81C45 check box (0), 0x81C48 check box (1),
 //   0x81C49 hidden check box (0), 0x81C40 drop-down ("All", "Bob"; entry 0 selected), 0x81C4A a widget
 //   without subject or data, and 0x81C46, a group without an observer holding 0x81C47 static text "".
-class WidgetHelperFixture : public HostFixture {
+class WidgetHelperFixture : public GuardedCall<HostFixture> {
 protected:
     static constexpr WidgetID kPanel{0x81C21};
     static constexpr WidgetID kText{0x81C44};
@@ -35,16 +34,12 @@ protected:
     static constexpr WidgetID kNoSuchWidget{0x81C99};
 
     void SetUp() override {
-        HostFixture::SetUp();
+        GuardedCall::SetUp();
         DefineTestPanelClasses(TheHost().Objects());
+        LoadBugAlertCodes(TheHost());
         TheHost().LoadResources(host::ResourceSet::FromJson(R"json({
             "pluginID": "0x81C20",
             "strings": {
-                "0x81C20aipifBug_Msg": "^2",
-                "0x81C20aipifBug_AdditionalMsg": " ^1",
-                "0x81C20aipifBug_NotSerious": "",
-                "0x81C20aipifBug_ContinuePlugin": "Continue",
-                "0x81C20aipifBug_QuitPlugin": "Quit",
                 "0x81C20diCount": "Notes",
                 "0x81C20diAll": "All"
             },
@@ -60,12 +55,6 @@ protected:
                 ]}
             ]}]
         })json"));
-        mGuard.emplace();
-    }
-
-    void TearDown() override {
-        mGuard.reset();
-        HostFixture::TearDown();
     }
 
     host::UserInterface& UI() { return TheHost().UI(); }
@@ -79,20 +68,4 @@ protected:
 
     const std::vector<std::string>& WidgetCalls() { return UI().WidgetCalls().Lines(); }
     static std::vector<std::string>& ObserverLog() { return WidgetTestObserver::sLog; }
-
-    // The alert code of a bug reported at the line of the unit.
-    static std::string BugCode(FileTag iTag, SourceLine iLine) {
-        return MakeAlertCode('E', iTag, iLine).data();
-    }
-
-    // The texts of the alerts shown so far: each bug alert shows its code.
-    static std::vector<std::string> AlertTexts() {
-        std::vector<std::string> texts;
-        for (const host::RecordedAlert& alert : host::AlertRecorder::Alerts())
-            texts.push_back(alert.text);
-        return texts;
-    }
-
-private:
-    std::optional<SCFailGuard> mGuard;
 };
