@@ -17,10 +17,23 @@ struct ReportLines {
     SourceLine noSubject;
 };
 
-constexpr ReportLines kAttachToInterface{189, 190, 193};
-constexpr ReportLines kAttachToUIDRef{263, 264, 267};
-constexpr ReportLines kDetachFromInterface{358, 359, 362};
-constexpr ReportLines kDetachFromUIDRef{432, 433, 436};
+// Attaching or detaching, with the report lines of its variants on a subject interface and on a UIDRef.
+struct Change {
+    bool attach;
+    ReportLines onInterface;
+    ReportLines onUIDRef;
+};
+
+constexpr Change kAttach{true, {189, 190, 193}, {263, 264, 267}};
+constexpr Change kDetach{false, {358, 359, 362}, {432, 433, 436}};
+
+// What a variant asks for: the observer's interface on the protocol, with the host's attachment kind.
+struct Attachment {
+    IObserver* observerP;
+    ProtocolID protocol;
+    PMIID observerIID;
+    AttachmentKind kind;
+};
 
 AttachmentKind HostKind(int32 iKind) {
     switch (iKind) {
@@ -33,53 +46,48 @@ AttachmentKind HostKind(int32 iKind) {
     }
 }
 
-InterfacePtr<ISubject> SubjectOf(IObserver* iObserverP, IPMUnknown* iDestInterfaceP,
-                                 const ReportLines& iLines) {
-    if (iObserverP == nullptr)
-        SCArgCheckFailed(kSubjectTag, iLines.observer, "iObserverP != NULL");
+// Makes the change on the subject unless the observer already is as asked; answers whether it made it.
+bool Apply(const Change& iChange, const ReportLines& iLines, const InterfacePtr<ISubject>& iSubject,
+           const Attachment& iAttachment) {
+    if (!iSubject)
+        FailBug(kSubjectTag, iLines.noSubject);
+    const auto& [observerP, protocol, observerIID, kind] = iAttachment;
+    const bool attached = iSubject->IsAttached(observerP, protocol, observerIID, kind) != kFalse;
+    if (attached == iChange.attach)
+        return false;
+    if (iChange.attach)
+        iSubject->AttachObserver(observerP, protocol, observerIID, kind);
+    else
+        iSubject->DetachObserver(observerP, protocol, observerIID, kind);
+    return true;
+}
+
+bool ChangeOn(const Change& iChange, IPMUnknown* iDestInterfaceP, const Attachment& iAttachment) {
+    const ReportLines& lines = iChange.onInterface;
+    if (iAttachment.observerP == nullptr)
+        SCArgCheckFailed(kSubjectTag, lines.observer, "iObserverP != NULL");
     if (iDestInterfaceP == nullptr)
-        SCArgCheckFailed(kSubjectTag, iLines.subject, "iDestInterfaceP != NULL");
-    InterfacePtr<ISubject> subject(iDestInterfaceP, ISubject::kDefaultIID);
-    if (!subject)
-        FailBug(kSubjectTag, iLines.noSubject);
-    return subject;
+        SCArgCheckFailed(kSubjectTag, lines.subject, "iDestInterfaceP != NULL");
+    return Apply(iChange, lines, InterfacePtr<ISubject>(iDestInterfaceP, ISubject::kDefaultIID), iAttachment);
 }
 
-InterfacePtr<ISubject> SubjectOf(IObserver* iObserverP, const UIDRef& iDestUIDRef,
-                                 const ReportLines& iLines) {
-    if (iObserverP == nullptr)
-        SCArgCheckFailed(kSubjectTag, iLines.observer, "iObserverP != NULL");
+bool ChangeOn(const Change& iChange, const UIDRef& iDestUIDRef, const Attachment& iAttachment) {
+    const ReportLines& lines = iChange.onUIDRef;
+    if (iAttachment.observerP == nullptr)
+        SCArgCheckFailed(kSubjectTag, lines.observer, "iObserverP != NULL");
     if (!iDestUIDRef.IsValid())
-        SCArgCheckFailed(kSubjectTag, iLines.subject, "iDestUIDRef != NULL");
-    InterfacePtr<ISubject> subject(static_cast<ISubject*>(
+        SCArgCheckFailed(kSubjectTag, lines.subject, "iDestUIDRef != NULL");
+    const InterfacePtr<ISubject> subject(static_cast<ISubject*>(
         iDestUIDRef.GetDataBase()->Instantiate(iDestUIDRef.GetUID(), ISubject::kDefaultIID)));
-    if (!subject)
-        FailBug(kSubjectTag, iLines.noSubject);
-    return subject;
-}
-
-bool Attach(const InterfacePtr<ISubject>& iSubject, IObserver* iObserverP, const ProtocolID& iProtocol,
-            const PMIID& iObserverIID, AttachmentKind iKind) {
-    if (iSubject->IsAttached(iObserverP, iProtocol, iObserverIID, iKind) != kFalse)
-        return false;
-    iSubject->AttachObserver(iObserverP, iProtocol, iObserverIID, iKind);
-    return true;
-}
-
-bool Detach(const InterfacePtr<ISubject>& iSubject, IObserver* iObserverP, const ProtocolID& iProtocol,
-            const PMIID& iObserverIID, AttachmentKind iKind) {
-    if (iSubject->IsAttached(iObserverP, iProtocol, iObserverIID, iKind) == kFalse)
-        return false;
-    iSubject->DetachObserver(iObserverP, iProtocol, iObserverIID, iKind);
-    return true;
+    return Apply(iChange, lines, subject, iAttachment);
 }
 
 } // namespace
 
 bool AttachObserverTo(IObserver* iObserverP, IPMUnknown* iDestInterfaceP, const ProtocolID& iProtocol,
                       const PMIID& iObserverIID) {
-    return Attach(SubjectOf(iObserverP, iDestInterfaceP, kAttachToInterface), iObserverP, iProtocol,
-                  iObserverIID, AttachmentKind::kHostDefault);
+    return ChangeOn(kAttach, iDestInterfaceP,
+                    {iObserverP, iProtocol, iObserverIID, AttachmentKind::kHostDefault});
 }
 
 bool AttachObserverTo(IObserver* iObserverP, IPMUnknown* iDestInterfaceP, const ProtocolID& iProtocol) {
@@ -88,14 +96,13 @@ bool AttachObserverTo(IObserver* iObserverP, IPMUnknown* iDestInterfaceP, const 
 
 bool AttachObserverTo(int32 iKind, IObserver* iObserverP, IPMUnknown* iDestInterfaceP,
                       const ProtocolID& iProtocol) {
-    return Attach(SubjectOf(iObserverP, iDestInterfaceP, kAttachToInterface), iObserverP, iProtocol,
-                  IObserver::kDefaultIID, HostKind(iKind));
+    return ChangeOn(kAttach, iDestInterfaceP,
+                    {iObserverP, iProtocol, IObserver::kDefaultIID, HostKind(iKind)});
 }
 
 bool AttachObserverTo(int32 iKind, IObserver* iObserverP, const UIDRef& iDestUIDRef,
                       const ProtocolID& iProtocol, const PMIID& iObserverIID) {
-    return Attach(SubjectOf(iObserverP, iDestUIDRef, kAttachToUIDRef), iObserverP, iProtocol, iObserverIID,
-                  HostKind(iKind));
+    return ChangeOn(kAttach, iDestUIDRef, {iObserverP, iProtocol, iObserverIID, HostKind(iKind)});
 }
 
 bool AttachObserverTo(int32 iKind, IObserver* iObserverP, const UIDRef& iDestUIDRef,
@@ -105,8 +112,8 @@ bool AttachObserverTo(int32 iKind, IObserver* iObserverP, const UIDRef& iDestUID
 
 bool DetachObserverFrom(IObserver* iObserverP, IPMUnknown* iDestInterfaceP, const ProtocolID& iProtocol,
                         const PMIID& iObserverIID) {
-    return Detach(SubjectOf(iObserverP, iDestInterfaceP, kDetachFromInterface), iObserverP, iProtocol,
-                  iObserverIID, AttachmentKind::kHostDefault);
+    return ChangeOn(kDetach, iDestInterfaceP,
+                    {iObserverP, iProtocol, iObserverIID, AttachmentKind::kHostDefault});
 }
 
 bool DetachObserverFrom(IObserver* iObserverP, IPMUnknown* iDestInterfaceP, const ProtocolID& iProtocol) {
@@ -115,14 +122,13 @@ bool DetachObserverFrom(IObserver* iObserverP, IPMUnknown* iDestInterfaceP, cons
 
 bool DetachObserverFrom(int32 iKind, IObserver* iObserverP, IPMUnknown* iDestInterfaceP,
                         const ProtocolID& iProtocol) {
-    return Detach(SubjectOf(iObserverP, iDestInterfaceP, kDetachFromInterface), iObserverP, iProtocol,
-                  IObserver::kDefaultIID, HostKind(iKind));
+    return ChangeOn(kDetach, iDestInterfaceP,
+                    {iObserverP, iProtocol, IObserver::kDefaultIID, HostKind(iKind)});
 }
 
 bool DetachObserverFrom(int32 iKind, IObserver* iObserverP, const UIDRef& iDestUIDRef,
                         const ProtocolID& iProtocol, const PMIID& iObserverIID) {
-    return Detach(SubjectOf(iObserverP, iDestUIDRef, kDetachFromUIDRef), iObserverP, iProtocol, iObserverIID,
-                  HostKind(iKind));
+    return ChangeOn(kDetach, iDestUIDRef, {iObserverP, iProtocol, iObserverIID, HostKind(iKind)});
 }
 
 bool DetachObserverFrom(int32 iKind, IObserver* iObserverP, const UIDRef& iDestUIDRef,
