@@ -1,4 +1,5 @@
 #include "runtime/resources/ResourceSet.h"
+#include "tests/host/resources/RejectedResources.h"
 
 #include <gtest/gtest.h>
 
@@ -44,11 +45,7 @@ TEST(ResourceSetTest, EveryPartIsOptional) {
 }
 
 TEST(ResourceSetTest, NamesWhatIsWrong) {
-    struct Case {
-        const char* json;
-        const char* named; // what the message must contain
-    };
-    const Case cases[] = {
+    const RejectedResources cases[] = {
         {R"({"pluginID": "0x81C20",)", "not valid JSON"},
         {R"(["0x81C20"])", "must be an object"},
         {R"({"addins": []})", "unknown key \"addins\""},
@@ -67,15 +64,7 @@ TEST(ResourceSetTest, NamesWhatIsWrong) {
         {R"({"errorStringTables": {"table": {}}})", "errorStringTables.\"table\": \"table\""},
         {R"({"errorStringTables": {"34200": {" 0x1": "x"}}})", "\" 0x1\""},
     };
-    for (const Case& each : cases) {
-        try {
-            ResourceSet::FromJson(each.json);
-            ADD_FAILURE() << "accepted " << each.json;
-        } catch (const std::runtime_error& error) {
-            EXPECT_NE(std::string(error.what()).find(each.named), std::string::npos)
-                << each.json << " gave: " << error.what();
-        }
-    }
+    ExpectEachRejected(cases);
 }
 
 TEST(ResourceSetTest, AFileThatCannotBeReadIsNamed) {

@@ -1,8 +1,8 @@
 #include "runtime/resources/ResourceSet.h"
+#include "tests/host/resources/RejectedResources.h"
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -56,11 +56,7 @@ TEST(WidgetLayoutReadingTest, ReadsADialogByItsResourceID) {
 }
 
 TEST(WidgetLayoutReadingTest, NamesWhatIsWrong) {
-    struct Case {
-        const char* json;
-        const char* named; // what the message must contain
-    };
-    const Case cases[] = {
+    const RejectedResources cases[] = {
         {R"({"panels": {}})", "panels: must be an array"},
         {R"({"panels": [{"class": "0x140"}]})", "panels[0]: lacks \"widgetID\""},
         {R"({"panels": [{"widgetID": "0x1"}]})", "panels[0]: lacks \"class\""},
@@ -85,15 +81,7 @@ TEST(WidgetLayoutReadingTest, NamesWhatIsWrong) {
         {R"({"dialogs": [{"resourceID": "34600", "widgetID": "0x1", "class": "0x145", "state": 1}]})",
          "dialogs[0]: unknown key \"state\""},
     };
-    for (const Case& each : cases) {
-        try {
-            ResourceSet::FromJson(each.json);
-            ADD_FAILURE() << "accepted " << each.json;
-        } catch (const std::runtime_error& error) {
-            EXPECT_NE(std::string(error.what()).find(each.named), std::string::npos)
-                << each.json << " gave: " << error.what();
-        }
-    }
+    ExpectEachRejected(cases);
 }
 
 } // namespace
