@@ -33,9 +33,8 @@ DWORD CheckTarget(const WinHostPlace& iTarget, const HostFileStatus& iSource, BO
 BOOL CopyFileW(const WCHAR* iExistingFileName, const WCHAR* iNewFileName, BOOL iFailIfExists) {
     WinHostPlace source;
     WinHostPlace target;
-    if (const DWORD error = PlaceOfPathArgument(iExistingFileName, source); error != ERROR_SUCCESS)
-        return FailWith(error);
-    if (const DWORD error = PlaceOfPathArgument(iNewFileName, target); error != ERROR_SUCCESS)
+    if (const DWORD error = PlacesOfPathArguments(iExistingFileName, iNewFileName, source, target);
+        error != ERROR_SUCCESS)
         return FailWith(error);
 
     const HostFileStatus from = QueryHostFile(source.hostPath);

@@ -39,9 +39,8 @@ BOOL MoveFileExW(const WCHAR* iExistingFileName, const WCHAR* iNewFileName, DWOR
         return FailWith(ERROR_INVALID_PARAMETER);
     WinHostPlace source;
     WinHostPlace target;
-    if (const DWORD error = PlaceOfPathArgument(iExistingFileName, source); error != ERROR_SUCCESS)
-        return FailWith(error);
-    if (const DWORD error = PlaceOfPathArgument(iNewFileName, target); error != ERROR_SUCCESS)
+    if (const DWORD error = PlacesOfPathArguments(iExistingFileName, iNewFileName, source, target);
+        error != ERROR_SUCCESS)
         return FailWith(error);
     if (source.isVolume || target.isVolume)
         return FailWith(ERROR_ACCESS_DENIED);
