@@ -25,9 +25,10 @@ int32 OpenPlugInDialog(uint32 iResourceID, bool iFlag) {
     InterfacePtr<IDialogMgr> dialogManager(application.get());
     if (!dialogManager)
         FailBug(kDialogHelperTag, 581);
-    const RsrcSpec rsrcSpec{WLocaleSetting::GetLocale(), kOwnPlugInID, kViewRsrcType, iResourceID, 1};
+    const ResourceDescriptor rsrcDescriptor{WLocaleSetting::GetLocale(), kOwnPlugInID, kViewRsrcType,
+                                            iResourceID, 1};
     IDialog* dialog =
-        dialogManager->CreateNewDialog(rsrcSpec, kDialogType, kTrue, iFlag ? kTrue : kFalse, nullptr);
+        dialogManager->CreateNewDialog(rsrcDescriptor, kDialogType, kTrue, iFlag ? kTrue : kFalse, nullptr);
     if (!dialog)
         FailBug(kDialogHelperTag, 589);
     dialog->Open(nullptr, kFalse);

@@ -21,19 +21,20 @@ void DialogList::AddLayouts(PluginID owner, const std::vector<DialogResource>& l
     }
 }
 
-IDialog* DialogList::Create(const ObjectModel& objects, const RsrcSpec& rsrcSpec, uint32 dialogType,
-                            bool16 modal, bool16 flag, IPMUnknown* owner) {
+IDialog* DialogList::Create(const ObjectModel& objects, const ResourceDescriptor& rsrcDescriptor,
+                            uint32 dialogType, bool16 modal, bool16 flag, IPMUnknown* owner) {
     DialogRecord record;
-    record.rsrcSpec = rsrcSpec;
+    record.rsrcDescriptor = rsrcDescriptor;
     record.dialogType = dialogType;
     record.modal = modal;
     record.flag = flag;
     record.withOwner = owner != nullptr;
     mRecords.push_back(record);
-    auto layout = mLayouts.find({rsrcSpec.plugin, rsrcSpec.id});
-    if (rsrcSpec.type != kViewRsrcType || layout == mLayouts.end())
+    auto layout = mLayouts.find({rsrcDescriptor.plugin, rsrcDescriptor.id});
+    if (rsrcDescriptor.type != kViewRsrcType || layout == mLayouts.end())
         return nullptr;
-    const std::string where = "plug-in " + HexID(rsrcSpec.plugin) + " dialog " + std::to_string(rsrcSpec.id);
+    const std::string where =
+        "plug-in " + HexID(rsrcDescriptor.plugin) + " dialog " + std::to_string(rsrcDescriptor.id);
     InterfacePtr<IDialog> dialog;
     try {
         dialog = InterfacePtr<IDialog>(BuildWidgetTree(objects, layout->second, where).get());
@@ -45,7 +46,7 @@ IDialog* DialogList::Create(const ObjectModel& objects, const RsrcSpec& rsrcSpec
     InterfacePtr<IControlView>(dialog.get())->Hide();
     mRecords.back().made = true;
     dialog->AddRef();
-    mDialogs.push_back(Made{rsrcSpec.plugin, mRecords.size() - 1, dialog.get()});
+    mDialogs.push_back(Made{rsrcDescriptor.plugin, mRecords.size() - 1, dialog.get()});
     return dialog.get();
 }
 

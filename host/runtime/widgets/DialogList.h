@@ -2,7 +2,7 @@
 
 #include "runtime/resources/WidgetResource.h"
 #include "sdk/base/IPMUnknown.h"
-#include "sdk/widgets/RsrcSpec.h"
+#include "sdk/widgets/ResourceDescriptor.h"
 
 #include <map>
 #include <string>
@@ -17,7 +17,7 @@ class ObjectModel;
 
 // One request to the dialog manager, with what became of the dialog.
 struct DialogRecord {
-    RsrcSpec rsrcSpec;
+    ResourceDescriptor rsrcDescriptor;
     uint32 dialogType = 0;
     bool16 modal = kFalse;
     bool16 flag = kFalse;
@@ -45,8 +45,8 @@ public:
     void AddLayouts(PluginID owner, const std::vector<DialogResource>& layouts);
     // Records the request; null when the resource description names no view resource of a loaded layout, the
     // layout cannot be built (the record tells why) or its class carries no IDialog.
-    IDialog* Create(const ObjectModel& objects, const RsrcSpec& rsrcSpec, uint32 dialogType, bool16 modal,
-                    bool16 flag, IPMUnknown* owner);
+    IDialog* Create(const ObjectModel& objects, const ResourceDescriptor& rsrcDescriptor, uint32 dialogType,
+                    bool16 modal, bool16 flag, IPMUnknown* owner);
 
     // What the dialogs report of themselves.
     void Opened(const IDialog* dialog);

@@ -5,10 +5,10 @@
 
 namespace host {
 
-IDialog* HostDialogMgr::CreateNewDialog(const RsrcSpec& rsrcSpec, const uint32& dialogType, bool16 modal,
-                                        bool16 flag, IPMUnknown* owner) {
+IDialog* HostDialogMgr::CreateNewDialog(const ResourceDescriptor& rsrcDescriptor, const uint32& dialogType,
+                                        bool16 modal, bool16 flag, IPMUnknown* owner) {
     Host* current = Host::Current();
-    return current ? current->UI().CreateDialog(rsrcSpec, dialogType, modal, flag, owner) : nullptr;
+    return current ? current->UI().CreateDialog(rsrcDescriptor, dialogType, modal, flag, owner) : nullptr;
 }
 
 } // namespace host

@@ -10,8 +10,8 @@ class HostDialogMgr : public HostImplementation<IDialogMgr> {
 public:
     using HostImplementation::HostImplementation;
 
-    IDialog* CreateNewDialog(const RsrcSpec& rsrcSpec, const uint32& dialogType, bool16 modal, bool16 flag,
-                             IPMUnknown* owner) override;
+    IDialog* CreateNewDialog(const ResourceDescriptor& rsrcDescriptor, const uint32& dialogType, bool16 modal,
+                             bool16 flag, IPMUnknown* owner) override;
 };
 
 } // namespace host

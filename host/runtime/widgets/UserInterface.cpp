@@ -19,10 +19,10 @@ void UserInterface::LoadLayouts(const ResourceSet& resources) {
     mPanels.Build(mObjects, resources.plugin, resources.panels);
 }
 
-IDialog* UserInterface::CreateDialog(const RsrcSpec& rsrcSpec, uint32 dialogType, bool16 modal, bool16 flag,
-                                     IPMUnknown* owner) {
+IDialog* UserInterface::CreateDialog(const ResourceDescriptor& rsrcDescriptor, uint32 dialogType,
+                                     bool16 modal, bool16 flag, IPMUnknown* owner) {
     const OperationLog::Quiet quiet(mWidgetCalls);
-    return mDialogs.Create(mObjects, rsrcSpec, dialogType, modal, flag, owner);
+    return mDialogs.Create(mObjects, rsrcDescriptor, dialogType, modal, flag, owner);
 }
 
 void UserInterface::ForgetPlugIn(PluginID plugin) {

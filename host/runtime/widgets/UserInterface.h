@@ -26,8 +26,8 @@ public:
     // initial values. Throws std::runtime_error for a layout that cannot be built.
     void LoadLayouts(const ResourceSet& resources);
     // The dialog manager's request, built without logging the widgets' initial values.
-    IDialog* CreateDialog(const RsrcSpec& rsrcSpec, uint32 dialogType, bool16 modal, bool16 flag,
-                          IPMUnknown* owner);
+    IDialog* CreateDialog(const ResourceDescriptor& rsrcDescriptor, uint32 dialogType, bool16 modal,
+                          bool16 flag, IPMUnknown* owner);
 
     PanelList& Panels() { return mPanels; }
     DialogList& Dialogs() { return mDialogs; }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "sdk/base/IPMUnknown.h"
-#include "sdk/widgets/RsrcSpec.h"
+#include "sdk/widgets/ResourceDescriptor.h"
 
 class IDialog;
 
@@ -15,6 +15,6 @@ public:
     // such resource or its class carries no IDialog. The dialog manager holds the dialog until it is
     // closed: the answer carries no reference of the caller. dialogType, modal, flag and owner are the
     // host's options; the stand-in records them with the dialog.
-    virtual IDialog* CreateNewDialog(const RsrcSpec& rsrcSpec, const uint32& dialogType, bool16 modal,
-                                     bool16 flag, IPMUnknown* owner) = 0;
+    virtual IDialog* CreateNewDialog(const ResourceDescriptor& rsrcDescriptor, const uint32& dialogType,
+                                     bool16 modal, bool16 flag, IPMUnknown* owner) = 0;
 };

@@ -38,8 +38,8 @@ protected:
                            IPMUnknown* iOwnerP = nullptr) {
         const InterfacePtr<IApplication> application(GetExecutionContextSession()->QueryApplication());
         const InterfacePtr<IDialogMgr> dialogs(application.get());
-        const RsrcSpec rsrcSpec{WLocaleSetting::GetLocale(), iPlugIn, iType, iResourceID, 1};
-        return dialogs->CreateNewDialog(rsrcSpec, 1, kTrue, kFalse, iOwnerP);
+        const ResourceDescriptor rsrcDescriptor{WLocaleSetting::GetLocale(), iPlugIn, iType, iResourceID, 1};
+        return dialogs->CreateNewDialog(rsrcDescriptor, 1, kTrue, kFalse, iOwnerP);
     }
 
     host::DialogList& Dialogs() { return TheHost().UI().Dialogs(); }
@@ -57,9 +57,9 @@ TEST_F(DialogManagerTest, ADialogIsMadeClosedFromItsLayoutAndItsRequestRecorded)
 
     ASSERT_EQ(Dialogs().Records().size(), 1u);
     const host::DialogRecord& record = Dialogs().Records()[0];
-    EXPECT_EQ(record.rsrcSpec.plugin, kPlugIn);
-    EXPECT_EQ(record.rsrcSpec.type, kViewRsrcType);
-    EXPECT_EQ(record.rsrcSpec.id, kAboutDialog);
+    EXPECT_EQ(record.rsrcDescriptor.plugin, kPlugIn);
+    EXPECT_EQ(record.rsrcDescriptor.type, kViewRsrcType);
+    EXPECT_EQ(record.rsrcDescriptor.id, kAboutDialog);
     EXPECT_EQ(record.dialogType, 1u);
     EXPECT_EQ(record.modal, kTrue);
     EXPECT_EQ(record.flag, kFalse);

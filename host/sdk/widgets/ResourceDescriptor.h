@@ -5,7 +5,7 @@
 
 // Names a resource of a plug-in: the locale whose variant is wanted, the plug-in, the resource's type
 // and ID. flags: the host's lookup option; plug-ins pass 1.
-struct RsrcSpec {
+struct ResourceDescriptor {
     PMLocaleId locale;
     PluginID plugin;
     uint32 type = 0;
