@@ -55,5 +55,8 @@ void PCStartupShutdown::StartPlugIn(bool iProgramHook) {
         DeinitPlugIn(kDeinitStartupHookFailed);
         throw;
     }
-    PlugInState = kPlugInRunning;
+    // A hook that returned may still have asked for de-initialisation (the user quit in a bug alert it
+    // raised): that request stands, so that the next idle run completes it.
+    if (PlugInState == kPlugInStarting)
+        PlugInState = kPlugInRunning;
 }

@@ -23,7 +23,8 @@ protected:
     virtual void DoStartup();
     // Installs the idle task (first run at once), then runs the start-up hook between the states
     // "starting" and "running". A hook that fails, or leaves a host error pending, de-initialises the
-    // plug-in (reason 3) before its failure travels on. A plug-in whose de-initialisation was requested
+    // plug-in (reason 3) before its failure travels on; a de-initialisation that the hook itself asked for
+    // stands. A plug-in whose de-initialisation was requested
     // or completed is not started again: its state stays and its hook does not run; in state 3 the idle
     // task is installed, so that its next run completes the de-initialisation.
     virtual void StartPlugIn(bool iProgramHook);

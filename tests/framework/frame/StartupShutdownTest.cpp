@@ -1,3 +1,4 @@
+#include "framework/failure/BugAlert.h"
 #include "framework/frame/PISessionObserver.h"
 #include "framework/frame/PlugInState.h"
 #include "runtime/HostClasses.h"
@@ -122,6 +123,23 @@ TEST_F(StartupShutdownTest, AHostErrorLeftByTheHookDeinitialisesAlthoughTheHookR
     EXPECT_THAT(host::ErrorLogRecorder::Lines(), SizeIs(1));
     EXPECT_FALSE(SessionObserverAttached());
     EXPECT_TRUE(IsInstalled(TaskOf(service.get())));
+}
+
+TEST_F(StartupShutdownTest, QuittingInABugAlertDuringTheHookIsNotUndoneWhenTheHookReturns) {
+    mWorkspaceObserver->mOnUpdate = [](ChangeID) {
+        host::AlertRecorder::QueueAnswer(2);
+        BugAlert(MakeFileTag("TEST"), 1, kBugAlertRecoverable);
+    };
+    const auto service = NewService(kProgramServiceBoss);
+
+    service->Startup();
+
+    EXPECT_THAT(AlertTexts(), ElementsAre(BugCode(MakeFileTag("TEST"), 1)));
+    EXPECT_EQ(PlugInState, kPlugInDeinitRequested);
+    EXPECT_EQ(DeinitReason, kDeinitAfterBugQuit);
+    EXPECT_FALSE(SessionObserverAttached());
+    TheHost().RunIdle(0);
+    EXPECT_TRUE(ThePlugIn.IsDeinitialised());
 }
 
 TEST_F(StartupShutdownTest, AStartUpAfterARequestedDeinitialisationDoesNotReviveThePlugIn) {
