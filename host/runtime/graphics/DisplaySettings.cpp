@@ -17,16 +17,8 @@ void host::SetUIBright(bool bright) {
     gUIBright = bright;
 }
 
-bool host::IsUIBright() {
-    return gUIBright;
-}
-
 void host::SetViewScaleFactor(PMReal scale) {
     gViewScale = scale;
-}
-
-PMReal host::GetViewScaleFactor() {
-    return gViewScale;
 }
 
 void host::ResetDisplaySettings() {
