@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -28,12 +29,24 @@ template <typename Call> std::optional<std::u16string> WindowsText(Call iCall) {
     return text;
 }
 
+// Where the pattern's first year letter stands; a 'y' of quoted text is none ('' toggles twice).
+std::size_t FirstYearLetter(std::u16string_view iPattern) {
+    bool quoted = false;
+    for (std::size_t position = 0; position < iPattern.size(); ++position) {
+        if (iPattern[position] == u'\'')
+            quoted = !quoted;
+        else if (!quoted && iPattern[position] == u'y')
+            return position;
+    }
+    return std::u16string_view::npos;
+}
+
 // The user's short-date pattern with its year written in four or in two digits.
 std::u16string ShortDatePattern(bool iLongYear) {
     std::u16string pattern = WindowsText([](WCHAR* oText, int iSize) {
                                  return GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, oText, iSize);
                              }).value_or(u"");
-    const std::size_t first = pattern.find(u'y');
+    const std::size_t first = FirstYearLetter(pattern);
     if (first != std::u16string::npos) {
         const std::size_t behind = pattern.find_first_not_of(u'y', first);
         pattern.replace(first, (behind == std::u16string::npos ? pattern.size() : behind) - first,

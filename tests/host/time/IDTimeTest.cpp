@@ -79,6 +79,13 @@ TEST(IDTimeTest, ALongUserPatternIsRenderedWhole) {
     EXPECT_EQ(IDTime{kAfternoonTicks}.DateToString(kTrue).GetUTF16(), literal + u" 2026");
 }
 
+TEST(IDTimeTest, QuotedTextOfTheUserPatternKeepsItsLetters) {
+    RegionalSettingsScope settings("en_US", "UTC");
+    ASSERT_EQ(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SSHORTDATE, u"'Day''s year' yy"), TRUE);
+    EXPECT_EQ(IDTime{kAfternoonTicks}.DateToString(kTrue).GetUTF16(), u"Day's year 2026");
+    EXPECT_EQ(IDTime{kAfternoonTicks}.DateToString(kFalse).GetUTF16(), u"Day's year 26");
+}
+
 TEST(IDTimeTest, StreamsTheHighHalfFirst) {
     host::MemoryStream writer;
     IDTime written{0x0123456789ABCDEF};
