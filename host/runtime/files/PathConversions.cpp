@@ -2,6 +2,12 @@
 
 namespace FileUtils {
 
+PMString SysFileToPMString(const IDFile& file) {
+    PMString path(file.GetTString().c_str());
+    path.SetTranslatable(kFalse);
+    return path;
+}
+
 IDFile PMStringToIDFile(const PMString& path) {
     return IDFile(path.GetUTF16());
 }
