@@ -54,11 +54,6 @@ void StartupServices::Forget(PluginID plugin) {
     std::erase_if(mServices, [plugin](const Service& each) { return each.plugin == plugin; });
 }
 
-bool StartupServices::IsRunning(ClassID service) const {
-    return std::any_of(mServices.begin(), mServices.end(),
-                       [&](const Service& each) { return each.id == service && each.running; });
-}
-
 template <class Predicate> void StartupServices::StopWhere(Predicate stops) {
     for (;;) {
         // The running one started last, looked up afresh each time: Shutdown may reach the host.

@@ -34,8 +34,6 @@ public:
     // Stops the plug-in's services and forgets its declarations.
     void Forget(PluginID plugin);
 
-    bool IsRunning(ClassID service) const;
-
 private:
     struct Service {
         PluginID plugin;

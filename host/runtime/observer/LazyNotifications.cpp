@@ -25,10 +25,6 @@ void LazyNotifications::Forget(const HostSubject& subject, uint64 attachment) {
     });
 }
 
-bool LazyNotifications::IsEmpty() const {
-    return mEntries.empty();
-}
-
 void LazyNotifications::DeliverAll() {
     const uint64 end = mNextSequence;
     while (!mEntries.empty() && mEntries.front().sequence < end) {

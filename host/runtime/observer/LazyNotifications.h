@@ -18,7 +18,6 @@ public:
     // What a subject that goes, or an attachment that is detached, still had waiting is dropped.
     void Forget(const HostSubject& subject);
     void Forget(const HostSubject& subject, uint64 attachment);
-    bool IsEmpty() const;
 
     // Delivers every entry that waits now, first queued first. Changes broadcast while it delivers wait
     // for the next step, unless they join an entry not yet delivered, so an observer that broadcasts
