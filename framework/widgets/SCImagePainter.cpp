@@ -104,8 +104,6 @@ PMPoint SCImagePainter::AlignInFrame(double iScale, double iWidth, double iHeigh
 }
 
 void SCImagePainter::LoadFile() {
-    if (mLoaded || mImageFile.IsEmpty())
-        return;
     PCFile file(mImageFile.GetText());
     if (!file.Exists())
         return;

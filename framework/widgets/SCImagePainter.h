@@ -37,6 +37,8 @@ public:
                                 int16 iAlignment);
 
 private:
+    // Draw calls it only while the file has not been read; a file that is not there yet is tried again at
+    // the next drawing.
     void LoadFile();
     void DrawDecodedImage(IGraphicsPort* iGPortP, const PMRect& iFrame, int16 iAlignment,
                           float iResourceScale);
