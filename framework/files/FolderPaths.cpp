@@ -38,8 +38,10 @@ void CreateFolders(const SCPath& iPath) {
         return;
     while ((separator = text.find(SCPath::kSeparator, separator + 1)) != kNone) {
         const std::u16string folder = text.substr(0, separator);
-        if (!CreateDirectoryW(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
-            SCThrowFileFailure(GetLastError(), PMString(folder.c_str()));
+        if (CreateDirectoryW(folder.c_str(), nullptr))
+            continue;
+        if (const DWORD error = GetLastError(); error != ERROR_ALREADY_EXISTS)
+            SCThrowFileFailure(error, PMString(folder.c_str()));
     }
 }
 
