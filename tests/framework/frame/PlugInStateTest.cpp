@@ -1,28 +1,18 @@
 #include "framework/frame/PlugInState.h"
 #include "framework/frame/PanelRegistry.h"
-#include "runtime/Host.h"
 #include "runtime/errors/ErrorLogRecorder.h"
 #include "runtime/resources/ResourceSet.h"
-#include "tests/support/ModuleState.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/HostFixture.h"
 
 namespace {
 
-class PlugInStateTest : public ::testing::Test {
+class PlugInStateTest : public HostFixture {
 protected:
     void SetUp() override {
-        ResetModuleState();
-        host::ErrorLogRecorder::Clear();
-        mHost.LoadResources(host::ResourceSet::FromJson(
+        HostFixture::SetUp();
+        TheHost().LoadResources(host::ResourceSet::FromJson(
             R"({"strings": {"0x81C20pifString_Log_Deinited": "The plug-in has stopped."}})"));
     }
-    void TearDown() override {
-        ResetModuleState();
-        host::ErrorLogRecorder::Clear();
-    }
-
-    host::Host mHost;
 };
 
 const std::string kDeinitLine = "[Quillary] The plug-in has stopped.";

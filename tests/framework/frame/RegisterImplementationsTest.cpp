@@ -1,12 +1,9 @@
 #include "framework/frame/ImplementationRegistry.h"
 #include "framework/frame/PlugIn.h"
-#include "runtime/Host.h"
 #include "runtime/HostClasses.h"
-#include "runtime/objectmodel/ObjectModel.h"
 #include "sdk/objectmodel/IImplementationRegistry.h"
 #include "tests/framework/frame/FakeBoss.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/HostOnlyFixture.h"
 
 #include <set>
 #include <vector>
@@ -44,18 +41,18 @@ private:
 
 constexpr PluginID kGivenID{0x81C20};
 
-class RegisterImplementationsTest : public ::testing::Test {
+// At the end the fixture checks that the registry's boss, queried for every registration, was given back.
+class RegisterImplementationsTest : public HostOnlyFixture {
 protected:
     // What reached the host's object model from the plug-in, in the order it arrived.
-    std::vector<host::FactoryRecord> Registered(PluginID iPluginID) const {
+    std::vector<host::FactoryRecord> Registered(PluginID iPluginID) {
         std::vector<host::FactoryRecord> records;
-        for (const host::FactoryRecord& record : mHost.Objects().Implementations())
+        for (const host::FactoryRecord& record : TheHost().Objects().Implementations())
             if (record.plugin == iPluginID)
                 records.push_back(record);
         return records;
     }
 
-    host::Host mHost;
     PlugIn mPlugIn;
 };
 
@@ -99,30 +96,25 @@ TEST_F(RegisterImplementationsTest, RegistersUnderThePlugInIDGivenWhenNoneIsStor
 
 TEST_F(RegisterImplementationsTest, RegistersNothingWithoutASessionOrItsRegistry) {
     const ScopedImplementationList list({0xA});
-    const std::size_t before = mHost.Objects().Implementations().size();
+    const std::size_t before = TheHost().Objects().Implementations().size();
 
-    mHost.EndSession();
+    TheHost().EndSession();
     mPlugIn.RegisterImplementations(kGivenID);
-    EXPECT_EQ(mHost.Objects().Implementations().size(), before);
+    EXPECT_EQ(TheHost().Objects().Implementations().size(), before);
 
-    mHost.Objects().RemoveInterface(host::kSessionBoss, IImplementationRegistry::kDefaultIID);
-    mHost.StartSession();
+    TheHost().Objects().RemoveInterface(host::kSessionBoss, IImplementationRegistry::kDefaultIID);
+    TheHost().StartSession();
     mPlugIn.RegisterImplementations(kGivenID);
-    EXPECT_EQ(mHost.Objects().Implementations().size(), before);
+    EXPECT_EQ(TheHost().Objects().Implementations().size(), before);
 }
 
-TEST(RegisterImplementationsWithEmptyList, RegistersNothingAndGivesTheRegistryBack) {
-    const int bossesBefore = host::ObjectModel::LiveBossCount();
-    {
-        host::Host host;
-        const ScopedImplementationList list({});
-        const std::size_t before = host.Objects().Implementations().size();
+TEST_F(RegisterImplementationsTest, WithAnEmptyListRegistersNothingAndGivesTheRegistryBack) {
+    const ScopedImplementationList list({});
+    const std::size_t before = TheHost().Objects().Implementations().size();
 
-        PlugIn().RegisterImplementations(kGivenID);
+    mPlugIn.RegisterImplementations(kGivenID);
 
-        EXPECT_EQ(host.Objects().Implementations().size(), before);
-    }
-    EXPECT_EQ(host::ObjectModel::LiveBossCount(), bossesBefore);
+    EXPECT_EQ(TheHost().Objects().Implementations().size(), before);
 }
 
 // The module's own records: each builds an instance bound to the boss it is given and destroys it again.
