@@ -6,7 +6,7 @@
 
 // The Windows file services the module calls. Paths are Windows paths ("C:\A\b.txt", "\\server\share\x",
 // or relative to the current folder, which is C:\); the host keeps them all inside one folder of its own
-// (win/WinFileSystemRoot.h). Failures answer as Windows does and leave the reason in GetLastError.
+// (runtime/win/WinFileSystemRoot.h). Failures answer as Windows does and leave the reason in GetLastError.
 
 using HANDLE = void*;
 inline HANDLE const INVALID_HANDLE_VALUE = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(-1));

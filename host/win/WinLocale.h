@@ -3,7 +3,7 @@
 #include "win/WinTime.h"
 
 // The Windows locale services the module calls, over the user's regional settings that the host chose
-// (win/WinRegionalSettings.h). Texts are UTF-16. Every call answers the number of characters written,
+// (runtime/win/WinRegionalSettings.h). Texts are UTF-16. Every call answers the number of characters written,
 // the terminating zero included; an output size of 0 answers the size needed and writes nothing; a text
 // that does not fit answers 0 with ERROR_INSUFFICIENT_BUFFER.
 

@@ -8,7 +8,7 @@
 namespace host {
 
 // The error-string services the host asks for the text of an error; the first that owns the error
-// answers. Plug-in services register here when the host starts them; tests register their own.
+// answers. Tests register their own.
 class ErrorStringServices {
 public:
     using Owns = std::function<bool(ErrorCode, IPMUnknown*)>;

@@ -7,7 +7,7 @@
 namespace host {
 
 // Where the file's Windows path lives in the host's file system; false when the path can name no file
-// there (win/WinFileSystemRoot.h tells which).
+// there (runtime/win/WinFileSystemRoot.h tells which).
 bool HostPathOfFile(const IDFile& iFile, std::string& oHostPath);
 
 } // namespace host

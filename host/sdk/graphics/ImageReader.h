@@ -36,6 +36,7 @@ public:
     int32 GetAttribute(uint32 attribute) const;
     // Decodes the image resampled to width x height into the buffer: rows of width x samples bytes, top
     // first. False when the image's data is damaged, the size is not positive or the buffer is too small.
+    // An image is decoded once: afterwards, as after a failed decoding, the reader holds no image.
     bool16 ReadPixels(int32 width, int32 height, uint8* pixels, std::size_t bufferSize);
 
 private:
