@@ -56,7 +56,11 @@ uint32 Number(const Json& value, const std::string& where) {
 }
 
 int32 Integer(const Json& value, const std::string& where, int32 lowest, int32 highest) {
-    if (!value.is_number_integer() || value.get<int64>() < lowest || value.get<int64>() > highest)
+    // An unsigned number beyond the signed 64-bit range would wrap into the range when read signed.
+    const bool fitsSigned = value.is_number_integer() &&
+                            !(value.is_number_unsigned() &&
+                              value.get<uint64>() > static_cast<uint64>(std::numeric_limits<int64>::max()));
+    if (!fitsSigned || value.get<int64>() < lowest || value.get<int64>() > highest)
         Fail(where,
              "must be a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest));
     return static_cast<int32>(value.get<int64>());

@@ -71,6 +71,8 @@ TEST(WidgetLayoutReadingTest, NamesWhatIsWrong) {
          "widgets[0].state: must be a whole number"},
         {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "widgets": [{"widgetID": "0x2", "class": "0x144", "selected": -2}]}]})",
          "widgets[0].selected: must be a whole number from -1"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "widgets": [{"widgetID": "0x2", "class": "0x144", "selected": 18446744073709551615}]}]})",
+         "widgets[0].selected: must be a whole number from -1"},
         {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "widgets": [{"widgetID": "0x2", "class": "0x144", "items": "a"}]}]})",
          "widgets[0].items: must be an array"},
         {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "widgets": [{"widgetID": "0x2", "class": "0x144", "items": [1]}]}]})",
