@@ -17,26 +17,27 @@
 #include <string>
 #include <vector>
 
-// A task that logs each run into RecordingObserver's log ("T run 0x40") and answers what the test says;
-// it may uninstall itself while it runs.
+// A task that logs each run into RecordingObserver's log ("T run 0x40"), runs the test's reaction (it may
+// uninstall itself or install and remove other tasks) and answers what the test says.
 class ScriptedIdleTask : public HostImplementation<IIdleTask> {
 public:
     using HostImplementation::HostImplementation;
 
+    const char* mName = "scripted";
     uint32 mAnswer = 1000;
-    bool mUninstallWhenRun = false;
+    std::function<void()> mOnRun;
 
     uint32 Run(uint32 iFlags) override {
         char line[32];
         std::snprintf(line, sizeof line, "T run 0x%X", iFlags);
         RecordingObserver::sLog.push_back(line);
-        if (mUninstallWhenRun)
-            Uninstall();
+        if (mOnRun)
+            mOnRun();
         return mAnswer;
     }
     void Install(uint32 iFirstDelay) override { Manager()->AddTask(this, iFirstDelay); }
     void Uninstall() override { Manager()->RemoveTask(this); }
-    const char* GetTaskName() const override { return "scripted"; }
+    const char* GetTaskName() const override { return mName; }
 
 private:
     static InterfacePtr<IIdleTaskMgr> Manager() {
@@ -44,12 +45,12 @@ private:
     }
 };
 
-// A start-up service that logs "start <class>" and "stop <class>".
-class LoggingService : public HostImplementation<IStartupShutdownService> {
+// A start-up service that logs "start <name>" and "stop <name>".
+template <char kName> class LoggingService : public HostImplementation<IStartupShutdownService> {
 public:
     using HostImplementation::HostImplementation;
-    void Startup() override { RecordingObserver::sLog.push_back("start"); }
-    void Shutdown() override { RecordingObserver::sLog.push_back("stop"); }
+    void Startup() override { RecordingObserver::sLog.push_back(std::string("start ") + kName); }
+    void Shutdown() override { RecordingObserver::sLog.push_back(std::string("stop ") + kName); }
 };
 
 // Task and service classes of a plug-in of the test's (0x5000), and the recording observers.
@@ -64,7 +65,8 @@ protected:
         HostOnlyFixture::SetUp();
         RecordingObserver::sLog.clear();
         Register<ScriptedIdleTask>(ImplementationID{0x5001});
-        Register<LoggingService>(ImplementationID{0x5002});
+        Register<LoggingService<'A'>>(ImplementationID{0x5002});
+        Register<LoggingService<'B'>>(ImplementationID{0x5003});
         TheHost().Objects().DefineClass(kTaskBoss, "task",
                                         {{IIdleTask::kDefaultIID, ImplementationID{0x5001}}}, kTestPlugIn);
         DefineObserverBoss(TheHost().Objects());

@@ -47,7 +47,7 @@ TEST_F(IdleLoopTest, ATaskThatUninstallsItselfIsDroppedAndLetGo) {
     const int bossesBefore = host::ObjectModel::LiveBossCount();
     {
         auto task = NewTask();
-        task->mUninstallWhenRun = true;
+        task->mOnRun = [self = task.get()] { self->Uninstall(); };
         task->Install(0);
         task->Install(0); // one hold, however often it is installed
     }
@@ -60,6 +60,27 @@ TEST_F(IdleLoopTest, ATaskThatUninstallsItselfIsDroppedAndLetGo) {
     EXPECT_EQ(Tasks().Count(), 0u);
     EXPECT_EQ(host::ObjectModel::LiveBossCount(), bossesBefore);
     EXPECT_THAT(RunNames(TheHost().RunIdle(5000)), IsEmpty());
+}
+
+TEST_F(IdleLoopTest, ATaskRemovedBeforeItsTurnDoesNotRunAndOneInstalledDuringTheStepWaitsForTheNext) {
+    auto first = NewTask();
+    auto second = NewTask();
+    auto third = NewTask();
+    first->mName = "first";
+    second->mName = "second";
+    third->mName = "third";
+    first->mOnRun = [&] {
+        second->Uninstall();
+        third->Install(0);
+    };
+    first->Install(0);
+    second->Install(0);
+
+    EXPECT_THAT(RunNames(TheHost().RunIdle(0)), ElementsAre("first 1000"));
+    first->mOnRun = nullptr;
+    EXPECT_THAT(RunNames(TheHost().RunIdle(1000)), ElementsAre("first 1000", "third 1000"));
+    first->Uninstall();
+    third->Uninstall();
 }
 
 TEST_F(IdleLoopTest, LazyNotificationsAreDeliveredBeforeTheTasksRun) {

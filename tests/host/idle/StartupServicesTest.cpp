@@ -13,7 +13,7 @@ protected:
     void LoadServices(const char* iServices) {
         TheHost().LoadResources(host::ResourceSet::FromJson(std::string(R"({"pluginID": "0x5000",
             "bossClasses": [{"id": "0x5002", "interfaces": [{"iid": "0x5", "impl": "0x5002"}]},
-                            {"id": "0x5003", "interfaces": [{"iid": "0x5", "impl": "0x5002"}]}],
+                            {"id": "0x5003", "interfaces": [{"iid": "0x5", "impl": "0x5003"}]}],
             "startupServices": )") + iServices + "}"));
     }
 };
@@ -26,7 +26,7 @@ TEST_F(StartupServicesTest, DeclaredServicesStartInOrderOnceAndStopLastFirst) {
     TheHost().StopPlugIns();
     TheHost().StopPlugIns();
 
-    EXPECT_THAT(RecordingObserver::sLog, ElementsAre("start", "start", "stop", "stop"));
+    EXPECT_THAT(RecordingObserver::sLog, ElementsAre("start B", "start A", "stop A", "stop B"));
 }
 
 TEST_F(StartupServicesTest, AClassThatIsNoServiceIsReportedByName) {
@@ -47,7 +47,7 @@ TEST_F(StartupServicesTest, ForgettingAPlugInStopsItsServicesAndDropsItsTasks) {
 
     TheHost().ForgetPlugIn(kTestPlugIn);
 
-    EXPECT_THAT(RecordingObserver::sLog, ElementsAre("start", "stop"));
+    EXPECT_THAT(RecordingObserver::sLog, ElementsAre("start A", "stop A"));
     EXPECT_EQ(Tasks().Count(), 0u);
     EXPECT_THAT(TheHost().StartPlugIns(), IsEmpty());
 }
