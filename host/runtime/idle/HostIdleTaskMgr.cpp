@@ -7,13 +7,13 @@
 namespace host {
 
 void HostIdleTaskMgr::AddTask(IIdleTask* task, uint32 firstDelay) {
-    if (Host* host = Host::Current())
-        host->InstalledIdleTasks().Add(task, firstDelay, host->Clock().Now());
+    if (Host* current = Host::Current())
+        current->InstalledIdleTasks().Add(task, firstDelay, current->Clock().Now());
 }
 
 void HostIdleTaskMgr::RemoveTask(IIdleTask* task) {
-    if (Host* host = Host::Current())
-        host->InstalledIdleTasks().Remove(task);
+    if (Host* current = Host::Current())
+        current->InstalledIdleTasks().Remove(task);
 }
 
 } // namespace host
