@@ -41,5 +41,5 @@ void SCFailInfoData::SetErrorInfo(IPMUnknown* iErrorInfoP) {
 }
 
 bool IsOwnFailInfoData(const SCFailInfoData* iDataP) {
-    return iDataP && iDataP->GetPluginID() == SCFailInfoData::kOwnPluginID;
+    return iDataP && iDataP->GetPluginID() == kOwnPlugInID.Get();
 }

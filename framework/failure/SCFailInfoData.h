@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/frame/OwnPlugInID.h"
 #include "sdk/base/IPMUnknown.h"
 #include "sdk/text/PMString.h"
 
@@ -9,7 +10,6 @@ class SCFailInfoData : public IPMUnknown {
 public:
     static constexpr uint32 kKindTag = 0xDAAFFEDA;
     // The plug-in whose data this is.
-    static constexpr uint32 kOwnPluginID = 0x81C20;
 
     // Starts with one reference, held by whoever creates it.
     explicit SCFailInfoData(const PMString& iDetail);
@@ -39,7 +39,7 @@ public:
 
 private:
     uint32 mKindTag = kKindTag;
-    uint32 mPluginID = kOwnPluginID;
+    uint32 mPluginID = kOwnPlugInID.Get();
     uint16 mFormatWord = 1;
     PMString mTitle;
     IPMUnknown* mErrorInfo = nullptr;

@@ -1,4 +1,5 @@
 #include "framework/files/PlugInFilePath.h"
+#include "framework/frame/OwnPlugInID.h"
 
 #include "framework/failure/BugAlert.h"
 #include "sdk/base/InterfacePtr.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr FileTag kPathTag = MakeFileTag("*PTH");
-constexpr PluginID kOwnPluginID{0x81C20};
 
 } // namespace
 
@@ -18,7 +18,7 @@ void GetPlugInFilePath(PMString& oPath) {
     if (!plugIns)
         FailBug(kPathTag, 693);
     IDFile file;
-    if (!plugIns->GetPluginFile(kOwnPluginID, file))
+    if (!plugIns->GetPluginFile(kOwnPlugInID, file))
         FailBug(kPathTag, 697);
     oPath = FileUtils::IDFileToPMString(file);
     oPath.SetTranslatable(kFalse);

@@ -1,6 +1,6 @@
 #include "framework/widgets/LoadIconArt.h"
 
-#include "framework/widgets/OwnPlugInID.h"
+#include "framework/frame/OwnPlugInID.h"
 #include "sdk/graphics/PNGArt.h"
 
 bool LoadIconArt(const IGraphicsContext* iContextP, uint32 iResourceID, PNGArt& oArt) {

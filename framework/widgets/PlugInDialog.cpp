@@ -1,7 +1,7 @@
 #include "framework/widgets/PlugInDialog.h"
 
 #include "framework/failure/BugAlert.h"
-#include "framework/widgets/OwnPlugInID.h"
+#include "framework/frame/OwnPlugInID.h"
 #include "framework/widgets/WidgetHelperTags.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/session/IApplication.h"

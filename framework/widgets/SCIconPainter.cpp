@@ -1,8 +1,8 @@
 #include "framework/widgets/SCIconPainter.h"
 
 #include "framework/failure/BugAlert.h"
+#include "framework/frame/OwnPlugInID.h"
 #include "framework/widgets/DrawPlaceholderFrame.h"
-#include "framework/widgets/OwnPlugInID.h"
 #include "framework/widgets/QueryGraphicsPort.h"
 #include "sdk/graphics/DVUtils.h"
 #include "sdk/graphics/PMMatrix.h"

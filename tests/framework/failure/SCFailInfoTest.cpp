@@ -2,6 +2,7 @@
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/SCFailGuard.h"
 #include "framework/failure/SCFailInfoData.h"
+#include "framework/frame/OwnPlugInID.h"
 #include "sdk/files/IDFile.h"
 #include "tests/framework/failure/FailureFixture.h"
 #include "tests/support/CountedUnknown.h"
@@ -18,7 +19,7 @@ public:
 
 private:
     uint32 mKindTag = SCFailInfoData::kKindTag;
-    uint32 mPluginID = SCFailInfoData::kOwnPluginID;
+    uint32 mPluginID = kOwnPlugInID.Get();
     mutable int mRefCount = 0;
 };
 
