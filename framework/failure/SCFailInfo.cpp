@@ -6,7 +6,6 @@
 #include "framework/failure/ScriptRunning.h"
 #include "framework/text/ReplaceParameters.h"
 #include "sdk/errors/ErrorUtils.h"
-#include "sdk/files/FileUtils.h"
 
 uint32 SCPendingFailCode = 0;
 
@@ -122,18 +121,4 @@ void SCFailInfo::GetMessage(PMString* oMessage) const {
     }
     result.SetTranslatable(kFalse);
     *oMessage = result;
-}
-
-SCFileFI::SCFileFI(const IDFile& iFile) {
-    PMString path = FileUtils::SysFileToPMString(iFile);
-    path.SetTranslatable(kFalse);
-    AttachDetail(path);
-}
-
-SCFileFI::SCFileFI(const PMString& iPath) {
-    AttachDetail(iPath);
-}
-
-SCMsgFI::SCMsgFI(const PMString& iDetail) {
-    AttachDetail(iDetail);
 }

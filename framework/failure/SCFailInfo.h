@@ -4,7 +4,6 @@
 #include "sdk/text/PMString.h"
 
 class SCFailInfoData;
-class IDFile;
 
 // The one exception type of the module's own code: a code, an optional message, optional host error
 // info and optional failure data with a detail text. References to the error info and the data are held.
@@ -38,19 +37,6 @@ private:
     PMString mMessage;
     uint8 mHasMessage = 0;
     SCFailInfoData* mData = nullptr;
-};
-
-// The failure of a file operation; its detail is the file's path. Its code is the pending failure code.
-class SCFileFI : public SCFailInfo {
-public:
-    explicit SCFileFI(const IDFile& iFile);
-    explicit SCFileFI(const PMString& iPath);
-};
-
-// A failure whose detail is a message. Its code is the pending failure code.
-class SCMsgFI : public SCFailInfo {
-public:
-    explicit SCMsgFI(const PMString& iDetail);
 };
 
 // Set by a failing file operation just before it throws; taken by the next default-built SCFailInfo.

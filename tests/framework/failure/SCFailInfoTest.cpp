@@ -2,6 +2,8 @@
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/SCFailGuard.h"
 #include "framework/failure/SCFailInfoData.h"
+#include "framework/failure/SCFileFI.h"
+#include "framework/failure/SCMsgFI.h"
 #include "framework/frame/OwnPlugInID.h"
 #include "sdk/files/IDFile.h"
 #include "tests/framework/failure/FailureFixture.h"

@@ -1,0 +1,5 @@
+#include "framework/failure/SCMsgFI.h"
+
+SCMsgFI::SCMsgFI(const PMString& iDetail) {
+    AttachDetail(iDetail);
+}
