@@ -13,7 +13,8 @@ SettingsStep::SettingsStep(std::string locale, std::string zone)
 
 void SettingsStep::Run(DemoContext& context) {
     if (!SetUserRegionalSettings(mLocale.c_str(), mZone.c_str()))
-        throw std::runtime_error("the host knows no locale \"" + mLocale + "\" or zone \"" + mZone + "\"");
+        throw std::runtime_error("locale \"" + mLocale + "\" with zone \"" + mZone +
+                                 "\": one of them is unknown to the host (--help lists the known ones)");
     icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(mZone)));
     context.out << "locale:           " << mLocale << '\n'
                 << "time zone:        " << mZone << '\n'
