@@ -13,7 +13,8 @@ TempFileSystemRoot::TempFileSystemRoot() {
         throw std::runtime_error("cannot make a temporary folder");
     mFolder = pattern;
     MakeFolder("C");
-    SetFileSystemRoot(mFolder.string());
+    std::filesystem::create_directory(OutsidePath(""));
+    SetFileSystemRoot(HostPath("").string());
 }
 
 TempFileSystemRoot::~TempFileSystemRoot() {
@@ -23,7 +24,11 @@ TempFileSystemRoot::~TempFileSystemRoot() {
 }
 
 std::filesystem::path TempFileSystemRoot::HostPath(std::string_view iBelowRoot) const {
-    return mFolder / iBelowRoot;
+    return mFolder / "root" / iBelowRoot;
+}
+
+std::filesystem::path TempFileSystemRoot::OutsidePath(std::string_view iName) const {
+    return mFolder / "outside" / iName;
 }
 
 void TempFileSystemRoot::WriteFile(std::string_view iBelowRoot, std::string_view iContent) const {
@@ -48,4 +53,8 @@ bool TempFileSystemRoot::Exists(std::string_view iBelowRoot) const {
 void TempFileSystemRoot::SetReadOnly(std::string_view iBelowRoot) const {
     std::filesystem::permissions(HostPath(iBelowRoot), std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
+}
+
+void TempFileSystemRoot::MakeLink(std::string_view iBelowRoot, const std::filesystem::path& iTarget) const {
+    std::filesystem::create_symlink(iTarget, HostPath(iBelowRoot));
 }

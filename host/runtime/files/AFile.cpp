@@ -43,7 +43,8 @@ bool AFile::Touch() {
     const DWORD attributes = GetFileAttributesW(mFile.GetTString().c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) != 0)
         return false;
-    return ::utimensat(AT_FDCWD, hostPath.c_str(), nullptr, 0) == 0;
+    // The path's links were followed when it was mapped, so a link found there now was put there since.
+    return ::utimensat(AT_FDCWD, hostPath.c_str(), nullptr, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 } // namespace afl

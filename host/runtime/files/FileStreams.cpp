@@ -48,7 +48,9 @@ std::unique_ptr<IPMStream> CreateFileStreamWrite(const IDFile& file, uint32 mode
     if (attributes != INVALID_FILE_ATTRIBUTES &&
         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0)
         return nullptr;
-    const int descriptor = ::open(hostPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // The path's links were followed when it was mapped, so a link found there now was put there since.
+    const int descriptor =
+        ::open(hostPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor < 0)
         return nullptr;
     return std::make_unique<host::FileWriteStream>(descriptor);

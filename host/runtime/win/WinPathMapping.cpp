@@ -1,3 +1,4 @@
+#include "runtime/win/HostPathWalk.h"
 #include "runtime/win/WinFileSystemRoot.h"
 #include "win/WinError.h"
 
@@ -83,11 +84,36 @@ DWORD ParseNames(std::u16string_view iText, ParsedPath& ioPath) {
 }
 
 bool LiesInside(const std::filesystem::path& iPlace, const std::filesystem::path& iRoot) {
-    std::error_code error;
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(iPlace, error);
-    if (error)
-        return false;
-    return std::mismatch(iRoot.begin(), iRoot.end(), resolved.begin(), resolved.end()).first == iRoot.end();
+    return std::mismatch(iRoot.begin(), iRoot.end(), iPlace.begin(), iPlace.end()).first == iRoot.end();
+}
+
+// The names below the root that lead to the path's place: the volume's, then the path's own.
+std::vector<std::filesystem::path> NamesBelowRoot(const ParsedPath& iPath) {
+    std::vector<std::filesystem::path> names;
+    for (const std::u16string& part : iPath.volume)
+        names.emplace_back(part);
+    for (const std::u16string_view name : iPath.names)
+        names.emplace_back(std::u16string(name));
+    return names;
+}
+
+// Walks from the root to the place, following every link, and the place's folder without following the
+// last name. Both must stay inside the root.
+DWORD WalkToPlace(const std::filesystem::path& iRoot, const std::vector<std::filesystem::path>& iNames,
+                  WinHostPlace& oPlace) {
+    HostPathWalk walk(iRoot);
+    for (std::size_t index = 0; index + 1 < iNames.size(); ++index) {
+        if (const DWORD error = walk.Enter(iNames[index]); error != ERROR_SUCCESS)
+            return error;
+    }
+    const std::filesystem::path name = walk.Place() / iNames.back();
+    if (const DWORD error = walk.Enter(iNames.back()); error != ERROR_SUCCESS)
+        return error;
+    if (!LiesInside(name, iRoot) || !LiesInside(walk.Place(), iRoot))
+        return ERROR_ACCESS_DENIED;
+    oPlace.hostPath = walk.Place().string();
+    oPlace.namePath = name.string();
+    return ERROR_SUCCESS;
 }
 
 } // namespace
@@ -106,22 +132,21 @@ DWORD MapWindowsPath(std::u16string_view iWindowsPath, WinHostPlace& oPlace) {
     if (const DWORD error = ParseNames(rest, parsed); error != ERROR_SUCCESS)
         return error;
 
-    std::filesystem::path place = root;
+    std::vector<std::filesystem::path> names;
     try {
-        for (const std::u16string& part : parsed.volume)
-            place /= std::filesystem::path(part);
-        for (const std::u16string_view name : parsed.names)
-            place /= std::filesystem::path(std::u16string(name));
+        names = NamesBelowRoot(parsed);
     } catch (const std::exception&) {
         // A lone surrogate: no name of the host's file system.
         return ERROR_INVALID_NAME;
     }
-    if (!LiesInside(place, root))
-        return ERROR_ACCESS_DENIED;
-
-    oPlace.hostPath = place.string();
-    oPlace.isVolume = parsed.names.empty();
-    if (parsed.trailingSeparator && !oPlace.isVolume)
-        oPlace.hostPath += '/';
+    WinHostPlace place;
+    if (const DWORD error = WalkToPlace(root, names, place); error != ERROR_SUCCESS)
+        return error;
+    place.isVolume = parsed.names.empty();
+    if (parsed.trailingSeparator && !place.isVolume) {
+        place.hostPath += '/';
+        place.namePath += '/';
+    }
+    oPlace = std::move(place);
     return ERROR_SUCCESS;
 }

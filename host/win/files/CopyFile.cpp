@@ -1,11 +1,10 @@
+#include "runtime/win/files/HostFileCopy.h"
 #include "runtime/win/files/HostFileErrors.h"
 #include "runtime/win/files/HostFileStatus.h"
 #include "runtime/win/files/OpenFileTable.h"
 #include "runtime/win/files/PathArgument.h"
 #include "win/WinError.h"
 #include "win/WinFiles.h"
-
-#include <filesystem>
 
 namespace {
 
@@ -48,13 +47,7 @@ BOOL CopyFileW(const WCHAR* iExistingFileName, const WCHAR* iNewFileName, BOOL i
         return FailWith(error);
 
     // The copy takes the source's permissions, so a read-only source gives a read-only copy, as on Windows.
-    std::error_code error;
-    std::filesystem::copy_file(source.hostPath, target.hostPath,
-                               std::filesystem::copy_options::overwrite_existing, error);
-    if (!error)
-        std::filesystem::last_write_time(target.hostPath, std::filesystem::last_write_time(source.hostPath),
-                                         error);
-    if (error)
-        return FailWith(WindowsErrorFor(error.value(), target));
+    if (const int error = CopyHostFile(source.hostPath, target.hostPath); error != 0)
+        return FailWith(WindowsErrorFor(error, target));
     return TRUE;
 }

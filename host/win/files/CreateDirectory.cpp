@@ -16,7 +16,8 @@ BOOL CreateDirectoryW(const WCHAR* iPathName, SECURITY_ATTRIBUTES* /*iSecurityAt
     // Drives and shares are the host's to make.
     if (place.isVolume)
         return FailWith(ERROR_PATH_NOT_FOUND);
-    if (::mkdir(place.hostPath.c_str(), 0777) != 0)
+    // A name that is a link, to a missing place too, exists already; mkdir never follows it.
+    if (::mkdir(place.namePath.c_str(), 0777) != 0)
         return FailWith(WindowsErrorFor(errno, place));
     return TRUE;
 }

@@ -56,7 +56,8 @@ DWORD CheckOpen(const WinHostPlace& iPlace, const HostFileStatus& iFile, DWORD i
 int HostOpenFlags(DWORD iDesiredAccess, DWORD iCreationDisposition) {
     const bool reads = (iDesiredAccess & GENERIC_READ) != 0;
     const bool writes = (iDesiredAccess & GENERIC_WRITE) != 0;
-    int flags = O_CLOEXEC | (writes ? (reads ? O_RDWR : O_WRONLY) : O_RDONLY);
+    // The mapping followed every link to the place, so a link found there now was put there since.
+    int flags = O_CLOEXEC | O_NOFOLLOW | (writes ? (reads ? O_RDWR : O_WRONLY) : O_RDONLY);
     switch (iCreationDisposition) {
     case CREATE_NEW:
         return flags | O_CREAT | O_EXCL;

@@ -20,7 +20,8 @@ BOOL DeleteFileW(const WCHAR* iFileName) {
     if (OpenFileTable::Refuses(status.identity, DELETE,
                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE))
         return FailWith(ERROR_SHARING_VIOLATION);
-    if (::unlink(place.hostPath.c_str()) != 0)
+    // A link goes itself, not what it names, as on Windows.
+    if (::unlink(place.namePath.c_str()) != 0)
         return FailWith(WindowsErrorFor(errno, place));
     return TRUE;
 }

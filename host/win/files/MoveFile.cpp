@@ -16,10 +16,14 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 // ERROR_SUCCESS when the target name is free, or names a file that may be replaced.
 DWORD CheckTarget(const WinHostPlace& iTarget, const HostFileStatus& iSource, DWORD iFlags) {
     const HostFileStatus target = QueryHostFile(iTarget.hostPath);
+    const bool replaces = (iFlags & MOVEFILE_REPLACE_EXISTING) != 0;
+    // A link to a missing place is a name that the move would replace.
+    if (!target.Exists())
+        return HostNameExists(iTarget.namePath) && !replaces ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS;
     // A file moved onto its own name stays where it is.
-    if (!target.Exists() || target.identity == iSource.identity)
+    if (target.identity == iSource.identity)
         return ERROR_SUCCESS;
-    if ((iFlags & MOVEFILE_REPLACE_EXISTING) == 0)
+    if (!replaces)
         return ERROR_ALREADY_EXISTS;
     if (iSource.isFolder || target.isFolder || target.isReadOnly)
         return ERROR_ACCESS_DENIED;
@@ -52,7 +56,8 @@ BOOL MoveFileExW(const WCHAR* iExistingFileName, const WCHAR* iNewFileName, DWOR
         return FailWith(ERROR_SHARING_VIOLATION);
     if (const DWORD error = CheckTarget(target, from, iFlags); error != ERROR_SUCCESS)
         return FailWith(error);
-    if (std::rename(source.hostPath.c_str(), target.hostPath.c_str()) != 0)
+    // A link moves, or is replaced, itself, as on Windows; a rename never follows the last name.
+    if (std::rename(source.namePath.c_str(), target.namePath.c_str()) != 0)
         return FailWith(WindowsErrorFor(errno, target));
     return TRUE;
 }

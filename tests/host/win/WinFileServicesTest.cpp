@@ -1,3 +1,5 @@
+#include "runtime/win/WinFileSystemRoot.h"
+#include "sdk/files/StreamUtil.h"
 #include "win/WinError.h"
 #include "win/WinFiles.h"
 
@@ -7,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -409,5 +412,118 @@ const SharingCase kSharingCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, SharingTest, testing::ValuesIn(kSharingCases), CaseName<SharingCase>);
+
+// --- Links: every call that creates or writes, through links that lead out of the root, in a loop, or
+// to a missing file inside it.
+
+struct LinkRoute {
+    const char* name;
+    const char16_t* path;
+    // What the path maps to; ERROR_SUCCESS for the link inside the root, whose answer is the call's own.
+    DWORD error;
+};
+
+// C:\dang_in leads to C:\A\target.txt, which is missing.
+const LinkRoute kLinkRoutes[] = {
+    {"DanglingLinkOut", u"C:\\dang_out", ERROR_ACCESS_DENIED},
+    {"LinkChainOut", u"C:\\chain", ERROR_ACCESS_DENIED},
+    {"LinkLoop", u"C:\\loop_a", ERROR_CANT_RESOLVE_FILENAME},
+    {"LinkInsideToMissingFile", u"C:\\dang_in", ERROR_SUCCESS},
+};
+
+struct CreatingCall {
+    const char* name;
+    DWORD (*call)(const char16_t* iPath);
+    // A stream answers only whether it opened.
+    bool tellsWindowsError;
+    // Through C:\dang_in: the answer, and whether C:\A\target.txt is made.
+    DWORD errorInside;
+    bool createsTarget;
+};
+
+DWORD OpenFile(const char16_t* iPath, DWORD iDisposition) {
+    const HANDLE handle = CreateFileW(iPath, GENERIC_WRITE, 0, nullptr, iDisposition, 0, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return GetLastError();
+    CloseHandle(handle);
+    return ERROR_SUCCESS;
+}
+
+// What the stream's call answers without a stream: no Windows error has this number.
+constexpr DWORD kNoStream = 0xFFFFFFFF;
+
+const CreatingCall kCreatingCalls[] = {
+    {"MapWindowsPath",
+     [](const char16_t* iPath) {
+         WinHostPlace place;
+         return MapWindowsPath(iPath, place);
+     },
+     true, ERROR_SUCCESS, false},
+    {"CreateFileAlways", [](const char16_t* iPath) { return OpenFile(iPath, CREATE_ALWAYS); }, true,
+     ERROR_SUCCESS, true},
+    {"CreateFileOpenAlways", [](const char16_t* iPath) { return OpenFile(iPath, OPEN_ALWAYS); }, true,
+     ERROR_SUCCESS, true},
+    {"CreateFileNew", [](const char16_t* iPath) { return OpenFile(iPath, CREATE_NEW); }, true, ERROR_SUCCESS,
+     true},
+    {"CopyFileOnto",
+     [](const char16_t* iPath) { return ErrorOf(CopyFileW(u"C:\\A\\file.txt", iPath, FALSE)); }, true,
+     ERROR_SUCCESS, true},
+    // The link is a name that exists: a move without replacing keeps it, one replacing it takes its place.
+    {"MoveFileOnto", [](const char16_t* iPath) { return ErrorOf(MoveFileW(u"C:\\A\\other.txt", iPath)); },
+     true, ERROR_ALREADY_EXISTS, false},
+    {"MoveFileReplacing",
+     [](const char16_t* iPath) {
+         return ErrorOf(MoveFileExW(u"C:\\A\\other.txt", iPath, MOVEFILE_REPLACE_EXISTING));
+     },
+     true, ERROR_SUCCESS, false},
+    {"CreateDirectory", [](const char16_t* iPath) { return ErrorOf(CreateDirectoryW(iPath, nullptr)); }, true,
+     ERROR_ALREADY_EXISTS, false},
+    {"FileWriteStream",
+     [](const char16_t* iPath) {
+         return StreamUtil::CreateFileStreamWrite(IDFile(iPath)) != nullptr ? ERROR_SUCCESS : kNoStream;
+     },
+     false, ERROR_SUCCESS, true},
+};
+
+class CreateThroughLinkTest : public FileTree,
+                              public testing::WithParamInterface<std::tuple<LinkRoute, CreatingCall>> {
+protected:
+    CreateThroughLinkTest() {
+        mRoot.MakeLink("C/dang_out", mRoot.OutsidePath("missing.txt"));
+        mRoot.MakeLink("C/chain", "A/chain_out");
+        mRoot.MakeLink("C/A/chain_out", "../../../outside/missing.txt");
+        mRoot.MakeLink("C/loop_a", "loop_b");
+        mRoot.MakeLink("C/loop_b", "loop_a");
+        mRoot.MakeLink("C/dang_in", "A/target.txt");
+    }
+};
+
+TEST_P(CreateThroughLinkTest, CreatesNothingOutsideTheRoot) {
+    const auto& [route, call] = GetParam();
+    const DWORD error = call.call(route.path);
+    EXPECT_TRUE(std::filesystem::is_empty(mRoot.OutsidePath("")));
+    if (route.error == ERROR_SUCCESS) {
+        EXPECT_EQ(error, call.errorInside);
+        EXPECT_EQ(mRoot.Exists("C/A/target.txt"), call.createsTarget);
+        return;
+    }
+    EXPECT_EQ(error, call.tellsWindowsError ? route.error : kNoStream);
+    EXPECT_EQ(mRoot.ReadFile("C/A/other.txt"), "other");
+    EXPECT_FALSE(mRoot.Exists("C/A/target.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, CreateThroughLinkTest,
+                         testing::Combine(testing::ValuesIn(kLinkRoutes), testing::ValuesIn(kCreatingCalls)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+TEST_F(FileTree, DeleteFileRemovesALinkNotWhatItNames) {
+    mRoot.MakeLink("C/link", "A/file.txt");
+    ASSERT_TRUE(DeleteFileW(u"C:\\link"));
+    EXPECT_FALSE(std::filesystem::is_symlink(mRoot.HostPath("C/link")));
+    EXPECT_EQ(mRoot.ReadFile("C/A/file.txt"), "data");
+}
 
 } // namespace

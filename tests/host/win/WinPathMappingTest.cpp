@@ -83,15 +83,56 @@ TEST(WinPathMappingRootTest, RootMustBeAnExistingFolder) {
     EXPECT_THROW(SetFileSystemRoot("/nonexistent/quillary/root"), std::invalid_argument);
 }
 
-TEST(WinPathMappingRootTest, LinkLeadingOutOfTheRootIsRefused) {
-    TempFileSystemRoot root;
-    TempFileSystemRoot outside;
-    outside.WriteFile("C/secret.txt", "secret");
-    std::filesystem::create_directory_symlink(outside.HostPath("C"), root.HostPath("C/Out"));
-    SetFileSystemRoot(root.HostPath("").string());
+// --- Links: followed wherever they lead, to existing places or missing ones.
 
+struct LinkCase {
+    const char* name;
+    const char16_t* windowsPath;
+    DWORD error;
+    // Below the root, on success: every link followed, and the last name left as it stands.
+    const char* hostPath;
+    const char* namePath;
+};
+
+class WinPathMappingLinkTest : public testing::TestWithParam<LinkCase> {
+protected:
+    WinPathMappingLinkTest() {
+        mRoot.WriteFile("C/A/b.txt", "b");
+        mRoot.MakeLink("C/Out", mRoot.OutsidePath(""));
+        mRoot.MakeLink("C/dang_out", mRoot.OutsidePath("missing.txt"));
+        mRoot.MakeLink("C/dang_in", "A/missing.txt");
+        mRoot.MakeLink("C/A/up", "..");
+        mRoot.MakeLink("C/abs_in", mRoot.HostPath("C/A"));
+        mRoot.MakeLink("C/out_and_back", "../../root/C/A");
+        mRoot.MakeLink("C/loop", "loop");
+    }
+
+    TempFileSystemRoot mRoot;
+};
+
+TEST_P(WinPathMappingLinkTest, FollowsLinksInsideTheRootOnly) {
+    const LinkCase& test = GetParam();
     WinHostPlace place;
-    EXPECT_EQ(MapWindowsPath(u"C:\\Out\\secret.txt", place), ERROR_ACCESS_DENIED);
+    ASSERT_EQ(MapWindowsPath(test.windowsPath, place), test.error);
+    if (test.error != ERROR_SUCCESS)
+        return;
+    EXPECT_EQ(place.hostPath, mRoot.HostPath(test.hostPath).string());
+    EXPECT_EQ(place.namePath, mRoot.HostPath(test.namePath).string());
 }
+
+const LinkCase kLinkCases[] = {
+    {"PlainPathNamesOnePlace", u"C:\\A\\b.txt", ERROR_SUCCESS, "C/A/b.txt", "C/A/b.txt"},
+    {"LinkToMissingFileInside", u"C:\\dang_in", ERROR_SUCCESS, "C/A/missing.txt", "C/dang_in"},
+    {"LinkedFolderWithDotDot", u"C:\\A\\up\\A\\b.txt", ERROR_SUCCESS, "C/A/b.txt", "C/A/b.txt"},
+    {"AbsoluteLinkInside", u"C:\\abs_in\\new.txt", ERROR_SUCCESS, "C/A/new.txt", "C/A/new.txt"},
+    {"LinkPassingOutsideBackIn", u"C:\\out_and_back\\b.txt", ERROR_SUCCESS, "C/A/b.txt", "C/A/b.txt"},
+    {"LinkToExistingFolderOutside", u"C:\\Out\\x.txt", ERROR_ACCESS_DENIED, "", ""},
+    {"LinkToMissingFileOutside", u"C:\\dang_out", ERROR_ACCESS_DENIED, "", ""},
+    {"BelowLinkToMissingFileOutside", u"C:\\dang_out\\x", ERROR_ACCESS_DENIED, "", ""},
+    {"LinkToItself", u"C:\\loop", ERROR_CANT_RESOLVE_FILENAME, "", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Links, WinPathMappingLinkTest, testing::ValuesIn(kLinkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -15,3 +15,8 @@ HostFileStatus QueryHostFile(const std::string& iHostPath) {
     status.identity = {facts.st_dev, facts.st_ino};
     return status;
 }
+
+bool HostNameExists(const std::string& iHostPath) {
+    struct stat facts {};
+    return ::lstat(iHostPath.c_str(), &facts) == 0;
+}

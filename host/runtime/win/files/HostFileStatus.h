@@ -24,3 +24,6 @@ struct HostFileStatus {
 };
 
 HostFileStatus QueryHostFile(const std::string& iHostPath);
+
+// True when the name exists, as a link too, whether what the link names exists or not.
+bool HostNameExists(const std::string& iHostPath);
