@@ -150,9 +150,21 @@ TEST_F(ModuleCopyTest, ResourcesOfAnotherPlugInAreRefused) {
     EXPECT_THAT(LoadFailure(), HasSubstr("belong to plug-in 0x81C80"));
 }
 
-TEST_F(ModuleCopyTest, BrokenResourcesAreRefusedWithTheirFault) {
-    GiveResources(R"({"pluginID": "0x81C20", "strings": []})");
-    EXPECT_THAT(LoadFailure(), HasSubstr("strings: must be an object"));
+TEST_F(ModuleCopyTest, BrokenResourcesAreRefusedWithTheirFileAndPlace) {
+    const struct {
+        const char* json;
+        const char* named;
+    } cases[] = {
+        {R"({"pluginID": "0x81C20", "strings": []})", "resources: strings: must be an object"},
+        {R"({"pluginID": "0x81C20", "icons": {"1": {"kind": "png", "width": 1e400, "height": 1}}})",
+         "resources: icons.\"1\".width: not valid JSON: number overflow parsing '1e400'"},
+        {"1e400", "resources: the top level: not valid JSON: number overflow parsing '1e400'"},
+    };
+    const std::string file = (mFolder / "Quillary.rsrc.json").string();
+    for (const auto& each : cases) {
+        GiveResources(each.json);
+        EXPECT_THAT(LoadFailure(), HasSubstr(file + ": " + each.named)) << each.json;
+    }
 }
 
 } // namespace

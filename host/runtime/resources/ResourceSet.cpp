@@ -1,6 +1,7 @@
 #include "runtime/resources/ResourceSet.h"
 
 #include "runtime/graphics/IconResourceReading.h"
+#include "runtime/resources/JsonParsing.h"
 #include "runtime/resources/JsonReading.h"
 #include "runtime/resources/WidgetLayoutReading.h"
 
@@ -98,13 +99,14 @@ ResourceSet Parse(const Json& root) {
 } // namespace
 
 ResourceSet ResourceSet::FromJson(const std::string& json) {
-    Json root;
+    const Json root = ParseJson(json);
     try {
-        root = Json::parse(json);
-    } catch (const Json::parse_error& error) {
-        throw std::runtime_error(std::string("resources: not valid JSON: ") + error.what());
+        return Parse(root);
+    } catch (const Json::exception& error) {
+        // Every value's type is checked before it is read; should a check be missing, the library's
+        // error still leaves as the reader's own.
+        throw std::runtime_error(std::string("resources: ") + error.what());
     }
-    return Parse(root);
 }
 
 ResourceSet ResourceSet::FromFile(const std::string& path) {

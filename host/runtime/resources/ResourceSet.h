@@ -41,7 +41,9 @@ struct ResourceSet {
     // it starts its plug-ins (Host::StartPlugIns), in this order.
     std::vector<ClassID> startupServices;
 
-    // Throws std::runtime_error naming what is wrong (bad JSON, an ID that is no hex number, ...).
+    // Throws std::runtime_error naming the place and what is wrong there (bad JSON, a number beyond a
+    // double's range, nesting or a widget tree too deep, an ID that is no hex number, ...), and never
+    // anything else of the JSON library. FromFile's errors also name the file.
     static ResourceSet FromJson(const std::string& json);
     static ResourceSet FromFile(const std::string& path);
     // The resource file of a module: "<folder>/<name>.rsrc.json" beside "<folder>/<name>.pln".

@@ -8,6 +8,10 @@
 
 namespace host {
 
+// A layout's widgets lie at most this many levels deep, its panel or dialog the first: far deeper than any
+// real layout, and shallow enough for the reader and the builder, which go down one call per level.
+inline constexpr int kDeepestWidgetTree = 64;
+
 // One widget of a panel or dialog layout and the widgets it holds. The host builds a boss of the class,
 // gives its view the widget ID and puts the initial values into the widget's data interfaces; a value
 // whose interface the class lacks is an error when the layout is built.

@@ -47,11 +47,11 @@ void FillData(const IControlView* view, const WidgetResource& layout, const std:
     }
 }
 
-} // namespace
-
-InterfacePtr<IControlView> BuildWidgetTree(const ObjectModel& objects, const WidgetResource& layout,
-                                           const std::string& where) {
+InterfacePtr<IControlView> BuildWidget(const ObjectModel& objects, const WidgetResource& layout,
+                                       const std::string& where, int level) {
     const std::string here = where + " widget " + HexID(layout.id);
+    if (level > kDeepestWidgetTree)
+        Fail(here, "lies deeper than " + std::to_string(kDeepestWidgetTree) + " levels of widgets");
     InterfacePtr<IControlView> view(
         static_cast<IControlView*>(objects.CreateBoss(layout.boss, IControlView::kDefaultIID)));
     if (!view)
@@ -67,9 +67,16 @@ InterfacePtr<IControlView> BuildWidgetTree(const ObjectModel& objects, const Wid
     if (!layout.widgets.empty()) {
         const auto panel = Need<IPanelControlData>(view.get(), layout, here, "widgets");
         for (const WidgetResource& each : layout.widgets)
-            panel->AddWidget(BuildWidgetTree(objects, each, here + " >").get());
+            panel->AddWidget(BuildWidget(objects, each, here + " >", level + 1).get());
     }
     return view;
+}
+
+} // namespace
+
+InterfacePtr<IControlView> BuildWidgetTree(const ObjectModel& objects, const WidgetResource& layout,
+                                           const std::string& where) {
+    return BuildWidget(objects, layout, where, 1);
 }
 
 } // namespace host

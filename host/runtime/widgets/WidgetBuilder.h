@@ -14,7 +14,7 @@ class ObjectModel;
 // values, its widgets in its panel data. The answer holds the root's one reference. Throws
 // std::runtime_error naming the widget (after `where`) that cannot be built: a class that is unknown,
 // carries no control view (1537) or lacks the data interface of a value given; a selection that names no
-// entry. What was built is released again.
+// entry; a widget deeper than kDeepestWidgetTree. What was built is released again.
 InterfacePtr<IControlView> BuildWidgetTree(const ObjectModel& objects, const WidgetResource& layout,
                                            const std::string& where);
 

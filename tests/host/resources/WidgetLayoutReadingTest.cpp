@@ -10,6 +10,26 @@ namespace {
 using host::ResourceSet;
 using host::WidgetResource;
 
+// A layout of "panels" or "dialogs" whose widgets nest `levels` deep, the panel or dialog the first: each
+// a group holding the next.
+std::string NestedLayout(const std::string& part, int levels) {
+    const char* widget = R"("widgetID": "0x1", "class": "0x140")";
+    std::string json = "{\"" + part + "\": [{" + (part == "dialogs" ? R"("resourceID": "1", )" : "") + widget;
+    for (int level = 2; level <= levels; ++level)
+        json += std::string(R"(, "widgets": [{)") + widget;
+    for (int level = 2; level <= levels; ++level)
+        json += "}]";
+    return json + "}]}";
+}
+
+// The place the reader names for the widget at `level` of NestedLayout.
+std::string NestedPlace(const std::string& part, int level) {
+    std::string place = "resources: " + part + "[0]";
+    for (int below = 2; below <= level; ++below)
+        place += ".widgets[0]";
+    return place + ": ";
+}
+
 TEST(WidgetLayoutReadingTest, ReadsAPanelWithItsWidgetTree) {
     const ResourceSet resources = ResourceSet::FromJson(R"({
         "panels": [{"widgetID": "0x81C21", "class": "0x9601", "widgets": [
@@ -82,6 +102,25 @@ TEST(WidgetLayoutReadingTest, NamesWhatIsWrong) {
         {R"({"dialogs": [{"widgetID": "0x1", "class": "0x145"}]})", "dialogs[0]: lacks \"resourceID\""},
         {R"({"dialogs": [{"resourceID": "34600", "widgetID": "0x1", "class": "0x145", "state": 1}]})",
          "dialogs[0]: unknown key \"state\""},
+    };
+    ExpectEachRejected(cases);
+}
+
+TEST(WidgetLayoutReadingTest, ALayoutNestsWidgetsAtMost64LevelsDeep) {
+    const ResourceSet resources = ResourceSet::FromJson(NestedLayout("panels", host::kDeepestWidgetTree));
+    int levels = 1;
+    for (const WidgetResource* widget = &resources.panels.at(0); !widget->widgets.empty();
+         widget = &widget->widgets[0])
+        ++levels;
+    EXPECT_EQ(levels, 64);
+
+    const RejectedResources cases[] = {
+        {NestedLayout("panels", 65), NestedPlace("panels", 65) + "lies deeper than 64 levels of widgets"},
+        {NestedLayout("dialogs", 65), NestedPlace("dialogs", 65) + "lies deeper than 64 levels of widgets"},
+        // Half a megabyte, refused where the JSON nests deeper than any resource may: two levels of JSON
+        // per widget, below the top level's object and the panels' array.
+        {NestedLayout("panels", 10000),
+         NestedPlace("panels", 128) + "arrays and objects nest deeper than 256 levels"},
     };
     ExpectEachRejected(cases);
 }

@@ -8,6 +8,8 @@
 #include "sdk/widgets/ITriStateControlData.h"
 #include "tests/host/widgets/PanelFixture.h"
 
+#include <gmock/gmock.h>
+
 #include <stdexcept>
 
 namespace {
@@ -150,6 +152,41 @@ TEST_F(PanelsTest, LayoutsThatCannotBeBuiltAreRefusedWithTheirPlace) {
         }
     }
     EXPECT_EQ(PanelManager()->GetPanelFromWidgetID(WidgetID{0x1}), nullptr);
+}
+
+// A panel 0x5001 of groups 0x5002, 0x5003, ..., each holding the next, `levels` deep with the panel.
+host::WidgetResource NestedGroups(int levels) {
+    host::WidgetResource panel;
+    host::WidgetResource* deepest = &panel;
+    for (int level = 1; level <= levels; ++level) {
+        if (level > 1)
+            deepest = &deepest->widgets.emplace_back();
+        deepest->id = WidgetID{0x5000u + level};
+        deepest->boss = ClassID{0x140};
+    }
+    return panel;
+}
+
+TEST_F(PanelsTest, APanelHoldsWidgetsAtMost64LevelsDeep) {
+    const int liveBefore = host::ObjectModel::LiveBossCount();
+    host::ResourceSet tooDeep;
+    tooDeep.panels.push_back(NestedGroups(host::kDeepestWidgetTree + 1));
+    try {
+        TheHost().LoadResources(tooDeep);
+        ADD_FAILURE() << "built a panel 65 levels deep";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(
+            error.what(),
+            testing::HasSubstr("widget 0x5040 > widget 0x5041: lies deeper than 64 levels of widgets"));
+    }
+    EXPECT_EQ(host::ObjectModel::LiveBossCount(), liveBefore);
+
+    host::ResourceSet deepest;
+    deepest.panels.push_back(NestedGroups(host::kDeepestWidgetTree));
+    TheHost().LoadResources(deepest);
+    const InterfacePtr<IPanelControlData> panel(UI().Panels().Find(WidgetID{0x5001}));
+    ASSERT_TRUE(panel);
+    EXPECT_NE(panel->FindWidget(WidgetID{0x5040}, 63), nullptr);
 }
 
 TEST(PanelsAtTheEndTest, TheHostClosesAnOpenPanelWhileItsSessionIsStillThere) {
