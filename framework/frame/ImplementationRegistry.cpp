@@ -2,12 +2,12 @@
 
 constinit ImplementationFactoryRecord* ImplementationList = nullptr;
 
-ImplementationFactoryRecord*
-RegisterImplementation(ImplementationFactoryRecord* ioRecord, ImplementationID iID,
-                       CreateImplementationFn iCreate, DestroyImplementationFn iDestroy,
-                       ImplementationSizeFn iSize, PersistImplementationFn iPersist,
-                       ReservedImplementationFn iReserved1, ReservedImplementationFn iReserved2) {
-    *ioRecord = {iID, iCreate, iDestroy, iSize, iPersist, iReserved1, iReserved2, ImplementationList};
+ImplementationFactoryRecord* RegisterImplementation(
+    ImplementationFactoryRecord* ioRecord, ImplementationID iID, CreateImplementationFn iCreate,
+    DestroyImplementationFn iDestroy, ImplementationSizeFn iSize, PersistImplementationFn iPersist,
+    ReservedImplementationFn iReserved1, ReservedImplementationFn iReserved2, ServedInterfaces iServed) {
+    *ioRecord = {iID,        iCreate,    iDestroy,           iSize,  iPersist,
+                 iReserved1, iReserved2, ImplementationList, iServed};
     ImplementationList = ioRecord;
     return ioRecord;
 }

@@ -30,6 +30,7 @@
 #include "notespanel/PISessionPrefs.h"
 #include "notespanel/PSetSessionPrefsCmd.h"
 #include "notespanel/PSetSessionPrefsCmdData.h"
+#include "sdk/objectmodel/ServedInterfaces.h"
 
 #include <array>
 
@@ -41,50 +42,58 @@ struct ModuleImplementation {
     DestroyImplementationFn destroy;
     ImplementationSizeFn size;
     PersistImplementationFn persist;
+    ServedInterfaces served;
 };
 
-template <class Implementation> constexpr ModuleImplementation NotPersisted(uint32 iID) {
+// Faces: the interfaces a boss may serve the implementation as (an interface under its own ID, or a
+// ServedAs); it must derive from each. They are what the resources' classes may pair with its ID.
+template <class Implementation, class... Faces> constexpr ModuleImplementation NotPersisted(uint32 iID) {
     using Functions = FactoryFunctions<Implementation>;
-    return {ImplementationID{iID}, &Functions::Create, &Functions::Destroy, &Functions::Size, nullptr};
+    return {ImplementationID{iID},
+            &Functions::Create,
+            &Functions::Destroy,
+            &Functions::Size,
+            nullptr,
+            ServedIIDs<Implementation, Faces...>::Get()};
 }
 
 // The host streams the instance through its ReadWrite.
-template <class Implementation> constexpr ModuleImplementation Persisted(uint32 iID) {
-    using Functions = FactoryFunctions<Implementation>;
-    return {ImplementationID{iID}, &Functions::Create, &Functions::Destroy, &Functions::Size,
-            &Functions::Persist};
+template <class Implementation, class... Faces> constexpr ModuleImplementation Persisted(uint32 iID) {
+    ModuleImplementation implementation = NotPersisted<Implementation, Faces...>(iID);
+    implementation.persist = &FactoryFunctions<Implementation>::Persist;
+    return implementation;
 }
 
 // In the order in which the records are added: the host receives them from the last to the first.
 constexpr std::array kModuleImplementations{
-    NotPersisted<PSetSessionPrefsCmd>(0x81C25),
-    NotPersisted<PSetSessionPrefsCmdData>(0x81C26),
-    NotPersisted<PISessionObserver>(0x81C6A),
-    NotPersisted<PIStartUpShutDown>(0x81C6B),
-    Persisted<PISessionPrefs>(0x81C24),
-    NotPersisted<PIActionComponent>(0x81C23),
-    NotPersisted<PIOverviewPanelObserver>(0x81C61),
-    NotPersisted<PCIdleTask>(0x81C21),
-    NotPersisted<PCStartupShutdown>(0x81C22),
-    NotPersisted<PCAboutDialogObserver>(0x81C60),
-    NotPersisted<PCErrorStringService>(0x81C20),
-    Persisted<PCResizablePanelView>(0x81C50),
-    Persisted<PCSCITriStateControlData>(0x81C69),
-    Persisted<PCSCIconButtonControlView>(0x81C65),
-    NotPersisted<PCSCIconButtonEventHandler>(0x81C67),
-    NotPersisted<PCSCIconButtonTip>(0x81C66),
-    NotPersisted<PCSCIconButtonTracker>(0x81C68),
-    NotPersisted<PCSCListBoxActionComponent>(0x81C51),
-    Persisted<PCSCListBoxAttributes>(0x81C52),
-    Persisted<PCSCListBoxContentView>(0x81C53),
-    NotPersisted<PCSCListBoxController>(0x81C54),
-    NotPersisted<PCSCListBoxCursorProvider>(0x81C55),
-    NotPersisted<PCSCListBoxDynamicMenu>(0x81C57),
-    NotPersisted<PCSCListBoxEventHandler>(0x81C58),
-    Persisted<PCSCListBoxHeaderView>(0x81C59),
-    NotPersisted<PCSCListBoxPanorama>(0x81C5A),
-    NotPersisted<PCSCListBoxTracker>(0x81C5B),
-    NotPersisted<ListBoxUtils>(0x81C56),
+    NotPersisted<PSetSessionPrefsCmd, ICommand>(0x81C25),
+    NotPersisted<PSetSessionPrefsCmdData, IQLRYSetSessionPrefsCmdData>(0x81C26),
+    NotPersisted<PISessionObserver, ServedAs<IObserver, kSessionObserverIID.Get()>>(0x81C6A),
+    NotPersisted<PIStartUpShutDown, IStartupShutdownService>(0x81C6B),
+    Persisted<PISessionPrefs, IQLRYSessionPrefs>(0x81C24),
+    NotPersisted<PIActionComponent, IActionComponent>(0x81C23),
+    NotPersisted<PIOverviewPanelObserver, IObserver>(0x81C61),
+    NotPersisted<PCIdleTask, IIdleTask>(0x81C21),
+    NotPersisted<PCStartupShutdown, IStartupShutdownService>(0x81C22),
+    NotPersisted<PCAboutDialogObserver, IObserver>(0x81C60),
+    NotPersisted<PCErrorStringService, IErrorStringService>(0x81C20),
+    Persisted<PCResizablePanelView, IControlView>(0x81C50),
+    Persisted<PCSCITriStateControlData, ISCTriStateControlData>(0x81C69),
+    Persisted<PCSCIconButtonControlView, IControlView>(0x81C65),
+    NotPersisted<PCSCIconButtonEventHandler, IEventHandler>(0x81C67),
+    NotPersisted<PCSCIconButtonTip, ITip>(0x81C66),
+    NotPersisted<PCSCIconButtonTracker, ITracker>(0x81C68),
+    NotPersisted<PCSCListBoxActionComponent, IActionComponent>(0x81C51),
+    Persisted<PCSCListBoxAttributes, ISCListBoxAttributes>(0x81C52),
+    Persisted<PCSCListBoxContentView, IControlView>(0x81C53),
+    NotPersisted<PCSCListBoxController, ISCListBoxController>(0x81C54),
+    NotPersisted<PCSCListBoxCursorProvider, ICursorProvider>(0x81C55),
+    NotPersisted<PCSCListBoxDynamicMenu, IDynamicMenu>(0x81C57),
+    NotPersisted<PCSCListBoxEventHandler, IEventHandler>(0x81C58),
+    Persisted<PCSCListBoxHeaderView, IControlView>(0x81C59),
+    NotPersisted<PCSCListBoxPanorama, IPanorama>(0x81C5A),
+    NotPersisted<PCSCListBoxTracker, ITracker>(0x81C5B),
+    NotPersisted<ListBoxUtils, IListBoxUtils>(0x81C56),
 };
 
 std::array<ImplementationFactoryRecord, kModuleImplementations.size()> ModuleRecords;
@@ -95,7 +104,7 @@ struct ModuleRecordsRegistration {
             const ModuleImplementation& implementation = kModuleImplementations[i];
             RegisterImplementation(&ModuleRecords[i], implementation.id, implementation.create,
                                    implementation.destroy, implementation.size, implementation.persist,
-                                   nullptr, nullptr);
+                                   nullptr, nullptr, implementation.served);
         }
     }
 };

@@ -44,5 +44,6 @@ void PlugIn::RegisterImplementations(PluginID iPluginID) {
         return;
     for (const ImplementationFactoryRecord* record = ImplementationList; record; record = record->next)
         registry->RegisterImplementation(iPluginID, record->implementationID, record->create, record->destroy,
-                                         record->size, record->persist, record->reserved1, record->reserved2);
+                                         record->size, record->persist, record->reserved1, record->reserved2,
+                                         record->served);
 }

@@ -167,4 +167,29 @@ TEST_F(ModuleCopyTest, BrokenResourcesAreRefusedWithTheirFileAndPlace) {
     }
 }
 
+TEST_F(ModuleCopyTest, AnInterfacePairedWithAnImplementationThatDoesNotServeItFailsTheLoad) {
+    struct Case {
+        const char* json;
+        const char* named;
+    };
+    const Case cases[] = {
+        {R"({"pluginID": "0x81C20", "bossClasses": [{"id": "0x81C24", "interfaces": [
+            {"iid": "0x601", "impl": "0x140"}, {"iid": "0x607", "impl": "0x104"}]}]})",
+         "class 0x81C24 pairs interface 0x607 with implementation 0x104, which serves only 0x14F"},
+        {R"({"pluginID": "0x81C20", "bossClasses": [{"id": "0x81C24", "interfaces": [
+            {"iid": "0x601", "impl": "0x140"}, {"iid": "0x607", "impl": "0x81C61"}]}]})",
+         "class 0x81C24 pairs interface 0x607 with implementation 0x81C61, which serves only 0x11A"},
+        {R"({"pluginID": "0x81C20", "addIns": [{"class": "0x100", "interfaces": [{"iid": "0x11A", "impl": "0x81C6A"}]}]})",
+         "class 0x100 pairs interface 0x11A with implementation 0x81C6A, which serves only 0x81C28"},
+    };
+    for (const Case& each : cases) {
+        GiveResources(each.json);
+        const std::string failure = LoadFailure();
+        EXPECT_THAT(failure, HasSubstr(each.named));
+        EXPECT_THAT(failure, HasSubstr("plug-in 0x81C20 (" + (mFolder / "Quillary.pln").string() + ")"));
+        EXPECT_FALSE(TheHost().Objects().IsClassDefined(ClassID{0x81C24}));
+    }
+    EXPECT_NE(GetExecutionContextSession(), nullptr);
+}
+
 } // namespace

@@ -14,7 +14,8 @@ constexpr ImplementationID kWidgetDrawUtilsImpl{0x5640};
 } // namespace
 
 void DefineGraphicsServices(ObjectModel& objects) {
-    objects.RegisterImplementation(HostImplementationRecord<HostWidgetDrawUtils>(kWidgetDrawUtilsImpl));
+    objects.RegisterImplementation(
+        HostImplementationRecord<HostWidgetDrawUtils, IWidgetDrawUtils>(kWidgetDrawUtilsImpl));
     objects.AddIn(kUtilsBoss, {{IWidgetDrawUtils::kDefaultIID, kWidgetDrawUtilsImpl}}, kHostPluginID);
 }
 

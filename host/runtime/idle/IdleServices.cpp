@@ -13,7 +13,7 @@ constexpr ImplementationID kIdleTaskMgrImpl{0x104};
 } // namespace
 
 void DefineIdleServices(ObjectModel& objects) {
-    objects.RegisterImplementation(HostImplementationRecord<HostIdleTaskMgr>(kIdleTaskMgrImpl));
+    objects.RegisterImplementation(HostImplementationRecord<HostIdleTaskMgr, IIdleTaskMgr>(kIdleTaskMgrImpl));
     objects.AddIn(kSessionBoss, {{IIdleTaskMgr::kDefaultIID, kIdleTaskMgrImpl}}, kHostPluginID);
 }
 

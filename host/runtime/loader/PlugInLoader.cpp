@@ -30,6 +30,17 @@ IPlugIn* EnterModule(const LoadedPlugIn& plugIn) {
     return answer;
 }
 
+// The object model refuses what would make it ambiguous or unsound (an ID registered twice, a class
+// defined twice, an interface paired with an implementation that does not serve it): the load fails with
+// that reason.
+template <class Step> void FailOnRefusal(const LoadedPlugIn& plugIn, Step step) {
+    try {
+        step();
+    } catch (const std::invalid_argument& refusal) {
+        Fail(plugIn, refusal.what());
+    }
+}
+
 // Every registration that reaches interface 260 while the plug-in registers, in order, also when the
 // plug-in throws, so that a failed load can take them back.
 void RegisterImplementations(Host& host, LoadedPlugIn& plugIn) {
@@ -59,12 +70,12 @@ void ReadResources(Host& host, LoadedPlugIn& plugIn) {
         Fail(plugIn, "the plug-in names no resource file");
     plugIn.resourceFile = UTF16ToUTF8(file.GetTString());
     plugIn.resourcePath = ResourceSet::ResourcePathForModule(plugIn.resourceFile);
-    RegisterImplementations(host, plugIn);
+    FailOnRefusal(plugIn, [&] { RegisterImplementations(host, plugIn); });
     plugIn.resources = ResourceSet::FromFile(plugIn.resourcePath);
     if (plugIn.resources.plugin != plugIn.id)
         Fail(plugIn, "the resources \"" + plugIn.resourcePath + "\" belong to plug-in " +
                          HexID(plugIn.resources.plugin));
-    host.LoadResources(plugIn.resources);
+    FailOnRefusal(plugIn, [&] { host.LoadResources(plugIn.resources); });
 }
 
 // Takes back what a failed load left in the host, while the module's code is still there.

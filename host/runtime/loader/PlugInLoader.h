@@ -46,7 +46,8 @@ public:
     PlugInLoader& operator=(const PlugInLoader&) = delete;
 
     // Throws std::runtime_error with a clear message when the module, its entry, its resource file or
-    // its resources are missing or inconsistent, or the plug-in ID is loaded already.
+    // its resources are missing or inconsistent (also with the host's classes and registrations), or the
+    // plug-in ID is loaded already.
     const LoadedPlugIn& Load(const std::string& modulePath, PluginID id);
     const std::vector<std::unique_ptr<LoadedPlugIn>>& Loaded() const;
 

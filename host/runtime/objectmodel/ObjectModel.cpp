@@ -48,7 +48,20 @@ void RefuseDuplicates(ClassID id, const ClassTable& table, const std::vector<Cla
     }
 }
 
+// The boss would hand the implementation out as an interface it does not implement.
+[[noreturn]] void RefusePairing(ClassID id, const ClassInterface& face, const FactoryRecord& record) {
+    std::string served;
+    for (PMIID each : record.served)
+        served += (served.empty() ? "" : ", ") + HexID(each);
+    throw std::invalid_argument("class " + HexID(id) + " pairs interface " + HexID(face.iid) +
+                                " with implementation " + HexID(face.impl) + ", which serves only " + served);
+}
+
 } // namespace
+
+bool FactoryRecord::Serves(PMIID iid) const {
+    return std::find(served.begin(), served.end(), iid) != served.end();
+}
 
 struct ObjectModel::Tables {
     std::vector<FactoryRecord> records;
@@ -57,6 +70,30 @@ struct ObjectModel::Tables {
     const ClassTable* FindClass(ClassID id) const {
         auto found = classes.find(id);
         return found != classes.end() && found->second.defined ? &found->second : nullptr;
+    }
+
+    const FactoryRecord* FindRecord(ImplementationID id) const {
+        auto found = std::find_if(records.begin(), records.end(),
+                                  [&](const FactoryRecord& each) { return each.id == id; });
+        return found != records.end() ? &*found : nullptr;
+    }
+
+    // Records may come before or after the classes that name them: whichever comes second is checked.
+    void RefuseUnserved(ClassID id, const std::vector<ClassInterface>& interfaces) const {
+        for (const ClassInterface& each : interfaces) {
+            const FactoryRecord* record = FindRecord(each.impl);
+            if (record && !record->Serves(each.iid))
+                RefusePairing(id, each, *record);
+        }
+    }
+
+    void RefuseUnserved(const FactoryRecord& record) const {
+        for (const auto& [id, table] : classes) {
+            for (const ClassInterface& each : table.Interfaces()) {
+                if (each.impl == record.id && !record.Serves(each.iid))
+                    RefusePairing(id, each, record);
+            }
+        }
     }
 };
 
@@ -68,16 +105,16 @@ void ObjectModel::RegisterImplementation(const FactoryRecord& record) {
     if (!record.create || !record.destroy)
         throw std::invalid_argument("implementation " + HexID(record.id) +
                                     " lacks a create or destroy function");
+    if (record.served.empty())
+        throw std::invalid_argument("implementation " + HexID(record.id) + " serves no interface");
     if (FindImplementation(record.id))
         throw std::invalid_argument("implementation " + HexID(record.id) + " is registered twice");
+    mTables->RefuseUnserved(record);
     mTables->records.push_back(record);
 }
 
 const FactoryRecord* ObjectModel::FindImplementation(ImplementationID id) const {
-    const auto& records = mTables->records;
-    auto found = std::find_if(records.begin(), records.end(),
-                              [&](const FactoryRecord& each) { return each.id == id; });
-    return found != records.end() ? &*found : nullptr;
+    return mTables->FindRecord(id);
 }
 
 void ObjectModel::ForgetImplementation(ImplementationID id) {
@@ -94,6 +131,7 @@ void ObjectModel::DefineClass(ClassID id, std::string name, std::vector<ClassInt
     if (table.defined)
         throw std::invalid_argument("class " + HexID(id) + " is defined twice");
     RefuseDuplicates(id, table, interfaces);
+    mTables->RefuseUnserved(id, interfaces);
     table.defined = true;
     table.name = std::move(name);
     table.owner = owner;
@@ -103,6 +141,7 @@ void ObjectModel::DefineClass(ClassID id, std::string name, std::vector<ClassInt
 void ObjectModel::AddIn(ClassID id, std::vector<ClassInterface> interfaces, PluginID owner) {
     ClassTable& table = mTables->classes[id];
     RefuseDuplicates(id, table, interfaces);
+    mTables->RefuseUnserved(id, interfaces);
     for (const ClassInterface& each : interfaces)
         table.addIns.push_back({each, owner});
 }

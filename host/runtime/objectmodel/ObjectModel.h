@@ -17,6 +17,10 @@ struct FactoryRecord {
     DestroyImplementationFn destroy;
     ImplementationSizeFn size;
     PersistImplementationFn persist;
+    // The interfaces a boss may serve it as; it derives from each.
+    std::vector<PMIID> served;
+
+    bool Serves(PMIID iid) const;
 };
 
 struct ClassInterface {
@@ -40,8 +44,9 @@ public:
     ObjectModel(const ObjectModel&) = delete;
     ObjectModel& operator=(const ObjectModel&) = delete;
 
-    // Registering one implementation ID twice, or a record without create or destroy function, is
-    // refused (throws std::invalid_argument).
+    // Registering one implementation ID twice, a record without create or destroy function or without
+    // a served interface, or one that a class (or add-in) defined already pairs with an interface the
+    // record does not serve, is refused (throws std::invalid_argument).
     void RegisterImplementation(const FactoryRecord& record);
     const FactoryRecord* FindImplementation(ImplementationID id) const;
     // Drops one record (bosses made with it keep their copy).
@@ -49,9 +54,10 @@ public:
     // Every record in the order it arrived.
     const std::vector<FactoryRecord>& Implementations() const;
 
-    // A class defined twice, or an interface that the class lists twice (in its definition and its
-    // add-ins together), is refused (throws std::invalid_argument). The owner is the plug-in whose
-    // resources defined the class or added the interfaces.
+    // A class defined twice, an interface that the class lists twice (in its definition and its add-ins
+    // together), or an interface paired with a registered implementation that does not serve it, is
+    // refused (throws std::invalid_argument naming both) and changes nothing. The owner is the plug-in
+    // whose resources defined the class or added the interfaces.
     void DefineClass(ClassID id, std::string name, std::vector<ClassInterface> interfaces,
                      PluginID owner = {});
     // Adds interfaces to a class defined now or later.

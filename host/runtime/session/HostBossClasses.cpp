@@ -29,16 +29,19 @@ constexpr ImplementationID kDocumentImpl{0x181};
 } // namespace
 
 void DefineHostBossClasses(ObjectModel& objects) {
-    objects.RegisterImplementation(HostImplementationRecord<HostSession>(kSessionImpl));
-    objects.RegisterImplementation(
-        HostImplementationRecord<HostImplementationRegistry>(kImplementationRegistryImpl));
-    objects.RegisterImplementation(HostImplementationRecord<HostErrorMessage>(kErrorMessageImpl));
-    objects.RegisterImplementation(HostImplementationRecord<HostPlugInList>(kPlugInListImpl));
-    objects.RegisterImplementation(HostImplementationRecord<HostApplication>(kApplicationImpl));
-    objects.RegisterImplementation(HostImplementationRecord<HostWorkspace>(kWorkspaceImpl));
-    objects.RegisterImplementation(HostImplementationRecord<HostScriptUtils>(kScriptUtilsImpl));
-    objects.RegisterImplementation(HostImplementationRecord<HostSubject>(kHostSubjectImpl));
-    objects.RegisterImplementation(HostImplementationRecord<HostDocument>(kDocumentImpl));
+    for (const FactoryRecord& record : {
+             HostImplementationRecord<HostSession, ISession>(kSessionImpl),
+             HostImplementationRecord<HostImplementationRegistry, IImplementationRegistry>(
+                 kImplementationRegistryImpl),
+             HostImplementationRecord<HostErrorMessage, IErrorMessage>(kErrorMessageImpl),
+             HostImplementationRecord<HostPlugInList, IPlugInList>(kPlugInListImpl),
+             HostImplementationRecord<HostApplication, IApplication>(kApplicationImpl),
+             HostImplementationRecord<HostWorkspace, IWorkspace>(kWorkspaceImpl),
+             HostImplementationRecord<HostScriptUtils, IScriptUtils>(kScriptUtilsImpl),
+             HostImplementationRecord<HostSubject, ISubject>(kHostSubjectImpl),
+             HostImplementationRecord<HostDocument, IDocument>(kDocumentImpl),
+         })
+        objects.RegisterImplementation(record);
 
     objects.DefineClass(kSessionBoss, "kSessionBoss",
                         {{ISession::kDefaultIID, kSessionImpl},

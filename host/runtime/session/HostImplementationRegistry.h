@@ -14,7 +14,7 @@ public:
     void RegisterImplementation(PluginID plugin, ImplementationID id, CreateImplementationFn create,
                                 DestroyImplementationFn destroy, ImplementationSizeFn size,
                                 PersistImplementationFn persist, ReservedImplementationFn reserved1,
-                                ReservedImplementationFn reserved2) override;
+                                ReservedImplementationFn reserved2, ServedInterfaces served) override;
 };
 
 } // namespace host

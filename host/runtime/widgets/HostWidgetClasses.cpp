@@ -48,30 +48,32 @@ constexpr ClassInterface kTriState{ITriStateControlData::kDefaultIID, kHostTriSt
 } // namespace
 
 void DefineHostWidgetClasses(ObjectModel& objects) {
-    objects.RegisterImplementation(HostImplementationRecord<DVControlView>(kHostControlViewImpl));
-    objects.RegisterImplementation(HostImplementationRecord<HostPanelControlData>(kHostPanelControlDataImpl));
-    objects.RegisterImplementation(HostImplementationRecord<HostTextControlData>(kHostTextControlDataImpl));
-    objects.RegisterImplementation(
-        HostImplementationRecord<HostTriStateControlData>(kHostTriStateControlDataImpl));
-    objects.RegisterImplementation(
-        HostImplementationRecord<HostDropDownListController>(kHostDropDownListControllerImpl));
-    objects.RegisterImplementation(
-        HostImplementationRecord<HostStringListControlData>(kHostStringListControlDataImpl));
-    objects.RegisterImplementation(HostImplementationRecord<HostDialog>(kHostDialogImpl));
-    objects.RegisterImplementation(HostImplementationRecord<HostPanelMgr>(kHostPanelMgrImpl));
-    objects.RegisterImplementation(HostImplementationRecord<HostDialogMgr>(kHostDialogMgrImpl));
-    objects.RegisterImplementation(
-        HostImplementationRecord<HostViewGeometryNotifier>(kHostViewGeometryNotifierImpl));
-    objects.RegisterImplementation(HostImplementationRecord<HostPanelUtils>(kHostPanelUtilsImpl));
-    objects.RegisterImplementation(HostImplementationRecord<HostViewUtils>(kHostViewUtilsImpl));
-    objects.RegisterImplementation(HostImplementationRecord<HostHandleUtils>(kHostHandleUtilsImpl));
-    objects.RegisterImplementation(
-        HostImplementationRecord<HostDocumentContextUtils>(kHostDocumentContextUtilsImpl));
-    objects.RegisterImplementation(HostImplementationRecord<HostSelectionUtils>(kHostSelectionUtilsImpl));
-    objects.RegisterImplementation(
-        HostImplementationRecord<HostDocumentSelection>(kHostDocumentSelectionImpl));
-    objects.RegisterImplementation(HostImplementationRecord<HostActionManager>(kHostActionManagerImpl));
-    objects.RegisterImplementation(HostImplementationRecord<HostMenuManager>(kHostMenuManagerImpl));
+    for (const FactoryRecord& record : {
+             HostImplementationRecord<DVControlView, IControlView>(kHostControlViewImpl),
+             HostImplementationRecord<HostPanelControlData, IPanelControlData>(kHostPanelControlDataImpl),
+             HostImplementationRecord<HostTextControlData, ITextControlData>(kHostTextControlDataImpl),
+             HostImplementationRecord<HostTriStateControlData, ITriStateControlData>(
+                 kHostTriStateControlDataImpl),
+             HostImplementationRecord<HostDropDownListController, IDropDownListController>(
+                 kHostDropDownListControllerImpl),
+             HostImplementationRecord<HostStringListControlData, IStringListControlData>(
+                 kHostStringListControlDataImpl),
+             HostImplementationRecord<HostDialog, IDialog>(kHostDialogImpl),
+             HostImplementationRecord<HostPanelMgr, IPanelMgr>(kHostPanelMgrImpl),
+             HostImplementationRecord<HostDialogMgr, IDialogMgr>(kHostDialogMgrImpl),
+             HostImplementationRecord<HostViewGeometryNotifier, IViewGeometryNotifier>(
+                 kHostViewGeometryNotifierImpl),
+             HostImplementationRecord<HostPanelUtils, IPanelUtils>(kHostPanelUtilsImpl),
+             HostImplementationRecord<HostViewUtils, IViewUtils>(kHostViewUtilsImpl),
+             HostImplementationRecord<HostHandleUtils, IHandleUtils>(kHostHandleUtilsImpl),
+             HostImplementationRecord<HostDocumentContextUtils, IDocumentContextUtils>(
+                 kHostDocumentContextUtilsImpl),
+             HostImplementationRecord<HostSelectionUtils, ISelectionUtils>(kHostSelectionUtilsImpl),
+             HostImplementationRecord<HostDocumentSelection, IDocumentSelection>(kHostDocumentSelectionImpl),
+             HostImplementationRecord<HostActionManager, IActionManager>(kHostActionManagerImpl),
+             HostImplementationRecord<HostMenuManager, IMenuManager>(kHostMenuManagerImpl),
+         })
+        objects.RegisterImplementation(record);
 
     objects.DefineClass(kPanelWidgetBoss, "kPanelWidgetBoss", {kView, kSubject, kPanelData}, kHostPluginID);
     objects.DefineClass(kStaticTextWidgetBoss, "kStaticTextWidgetBoss", {kView, kSubject, kText},

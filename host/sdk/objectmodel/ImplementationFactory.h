@@ -2,6 +2,8 @@
 
 #include "sdk/base/IPMUnknown.h"
 
+#include <span>
+
 class IPMStream;
 
 // What a plug-in hands the host for each of its implementations: the host builds and destroys every
@@ -13,3 +15,6 @@ using ImplementationSizeFn = unsigned (*)();
 using PersistImplementationFn = void (*)(IPMUnknown* object, IPMStream* stream, ImplementationID prop);
 // Reserved by the host; always null.
 using ReservedImplementationFn = void (*)();
+// The interface IDs under which a boss may serve the implementation (sdk/objectmodel/ServedInterfaces.h
+// builds them): the host refuses a boss class that pairs any other interface with it. Static data.
+using ServedInterfaces = std::span<const PMIID>;

@@ -39,7 +39,7 @@ protected:
         ScriptedCommand::sMessage.reset();
         ScriptedCommand::sPendingInDo.reset();
         TheHost().Objects().RegisterImplementation(
-            host::HostImplementationRecord<ScriptedCommand>(kCommandImpl));
+            host::HostImplementationRecord<ScriptedCommand, ICommand>(kCommandImpl));
         TheHost().Objects().DefineClass(kCommandBoss, "scripted command",
                                         {{ICommand::kDefaultIID, kCommandImpl}});
         mCommand = InterfacePtr<ICommand>(CmdUtils::CreateCommand(kCommandBoss));

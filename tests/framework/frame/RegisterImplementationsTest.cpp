@@ -18,6 +18,7 @@ unsigned SizeOfNothing() {
     return 0;
 }
 void PersistNothing(IPMUnknown*, IPMStream*, ImplementationID) {}
+constexpr PMIID kServed[] = {PMIID{0x9001}, PMIID{0x9002}};
 
 // Puts a list of the test's own records in place of the module's for the scope of the test, added in the
 // order given.
@@ -28,7 +29,8 @@ public:
         ImplementationList = nullptr;
         for (std::size_t i = 0; i < iIDs.size(); ++i)
             RegisterImplementation(&mRecords[i], ImplementationID{iIDs[i]}, &CreateNothing, &DestroyNothing,
-                                   &SizeOfNothing, i % 2 ? &PersistNothing : nullptr, nullptr, nullptr);
+                                   &SizeOfNothing, i % 2 ? &PersistNothing : nullptr, nullptr, nullptr,
+                                   kServed);
     }
     ~ScopedImplementationList() { ImplementationList = mSaved; }
     ScopedImplementationList(const ScopedImplementationList&) = delete;
@@ -70,6 +72,7 @@ TEST_F(RegisterImplementationsTest, RecordsReachTheHostInListOrderThatIsLastAdde
         EXPECT_EQ(registered[i].create, &CreateNothing);
         EXPECT_EQ(registered[i].destroy, &DestroyNothing);
         EXPECT_EQ(registered[i].size, &SizeOfNothing);
+        EXPECT_EQ(registered[i].served, (std::vector<PMIID>{PMIID{0x9001}, PMIID{0x9002}}));
     }
     EXPECT_EQ(registered[1].persist, &PersistNothing);
     EXPECT_EQ(registered[0].persist, nullptr);

@@ -53,7 +53,7 @@ protected:
         TestCommand::sSteps.clear();
         RecordingObserver::sLog.clear();
         TheHost().Objects().RegisterImplementation(
-            host::HostImplementationRecord<TestCommand>(kTestCommandImpl));
+            host::HostImplementationRecord<TestCommand, ICommand>(kTestCommandImpl));
         TheHost().Objects().DefineClass(kTestCommandBoss, "test command",
                                         {{ICommand::kDefaultIID, kTestCommandImpl}});
         DefineObserverBoss(TheHost().Objects());

@@ -64,16 +64,16 @@ protected:
     void SetUp() override {
         HostOnlyFixture::SetUp();
         RecordingObserver::sLog.clear();
-        Register<ScriptedIdleTask>(ImplementationID{0x5001});
-        Register<LoggingService<'A'>>(ImplementationID{0x5002});
-        Register<LoggingService<'B'>>(ImplementationID{0x5003});
+        Register<ScriptedIdleTask, IIdleTask>(ImplementationID{0x5001});
+        Register<LoggingService<'A'>, IStartupShutdownService>(ImplementationID{0x5002});
+        Register<LoggingService<'B'>, IStartupShutdownService>(ImplementationID{0x5003});
         TheHost().Objects().DefineClass(kTaskBoss, "task",
                                         {{IIdleTask::kDefaultIID, ImplementationID{0x5001}}}, kTestPlugIn);
         DefineObserverBoss(TheHost().Objects());
     }
 
-    template <class Impl> void Register(ImplementationID iID) {
-        host::FactoryRecord record = host::HostImplementationRecord<Impl>(iID);
+    template <class Impl, class Interface> void Register(ImplementationID iID) {
+        host::FactoryRecord record = host::HostImplementationRecord<Impl, Interface>(iID);
         record.plugin = kTestPlugIn;
         TheHost().Objects().RegisterImplementation(record);
     }

@@ -3,6 +3,7 @@
 #include "tests/host/objectmodel/TracedImplementation.h"
 #include "tests/support/HostOnlyFixture.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -100,8 +101,13 @@ TEST_F(ObjectModelTest, TheBossLivesUntilItsLastReferenceGoes) {
 }
 
 TEST_F(ObjectModelTest, AnswersNullAndLeavesNothingWhenABossCannotBeMade) {
-    mObjects.RegisterImplementation({kTestPlugIn, ImplementationID{0xF}, FailToCreate,
-                                     [](IPMUnknown*) { FAIL() << "nothing to destroy"; }, nullptr, nullptr});
+    mObjects.RegisterImplementation({kTestPlugIn,
+                                     ImplementationID{0xF},
+                                     FailToCreate,
+                                     [](IPMUnknown*) { FAIL() << "nothing to destroy"; },
+                                     nullptr,
+                                     nullptr,
+                                     {kSecondIID}});
     mObjects.DefineClass(kTestBoss, "test", {{kFirstIID, ImplementationID{0xA}}});
     mObjects.DefineClass(ClassID{0x9101}, "unregistered",
                          {{kFirstIID, ImplementationID{0xA}}, {kSecondIID, ImplementationID{0xE}}});
@@ -140,7 +146,9 @@ TEST_F(ObjectModelTest, ARemovedInterfaceIsMissingFromNewBosses) {
 }
 
 TEST_F(ObjectModelTest, AnImplementationReachingItsBossWhileItGoesDoesNotDestroyItTwice) {
-    mObjects.RegisterImplementation(host::HostImplementationRecord<Reaching>(ImplementationID{0xD}));
+    mObjects.RegisterImplementation(
+        host::HostImplementationRecord<Reaching, ServedAs<IPMUnknown, kSecondIID.Get()>>(
+            ImplementationID{0xD}));
     mObjects.DefineClass(kTestBoss, "test",
                          {{kFirstIID, ImplementationID{0xA}}, {kSecondIID, ImplementationID{0xD}}});
     Create();
@@ -151,14 +159,74 @@ TEST_F(ObjectModelTest, RefusesWhatWouldMakeTheModelAmbiguous) {
     mObjects.DefineClass(kTestBoss, "test", {{kFirstIID, ImplementationID{0xA}}});
     EXPECT_THROW(mObjects.RegisterImplementation(TracedRecord<0xA>()), std::invalid_argument);
     EXPECT_THROW(mObjects.RegisterImplementation(
-                     {kTestPlugIn, ImplementationID{0xE}, nullptr, nullptr, nullptr, nullptr}),
+                     {kTestPlugIn, ImplementationID{0xE}, nullptr, nullptr, nullptr, nullptr, {kFirstIID}}),
                  std::invalid_argument);
+    host::FactoryRecord servesNothing = TracedRecord<0xE>();
+    servesNothing.served.clear();
+    EXPECT_THROW(mObjects.RegisterImplementation(servesNothing), std::invalid_argument);
     EXPECT_THROW(mObjects.DefineClass(kTestBoss, "again", {}), std::invalid_argument);
     EXPECT_THROW(mObjects.AddIn(kTestBoss, {{kFirstIID, ImplementationID{0xB}}}), std::invalid_argument);
     EXPECT_THROW(
         mObjects.DefineClass(ClassID{0x9101}, "twice",
                              {{kFirstIID, ImplementationID{0xA}}, {kFirstIID, ImplementationID{0xB}}}),
         std::invalid_argument);
+}
+
+TEST_F(ObjectModelTest, AnInterfacePairedWithAnImplementationThatDoesNotServeItIsRefusedWhicheverComesLast) {
+    constexpr PMIID kUnservedIID{0x9004};
+    using Step = std::function<void(ObjectModel&)>;
+    struct Case {
+        const char* what;
+        Step first;
+        Step refused;
+        const char* pairing;
+    };
+    const Case cases[] = {
+        {"a definition", [](ObjectModel&) {},
+         [&](ObjectModel& objects) {
+             objects.DefineClass(kTestBoss, "test",
+                                 {{kFirstIID, ImplementationID{0xA}}, {kUnservedIID, ImplementationID{0xB}}});
+         },
+         "class 0x9100 pairs interface 0x9004 with implementation 0xB"},
+        {"an add-in",
+         [](ObjectModel& objects) {
+             objects.DefineClass(kTestBoss, "test", {{kFirstIID, ImplementationID{0xA}}});
+         },
+         [&](ObjectModel& objects) {
+             objects.AddIn(kTestBoss, {{kUnservedIID, ImplementationID{0xB}}});
+         },
+         "class 0x9100 pairs interface 0x9004 with implementation 0xB"},
+        {"a record after its class",
+         [&](ObjectModel& objects) {
+             objects.DefineClass(kTestBoss, "test", {{kUnservedIID, ImplementationID{0xE}}});
+         },
+         [](ObjectModel& objects) { objects.RegisterImplementation(TracedRecord<0xE>()); },
+         "class 0x9100 pairs interface 0x9004 with implementation 0xE"},
+        {"a record after an add-in to a class not defined yet",
+         [&](ObjectModel& objects) {
+             objects.AddIn(kTestBoss, {{kUnservedIID, ImplementationID{0xE}}});
+         },
+         [](ObjectModel& objects) { objects.RegisterImplementation(TracedRecord<0xE>()); },
+         "class 0x9100 pairs interface 0x9004 with implementation 0xE"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        ObjectModel objects;
+        objects.RegisterImplementation(TracedRecord<0xA>());
+        objects.RegisterImplementation(TracedRecord<0xB>());
+        each.first(objects);
+        const auto interfaces = objects.ClassInterfaces(kTestBoss);
+        const std::size_t records = objects.Implementations().size();
+        try {
+            each.refused(objects);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& refusal) {
+            EXPECT_THAT(refusal.what(), testing::HasSubstr(each.pairing));
+            EXPECT_THAT(refusal.what(), testing::HasSubstr("which serves only 0x9001, 0x9002, 0x9003"));
+        }
+        EXPECT_EQ(objects.ClassInterfaces(kTestBoss), interfaces);
+        EXPECT_EQ(objects.Implementations().size(), records);
+    }
 }
 
 TEST_F(ObjectModelTest, ForgettingAPlugInDropsOnlyWhatItRegisteredAndDefined) {

@@ -37,16 +37,19 @@ private:
     }
 };
 
-template <uint32 kNumber> host::FactoryRecord TracedRecord(PluginID plugin = host::kHostPluginID) {
-    host::FactoryRecord record = host::HostImplementationRecord<Traced<kNumber>>(ImplementationID{kNumber});
-    record.plugin = plugin;
-    return record;
-}
-
-// Interface IDs for the test classes.
+// Interface IDs for the test classes, under each of which a traced implementation serves.
 inline constexpr PMIID kFirstIID{0x9001};
 inline constexpr PMIID kSecondIID{0x9002};
 inline constexpr PMIID kThirdIID{0x9003};
+
+template <uint32 kNumber> host::FactoryRecord TracedRecord(PluginID plugin = host::kHostPluginID) {
+    host::FactoryRecord record =
+        host::HostImplementationRecord<Traced<kNumber>, ServedAs<ITraced, kFirstIID.Get()>,
+                                       ServedAs<ITraced, kSecondIID.Get()>,
+                                       ServedAs<ITraced, kThirdIID.Get()>>(ImplementationID{kNumber});
+    record.plugin = plugin;
+    return record;
+}
 
 // The implementation number behind an interface of a boss, or 0 when the boss lacks it.
 inline uint32 NumberBehind(const IPMUnknown* boss, PMIID iid) {

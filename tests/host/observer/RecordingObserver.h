@@ -63,9 +63,11 @@ inline constexpr ImplementationID kSecondRecordingObserverImpl{0x9502};
 // Registers both observers and defines kObserverBoss with them (282 and 0x81C28).
 inline void DefineObserverBoss(host::ObjectModel& ioObjects) {
     ioObjects.RegisterImplementation(
-        host::HostImplementationRecord<RecordingObserver>(kRecordingObserverImpl));
+        host::HostImplementationRecord<RecordingObserver, IObserver>(kRecordingObserverImpl));
     ioObjects.RegisterImplementation(
-        host::HostImplementationRecord<SecondRecordingObserver>(kSecondRecordingObserverImpl));
+        host::HostImplementationRecord<SecondRecordingObserver,
+                                       ServedAs<IObserver, SecondRecordingObserver::kIID.Get()>>(
+            kSecondRecordingObserverImpl));
     ioObjects.DefineClass(kObserverBoss, "test observer",
                           {{IObserver::kDefaultIID, kRecordingObserverImpl},
                            {SecondRecordingObserver::kIID, kSecondRecordingObserverImpl}});

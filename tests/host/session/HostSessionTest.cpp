@@ -28,7 +28,7 @@ void RegisterThroughSession(const host::FactoryRecord& record) {
                                                    IImplementationRegistry::kDefaultIID);
     ASSERT_TRUE(registry);
     registry->RegisterImplementation(record.plugin, record.id, record.create, record.destroy, record.size,
-                                     record.persist, nullptr, nullptr);
+                                     record.persist, nullptr, nullptr, record.served);
 }
 
 using HostSessionTest = HostOnlyFixture;

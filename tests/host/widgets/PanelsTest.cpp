@@ -189,6 +189,37 @@ TEST_F(PanelsTest, APanelHoldsWidgetsAtMost64LevelsDeep) {
     EXPECT_NE(panel->FindWidget(WidgetID{0x5040}, 63), nullptr);
 }
 
+TEST_F(PanelsTest, AClassThatPairsPanelDataWithAnotherInterfacesImplementationIsRefusedUnbuilt) {
+    // 0x104 is the session's idle-task manager: a panel built on it would be handed widgets to hold.
+    const char* const refused[] = {
+        R"({"pluginID": "0x5000",
+            "bossClasses": [{"id": "0x5100", "interfaces": [{"iid": "0x601", "impl": "0x140"},
+                                                            {"iid": "0x607", "impl": "0x104"}]}],
+            "panels": [{"widgetID": "0x5001", "class": "0x5100", "widgets": [{"widgetID": "0x5002", "class": "0x141"}]}]})",
+        R"({"pluginID": "0x5000",
+            "bossClasses": [{"id": "0x5100", "interfaces": [{"iid": "0x601", "impl": "0x140"}]}],
+            "addIns": [{"class": "0x5100", "interfaces": [{"iid": "0x607", "impl": "0x104"}]}],
+            "panels": [{"widgetID": "0x5001", "class": "0x5100", "widgets": [{"widgetID": "0x5002", "class": "0x141"}]}]})",
+    };
+    for (const char* each : refused) {
+        EXPECT_THAT(
+            [&] { TheHost().LoadResources(host::ResourceSet::FromJson(each)); },
+            testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr(
+                "class 0x5100 pairs interface 0x607 with implementation 0x104, which serves only 0x14F")))
+            << each;
+        EXPECT_EQ(PanelManager()->GetPanelFromWidgetID(WidgetID{0x5001}), nullptr);
+        TheHost().ForgetPlugIn(PluginID{0x5000});
+    }
+
+    TheHost().LoadResources(host::ResourceSet::FromJson(R"({"pluginID": "0x5000",
+        "bossClasses": [{"id": "0x5100", "interfaces": [{"iid": "0x601", "impl": "0x140"},
+                                                        {"iid": "0x607", "impl": "0x141"}]}],
+        "panels": [{"widgetID": "0x5001", "class": "0x5100", "widgets": [{"widgetID": "0x5002", "class": "0x141"}]}]})"));
+    IControlView* panel = UI().Panels().Find(WidgetID{0x5001});
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(InterfacePtr<IPanelControlData>(panel)->FindWidget(WidgetID{0x5002}, 1), nullptr);
+}
+
 TEST(PanelsAtTheEndTest, TheHostClosesAnOpenPanelWhileItsSessionIsStillThere) {
     const int liveBefore = host::ObjectModel::LiveBossCount();
     {

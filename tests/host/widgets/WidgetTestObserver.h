@@ -47,7 +47,7 @@ inline constexpr ClassID kTestBareWidgetBoss{0x9603};
 inline void DefineTestPanelClasses(host::ObjectModel& ioObjects) {
     WidgetTestObserver::sLog.clear();
     ioObjects.RegisterImplementation(
-        host::HostImplementationRecord<WidgetTestObserver>(kWidgetTestObserverImpl));
+        host::HostImplementationRecord<WidgetTestObserver, IObserver>(kWidgetTestObserverImpl));
     const std::vector<host::ClassInterface> panel{
         {IControlView::kDefaultIID, host::kHostControlViewImpl},
         {ISubject::kDefaultIID, host::kHostSubjectImpl},
