@@ -103,7 +103,8 @@ private:
 
     bool Open(Json empty) {
         if (mOpen.size() == kDeepestNesting)
-            Fail(Place(), "arrays and objects nest deeper than " + std::to_string(kDeepestNesting) + " levels");
+            Fail(Place(),
+                 "arrays and objects nest deeper than " + std::to_string(kDeepestNesting) + " levels");
         mOpen.push_back({&Add(std::move(empty)), {}, false});
         return true;
     }
