@@ -90,7 +90,8 @@ struct PicturePort::Canvas {
         cairo_surface_destroy(recording);
     }
 
-    // Paints the recorded picture onto a surface of the picture's size, which is finished afterwards.
+    // Paints the recorded picture onto a surface of the picture's size; throws when the drawing or the
+    // painting failed.
     void PaintOnto(cairo_surface_t* surface, const std::string& what) const {
         Check(cairo_status(context), what + " (a drawing call failed)");
         cairo_t* target = cairo_create(surface);
