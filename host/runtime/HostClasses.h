@@ -11,6 +11,8 @@ inline constexpr ClassID kWorkspaceBoss{0x102};
 inline constexpr ClassID kUtilsBoss{0x103};
 // A document (Host::OpenDocuments): IDocument and ISubject.
 inline constexpr ClassID kDocumentBoss{0x180};
+// A colour object of a document (IColorData 7937), made with HostColorData::Create.
+inline constexpr ClassID kColorObjectBoss{0x181};
 
 // The host's own plug-in ID, under which it registers its implementations.
 inline constexpr PluginID kHostPluginID{0x1};

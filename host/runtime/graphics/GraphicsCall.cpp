@@ -52,16 +52,18 @@ std::string ArtText(const HostArt& art) {
 } // namespace
 
 std::string GraphicsCall::ToString() const {
-    std::string text = operation;
+    std::string line = operation;
     if (image)
-        text += " " + ImageText(*image);
+        line += " " + ImageText(*image);
     else if (art)
-        text += " " + ArtText(*art);
+        line += " " + ArtText(*art);
     else if (!numbers.empty())
-        text += " " + Joined(numbers);
+        line += " " + Joined(numbers);
     if (matrix)
-        text += " " + MatrixText(*matrix);
-    return text;
+        line += " " + MatrixText(*matrix);
+    if (text)
+        line += " font " + std::to_string(text->fontID) + " \"" + text->utf8 + "\"";
+    return line;
 }
 
 } // namespace host

@@ -1,5 +1,7 @@
 #include "runtime/graphics/RecordingViewPort.h"
 
+#include "sdk/text/PMString.h"
+
 #include <utility>
 
 namespace host {
@@ -12,28 +14,6 @@ std::vector<PMReal> Edges(const PMRect& rect) {
 
 } // namespace
 
-RecordingViewPort::RecordingViewPort(bool withGraphicsPort) : mWithGraphicsPort(withGraphicsPort) {}
-
-IPMUnknown* RecordingViewPort::QueryInterface(PMIID iid) const {
-    const IPMUnknown* answer = nullptr;
-    if (iid == IID_IUNKNOWN || iid == IViewPort::kDefaultIID)
-        answer = static_cast<const IViewPort*>(this);
-    else if (iid == IGraphicsPort::kDefaultIID && mWithGraphicsPort)
-        answer = static_cast<const IGraphicsPort*>(this);
-    if (!answer)
-        return nullptr;
-    AddRef();
-    return const_cast<IPMUnknown*>(answer);
-}
-
-void RecordingViewPort::AddRef() const {
-    ++mReferences;
-}
-
-void RecordingViewPort::Release() const {
-    --mReferences;
-}
-
 std::vector<std::string> RecordingViewPort::Texts() const {
     std::vector<std::string> texts;
     for (const GraphicsCall& each : mCalls)
@@ -42,7 +22,7 @@ std::vector<std::string> RecordingViewPort::Texts() const {
 }
 
 void RecordingViewPort::Record(std::string operation, std::vector<PMReal> numbers) {
-    mCalls.push_back(GraphicsCall{std::move(operation), std::move(numbers), {}, {}, {}});
+    mCalls.push_back(GraphicsCall{std::move(operation), std::move(numbers), {}, {}, {}, {}});
 }
 
 void RecordingViewPort::SaveState() {
@@ -91,12 +71,17 @@ void RecordingViewPort::Stroke() {
     Record("Stroke");
 }
 
+void RecordingViewPort::ShowText(PMReal x, PMReal y, const PMString& text, const InterfaceFontInfo& font) {
+    mCalls.push_back(
+        GraphicsCall{"ShowText", {x, y}, {}, {}, {}, ShownText{font.fontID, text.GetUTF8String()}});
+}
+
 void RecordingViewPort::DrawImage(const ImageRecord& image, const PMMatrix& matrix) {
-    mCalls.push_back(GraphicsCall{"DrawImage", {}, image, {}, matrix});
+    mCalls.push_back(GraphicsCall{"DrawImage", {}, image, {}, matrix, {}});
 }
 
 void RecordingViewPort::DrawArt(const HostArt& art, const PMMatrix& matrix, bool16 dimmed) {
-    mCalls.push_back(GraphicsCall{dimmed ? "DrawArtDimmed" : "DrawArt", {}, {}, art, matrix});
+    mCalls.push_back(GraphicsCall{dimmed ? "DrawArtDimmed" : "DrawArt", {}, {}, art, matrix, {}});
 }
 
 } // namespace host

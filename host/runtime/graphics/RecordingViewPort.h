@@ -1,8 +1,7 @@
 #pragma once
 
 #include "runtime/graphics/GraphicsCall.h"
-#include "sdk/graphics/IGraphicsPort.h"
-#include "sdk/graphics/IViewPort.h"
+#include "runtime/graphics/HostViewPort.h"
 
 #include <string>
 #include <vector>
@@ -10,21 +9,11 @@
 namespace host {
 
 // A view port that draws nothing and records every call of its graphics port, in order, for tests (and
-// for the demo host's printout) to compare. It counts the references it hands out, so a painter that
-// keeps one shows up, and how deep the saved graphics states are, so an unbalanced save shows up too.
-//
-// It lives on the caller's stack: Release never destroys it. A port built without a graphics port
-// answers null for interface 5637, as a view port that cannot draw.
-class RecordingViewPort : public IViewPort, public IGraphicsPort {
+// for the demo host's printout) to compare. Besides the references (HostViewPort) it counts how deep the
+// saved graphics states are, so an unbalanced save shows up too. Built with false it has no graphics port.
+class RecordingViewPort : public HostViewPort {
 public:
-    explicit RecordingViewPort(bool withGraphicsPort = true);
-    RecordingViewPort(const RecordingViewPort&) = delete;
-    RecordingViewPort& operator=(const RecordingViewPort&) = delete;
-
-    // IViewPort 5636 and 306 give the view port, 5637 the graphics port.
-    IPMUnknown* QueryInterface(PMIID iid) const override;
-    void AddRef() const override;
-    void Release() const override;
+    using HostViewPort::HostViewPort;
 
     void SaveState() override;
     void RestoreState() override;
@@ -37,6 +26,7 @@ public:
     void MoveTo(PMReal x, PMReal y) override;
     void LineTo(PMReal x, PMReal y) override;
     void Stroke() override;
+    void ShowText(PMReal x, PMReal y, const PMString& text, const InterfaceFontInfo& font) override;
     void DrawImage(const ImageRecord& image, const PMMatrix& matrix) override;
     void DrawArt(const HostArt& art, const PMMatrix& matrix, bool16 dimmed) override;
 
@@ -45,19 +35,12 @@ public:
     std::vector<std::string> Texts() const;
     void Clear() { mCalls.clear(); }
 
-    // References handed out and not given back.
-    int References() const { return mReferences; }
     // Saved states not restored yet (negative after more restores than saves).
     int SavedStates() const { return mSavedStates; }
-
-    // The view port as the host hands it to a view or a graphics context.
-    IViewPort* AsViewPort() { return this; }
 
 private:
     void Record(std::string operation, std::vector<PMReal> numbers = {});
 
-    const bool mWithGraphicsPort;
-    mutable int mReferences = 0;
     int mSavedStates = 0;
     std::vector<GraphicsCall> mCalls;
 };

@@ -1,8 +1,12 @@
 #include "sdk/text/PMString.h"
 
+#include "runtime/text/DecimalText.h"
 #include "runtime/text/StringTable.h"
 #include "runtime/text/UnicodeConversion.h"
 #include "sdk/text/WideString.h"
+
+#include <unicode/stringoptions.h>
+#include <unicode/ustring.h>
 
 #include <algorithm>
 #include <string>
@@ -91,4 +95,27 @@ void PMString::Append(char16_t character) {
 void PMString::AppendNumber(int32 number) {
     for (const char digit : std::to_string(number))
         mText.push_back(static_cast<char16_t>(digit));
+}
+
+void PMString::AsNumber(int32 number) {
+    mText.clear();
+    AppendNumber(number);
+}
+
+void PMString::AsNumber(PMReal number, int32 decimals, bool16 round, bool16 trailingZeros) {
+    mText = host::UTF8ToUTF16(host::DecimalText(number, decimals, round != kFalse, trailingZeros != kFalse));
+}
+
+int32 PMString::Compare(bool16 caseSensitive, const PMString& other) const {
+    const auto length = static_cast<int32_t>(mText.size());
+    const auto otherLength = static_cast<int32_t>(other.mText.size());
+    int32 order = 0;
+    if (caseSensitive) {
+        order = u_strCompare(mText.data(), length, other.mText.data(), otherLength, /*codePointOrder=*/true);
+    } else {
+        UErrorCode status = U_ZERO_ERROR;
+        order = u_strCaseCompare(mText.data(), length, other.mText.data(), otherLength,
+                                 U_FOLD_CASE_DEFAULT | U_COMPARE_CODE_POINT_ORDER, &status);
+    }
+    return (order > 0) - (order < 0);
 }

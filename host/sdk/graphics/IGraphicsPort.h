@@ -5,10 +5,14 @@
 #include "sdk/graphics/ImageRecord.h"
 #include "sdk/graphics/PMMatrix.h"
 #include "sdk/graphics/PMRect.h"
+#include "sdk/text/InterfaceFontInfo.h"
+
+class PMString;
 
 // Interface 5637 of a view port: its drawing operations, in the coordinates of the view being drawn.
 // Colour, line width and the current path belong to the graphics state, which SaveState pushes and
-// RestoreState pops; a path is built with NewPath, MoveTo and LineTo and painted by Stroke.
+// RestoreState pops; a path is built with NewPath, MoveTo and LineTo and painted by Stroke. Text is drawn
+// with StringUtils::PMDrawString, which places it and sets its colour before it calls ShowText.
 class IGraphicsPort : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID{5637};
@@ -30,6 +34,10 @@ public:
     virtual void MoveTo(PMReal x, PMReal y) = 0;
     virtual void LineTo(PMReal x, PMReal y) = 0;
     virtual void Stroke() = 0;
+
+    // Draws the text in the current colour and the font, the left end of its baseline at (x, y). Each
+    // UTF-16 unit takes the fixed advance of the font (the host's text metrics, StringUtils.h).
+    virtual void ShowText(PMReal x, PMReal y, const PMString& text, const InterfaceFontInfo& font) = 0;
 
     // Draws the pixels that the record describes, its pixel (0, 0) mapped through the matrix.
     virtual void DrawImage(const ImageRecord& image, const PMMatrix& matrix) = 0;

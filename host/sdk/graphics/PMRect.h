@@ -30,6 +30,12 @@ public:
 
     // No area: a width or a height that is not positive.
     constexpr bool IsEmpty() const { return !(mRight > mLeft) || !(mBottom > mTop); }
+    // The rectangle holds its left and top edges but not its right and bottom ones, as a pixel holds its
+    // left-top corner: a point on the edge two neighbours share is in exactly one of them, and an empty
+    // rectangle holds no point.
+    constexpr bool PointIn(const PMPoint& point) const {
+        return point.X() >= mLeft && point.X() < mRight && point.Y() >= mTop && point.Y() < mBottom;
+    }
 
     // Puts the left-top corner at the point; the size stays.
     constexpr void MoveTo(const PMPoint& leftTop) { MoveRel(leftTop.X() - mLeft, leftTop.Y() - mTop); }
@@ -75,9 +81,17 @@ private:
     PMReal mBottom = 0.0;
 };
 
+// (0, 0, 0, 0): what a rectangle that was never set holds.
+inline constexpr PMRect kEmptyRect{};
+
 // The part that both rectangles cover; the empty rectangle (0, 0, 0, 0) when they do not meet.
 inline PMRect Intersection(const PMRect& a, const PMRect& b) {
     PMRect common(std::max(a.Left(), b.Left()), std::max(a.Top(), b.Top()), std::min(a.Right(), b.Right()),
                   std::min(a.Bottom(), b.Bottom()));
-    return common.IsEmpty() ? PMRect() : common;
+    return common.IsEmpty() ? kEmptyRect : common;
+}
+
+// Whether the rectangles share an area; touching edges or corners do not count, nor does an empty one.
+inline bool Intersect(const PMRect& a, const PMRect& b) {
+    return !Intersection(a, b).IsEmpty();
 }

@@ -2,6 +2,7 @@
 
 #include "sdk/base/HostAPI.h"
 #include "sdk/base/PMTypes.h"
+#include "sdk/graphics/PMReal.h"
 
 #include <string>
 
@@ -50,6 +51,19 @@ public:
     void Append(const char* utf8);
     void Append(char16_t character);
     void AppendNumber(int32 number);
+    // The text becomes the number in decimal (the translation flags stay).
+    void AsNumber(int32 number);
+    // The text becomes the number with at most `decimals` digits after the point (0 to 15; a value beyond
+    // is taken as the nearest end): cut off, or rounded half away from zero with `round`, from the
+    // shortest decimal form that reads back as the same double (so 2.675 rounds to 2.68). Without
+    // `trailingZeros` the zeros at the end of the fraction go, and the point with them: 5.0 is "5".
+    // "-0" is "0"; infinities and NaN are "inf", "-inf" and "nan".
+    void AsNumber(PMReal number, int32 decimals, bool16 round, bool16 trailingZeros);
+
+    // -1, 0 or 1 as this text sorts before, with or after the other, by Unicode code point. Without
+    // caseSensitive both are compared in their full Unicode case folding, so "Straße" equals "STRASSE"
+    // and "anna" equals "Anna".
+    int32 Compare(bool16 caseSensitive, const PMString& other) const;
 
     bool operator==(const PMString& other) const { return mText == other.mText; }
 

@@ -1,6 +1,7 @@
 #include "runtime/graphics/RecordingViewPort.h"
 
 #include "sdk/base/InterfacePtr.h"
+#include "sdk/text/PMString.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -83,6 +84,13 @@ TEST(RecordingViewPortTest, RecordsImagesAndArtWithTheirMatrix) {
                                           "DrawArtDimmed file C:\\icon.png 16x16 [1 0 0 1 0 0]"));
     EXPECT_EQ(port.Calls()[0].image->pixels, pixels);
     EXPECT_EQ(*port.Calls()[0].matrix, matrix);
+}
+
+TEST(RecordingViewPortTest, RecordsTextWithItsBaselineFontAndCharacters) {
+    host::RecordingViewPort port;
+    port.ShowText(3, 12.5, PMString(u"Zo\u00EB \"Z\""), InterfaceFontInfo{kInterfaceFontLarge});
+    EXPECT_THAT(port.Texts(), ElementsAre("ShowText 3 12.5 font 265 \"Zo\u00EB \"Z\"\""));
+    EXPECT_EQ(port.Calls()[0].text->utf8, "Zo\u00EB \"Z\"");
 }
 
 TEST(RecordingViewPortTest, CountsSavedStatesSoAnUnbalancedRestoreShows) {

@@ -1,0 +1,204 @@
+#include "runtime/graphics/PicturePort.h"
+
+#include "sdk/graphics/AGMGraphicsContextWith.h"
+#include "sdk/text/PMString.h"
+#include "sdk/text/StringUtils.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using Pixel = std::array<int, 3>;
+
+constexpr Pixel kSentinel{255, 0, 255};
+constexpr Pixel kPanelGray{240, 240, 240};
+constexpr Pixel kBlack{0, 0, 0};
+
+// A picture port's files in a folder of their own, read back as a PNG decoder sees them.
+class PicturePortTest : public testing::Test {
+protected:
+    PicturePortTest()
+        : mFolder(std::filesystem::temp_directory_path() /
+                  ("picture-port-test-" + std::to_string(getpid()))) {
+        std::filesystem::create_directories(mFolder);
+    }
+    ~PicturePortTest() override { std::filesystem::remove_all(mFolder); }
+
+    std::filesystem::path File(const std::string& name) const { return mFolder / name; }
+
+    // Writes the picture and reads it back.
+    void Develop(const host::PicturePort& port) {
+        const std::filesystem::path file = File("picture.png");
+        port.WritePNG(file);
+        cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
+        ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+        ASSERT_EQ(cairo_image_surface_get_width(image), port.Width());
+        ASSERT_EQ(cairo_image_surface_get_height(image), port.Height());
+        mPixels.assign(static_cast<std::size_t>(port.Width() * port.Height()), Pixel{});
+        const unsigned char* data = cairo_image_surface_get_data(image);
+        const int stride = cairo_image_surface_get_stride(image);
+        for (int y = 0; y < port.Height(); ++y) {
+            for (int x = 0; x < port.Width(); ++x) {
+                const auto value = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
+                mPixels[static_cast<std::size_t>(y * port.Width() + x)] =
+                    Pixel{static_cast<int>(value >> 16 & 0xFF), static_cast<int>(value >> 8 & 0xFF),
+                          static_cast<int>(value & 0xFF)};
+            }
+        }
+        mWidth = port.Width();
+        cairo_surface_destroy(image);
+    }
+
+    Pixel At(int x, int y) const { return mPixels.at(static_cast<std::size_t>(y * mWidth + x)); }
+
+    // Pixels of the rectangle [left, right) x [top, bottom) that have the colour.
+    int Count(int left, int top, int right, int bottom, const Pixel& color) const {
+        int count = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x)
+                count += At(x, y) == color ? 1 : 0;
+        }
+        return count;
+    }
+
+    // Pixels of the rectangle darker than middle grey: anti-aliased text is seldom quite black.
+    int CountDark(int left, int top, int right, int bottom) const {
+        int count = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                const Pixel pixel = At(x, y);
+                count += pixel[0] < 128 && pixel[1] < 128 && pixel[2] < 128 ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+private:
+    std::filesystem::path mFolder;
+    std::vector<Pixel> mPixels;
+    int mWidth = 0;
+};
+
+TEST_F(PicturePortTest, ShowsTheSentinelWhereNothingPaintedAndTheBackgroundWhereItWas) {
+    host::PicturePort port(60, 40);
+    AGMGraphicsContextWith context(port.AsViewPort(), nullptr, nullptr);
+    port.SetGray(240.0 / 255.0);
+    port.FillRect(PMRect(0, 0, 40, 30));
+    // "Ab" in the normal font: 12 wide from x 4, its line 12 high centred in rows 2 to 22 (baseline 17).
+    StringUtils::PMDrawString(&context, PMRect(4, 2, 40, 22), 5, PMString("Ab"), InterfaceFontInfo{}, 55, 0,
+                              1, 0);
+    Develop(port);
+
+    EXPECT_EQ(Count(40, 0, 60, 40, kSentinel), 20 * 40) << "right of the background";
+    EXPECT_EQ(Count(0, 30, 40, 40, kSentinel), 40 * 10) << "below the background";
+    EXPECT_EQ(At(0, 0), kPanelGray);
+    EXPECT_EQ(At(39, 29), kPanelGray);
+    EXPECT_EQ(Count(0, 22, 40, 30, kPanelGray), 40 * 8) << "below the text's rectangle";
+    EXPECT_EQ(Count(17, 2, 40, 22, kPanelGray), 23 * 20) << "right of the text's two advances";
+    EXPECT_GT(CountDark(4, 8, 16, 20), 10) << "the text's ink";
+    EXPECT_EQ(Count(0, 0, 40, 30, kSentinel), 0) << "the text paints nothing in the sentinel colour";
+}
+
+TEST_F(PicturePortTest, StrokesCoverWholePixelsRightOfAndBelowTheirCoordinates) {
+    host::PicturePort port(40, 20);
+    port.SetRGBColor(0, 0, 0);
+    port.SetLineWidth(1.0);
+    port.NewPath();
+    port.MoveTo(5, 0);
+    port.LineTo(5, 9);
+    port.Stroke();
+    port.StrokeRect(PMRect(20, 0, 30, 10));
+    Develop(port);
+
+    EXPECT_EQ(Count(5, 0, 6, 10, kBlack), 10) << "column 5, rows 0 to 9";
+    EXPECT_EQ(At(5, 10), kSentinel);
+    EXPECT_EQ(At(4, 5), kSentinel);
+    EXPECT_EQ(At(6, 5), kSentinel);
+    EXPECT_EQ(Count(20, 0, 30, 10, kBlack), 36) << "the outermost pixels of the 10 x 10 rectangle";
+    EXPECT_EQ(At(25, 5), kSentinel);
+    EXPECT_EQ(At(30, 5), kSentinel);
+}
+
+TEST_F(PicturePortTest, APlacedViewDrawsAtItsOriginWithinItsClip) {
+    host::PicturePort port(40, 40);
+    port.PlaceView(PMPoint(10, 10), PMRect(10, 10, 20, 20));
+    port.SetRGBColor(0, 0, 0);
+    port.SaveState();
+    port.FillRect(PMRect(-5, -5, 30, 30));
+    port.RestoreState();
+    port.FillRect(PMRect(0, 0, 1, 1));
+    Develop(port);
+
+    EXPECT_EQ(Count(10, 10, 20, 20, kBlack), 100);
+    EXPECT_EQ(Count(0, 0, 40, 40, kBlack), 100) << "nothing outside the clip";
+}
+
+TEST_F(PicturePortTest, DrawsImagesByTheirSamplesPerPixel) {
+    host::PicturePort port(20, 10);
+    port.SetGray(1.0);
+    port.FillRect(PMRect(0, 0, 20, 10));
+    const uint8 rgb[] = {255, 0, 0, 0, 0, 255};
+    const uint8 grayAndAlpha[] = {0, 255, 0, 0};
+    ImageRecord image;
+    image.width = 2;
+    image.height = 1;
+    image.pixels = rgb;
+    image.rowBytes = 6;
+    image.bitsPerPixel = 24;
+    PMMatrix at3x4;
+    at3x4.Translate(3, 4);
+    port.DrawImage(image, at3x4);
+    image.pixels = grayAndAlpha;
+    image.rowBytes = 4;
+    image.bitsPerPixel = 16;
+    PMMatrix at10x0;
+    at10x0.Translate(10, 0);
+    port.DrawImage(image, at10x0);
+    port.DrawImage(image, PMMatrix(0, 0, 0, 0, 0, 0));
+    Develop(port);
+
+    EXPECT_EQ(At(3, 4), (Pixel{255, 0, 0}));
+    EXPECT_EQ(At(4, 4), (Pixel{0, 0, 255}));
+    EXPECT_EQ(At(10, 0), kBlack);
+    EXPECT_EQ(At(11, 0), (Pixel{255, 255, 255})) << "transparent";
+}
+
+TEST_F(PicturePortTest, RefusesWhatItCannotDrawOrWrite) {
+    EXPECT_THROW(host::PicturePort(0, 10), std::invalid_argument);
+    EXPECT_THROW(host::PicturePort(10, 32768), std::invalid_argument);
+
+    host::PicturePort port(10, 10);
+    ImageRecord image;
+    image.width = 4;
+    image.height = 1;
+    image.bitsPerPixel = 32;
+    image.rowBytes = 16;
+    EXPECT_THROW(port.DrawImage(image, PMMatrix()), std::invalid_argument) << "no pixels";
+    const uint8 pixels[12] = {};
+    image.pixels = pixels;
+    image.rowBytes = 12;
+    EXPECT_THROW(port.DrawImage(image, PMMatrix()), std::invalid_argument) << "rows shorter than the width";
+
+    EXPECT_THROW(port.WritePNG(File("no-such-folder/picture.png")), std::runtime_error);
+}
+
+TEST_F(PicturePortTest, WritesTheSamePictureAsSVG) {
+    host::PicturePort port(10, 10);
+    port.FillRect(PMRect(0, 0, 5, 5));
+    port.WriteSVG(File("picture.svg"));
+    std::ifstream file(File("picture.svg"));
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.rfind("<?xml", 0), 0u);
+    EXPECT_NE(text.find("<svg"), std::string::npos);
+}
+
+} // namespace
