@@ -20,6 +20,7 @@
 #include "runtime/widgets/HostTriStateControlData.h"
 #include "runtime/widgets/HostViewGeometryNotifier.h"
 #include "runtime/widgets/HostViewUtils.h"
+#include "runtime/widgets/HostWidgetParent.h"
 #include "sdk/widgets/DVControlView.h"
 
 namespace host {
@@ -40,6 +41,7 @@ constexpr ImplementationID kHostActionManagerImpl{0x159};
 constexpr ImplementationID kHostMenuManagerImpl{0x15A};
 
 constexpr ClassInterface kView{IControlView::kDefaultIID, kHostControlViewImpl};
+constexpr ClassInterface kParent{IWidgetParent::kDefaultIID, kHostWidgetParentImpl};
 constexpr ClassInterface kSubject{ISubject::kDefaultIID, kHostSubjectImpl};
 constexpr ClassInterface kPanelData{IPanelControlData::kDefaultIID, kHostPanelControlDataImpl};
 constexpr ClassInterface kText{ITextControlData::kDefaultIID, kHostTextControlDataImpl};
@@ -58,6 +60,7 @@ void DefineHostWidgetClasses(ObjectModel& objects) {
     objects.RegisterImplementation(
         HostImplementationRecord<HostStringListControlData>(kHostStringListControlDataImpl));
     objects.RegisterImplementation(HostImplementationRecord<HostDialog>(kHostDialogImpl));
+    objects.RegisterImplementation(HostImplementationRecord<HostWidgetParent>(kHostWidgetParentImpl));
     objects.RegisterImplementation(HostImplementationRecord<HostPanelMgr>(kHostPanelMgrImpl));
     objects.RegisterImplementation(HostImplementationRecord<HostDialogMgr>(kHostDialogMgrImpl));
     objects.RegisterImplementation(
@@ -73,21 +76,23 @@ void DefineHostWidgetClasses(ObjectModel& objects) {
     objects.RegisterImplementation(HostImplementationRecord<HostActionManager>(kHostActionManagerImpl));
     objects.RegisterImplementation(HostImplementationRecord<HostMenuManager>(kHostMenuManagerImpl));
 
-    objects.DefineClass(kPanelWidgetBoss, "kPanelWidgetBoss", {kView, kSubject, kPanelData}, kHostPluginID);
-    objects.DefineClass(kStaticTextWidgetBoss, "kStaticTextWidgetBoss", {kView, kSubject, kText},
+    objects.DefineClass(kPanelWidgetBoss, "kPanelWidgetBoss", {kView, kSubject, kParent, kPanelData},
                         kHostPluginID);
-    objects.DefineClass(kCheckBoxWidgetBoss, "kCheckBoxWidgetBoss", {kView, kSubject, kTriState, kText},
+    objects.DefineClass(kStaticTextWidgetBoss, "kStaticTextWidgetBoss", {kView, kSubject, kParent, kText},
                         kHostPluginID);
-    objects.DefineClass(kButtonWidgetBoss, "kButtonWidgetBoss", {kView, kSubject, kTriState, kText},
+    objects.DefineClass(kCheckBoxWidgetBoss, "kCheckBoxWidgetBoss",
+                        {kView, kSubject, kParent, kTriState, kText}, kHostPluginID);
+    objects.DefineClass(kButtonWidgetBoss, "kButtonWidgetBoss", {kView, kSubject, kParent, kTriState, kText},
                         kHostPluginID);
     objects.DefineClass(kDropDownListWidgetBoss, "kDropDownListWidgetBoss",
                         {kView,
                          kSubject,
+                         kParent,
                          {IDropDownListController::kDefaultIID, kHostDropDownListControllerImpl},
                          {IStringListControlData::kDefaultIID, kHostStringListControlDataImpl}},
                         kHostPluginID);
     objects.DefineClass(kDialogBoss, "kDialogBoss",
-                        {kView, kSubject, kPanelData, {IDialog::kDefaultIID, kHostDialogImpl}},
+                        {kView, kSubject, kParent, kPanelData, {IDialog::kDefaultIID, kHostDialogImpl}},
                         kHostPluginID);
     objects.DefineClass(kActionManagerBoss, "kActionManagerBoss",
                         {{IActionManager::kDefaultIID, kHostActionManagerImpl},

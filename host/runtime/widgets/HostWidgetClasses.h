@@ -6,8 +6,9 @@ namespace host {
 
 class ObjectModel;
 
-// The host's widget classes, which panel and dialog layouts name. Each carries a control view (1537) and a
-// subject (281); panels and dialogs hold their widgets in their panel data (1543).
+// The host's widget classes, which panel and dialog layouts name. Each carries a control view (1537), a
+// subject (281) and the widget parent (1547); panels and dialogs hold their widgets in their panel data
+// (1543).
 inline constexpr ClassID kPanelWidgetBoss{0x140};        // + panel data
 inline constexpr ClassID kStaticTextWidgetBoss{0x141};   // + text (1539)
 inline constexpr ClassID kCheckBoxWidgetBoss{0x142};     // + tri-state (1579), text (its label)
@@ -29,6 +30,7 @@ inline constexpr ImplementationID kHostTriStateControlDataImpl{0x143};
 inline constexpr ImplementationID kHostDropDownListControllerImpl{0x144};
 inline constexpr ImplementationID kHostStringListControlDataImpl{0x145};
 inline constexpr ImplementationID kHostDialogImpl{0x146};
+inline constexpr ImplementationID kHostWidgetParentImpl{0x147};
 
 // Registers the widget implementations and the user-interface services under kHostPluginID and defines
 // the widget classes and the action manager's. The services reach the host's bosses as add-ins of the

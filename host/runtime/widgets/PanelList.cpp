@@ -3,7 +3,7 @@
 #include "runtime/base/HexID.h"
 #include "runtime/database/DataBase.h"
 #include "runtime/widgets/WidgetBuilder.h"
-#include "sdk/observer/IObserver.h"
+#include "runtime/widgets/WidgetTreeAttachment.h"
 #include "sdk/widgets/IControlView.h"
 
 #include <stdexcept>
@@ -34,7 +34,6 @@ void PanelList::Build(const ObjectModel& objects, PluginID owner,
             throw std::runtime_error(where + " widget " + HexID(each.id) +
                                      ": another panel has this widget ID");
         InterfacePtr<IControlView> view = BuildWidgetTree(objects, each, where);
-        view->Hide();
         Hold(*mDataBase, view.get(), each.boss);
         mPanels.push_back(Panel{owner, each.boss, view.forget(), true, false});
     }
@@ -90,9 +89,7 @@ bool PanelList::Show(WidgetID id) {
     if (panel->open)
         return true;
     panel->open = true;
-    panel->view->Show();
-    if (const InterfacePtr<IObserver> observer{panel->view})
-        observer->AutoAttach();
+    AttachWidgetTree(panel->view);
     return true;
 }
 
@@ -106,9 +103,7 @@ void PanelList::Close(UID uid) {
 
 void PanelList::ClosePanel(Panel& panel) {
     panel.open = false;
-    if (const InterfacePtr<IObserver> observer{panel.view})
-        observer->AutoDetach();
-    panel.view->Hide();
+    DetachWidgetTree(panel.view);
 }
 
 template <class Predicate> void PanelList::Release(Predicate goes) {

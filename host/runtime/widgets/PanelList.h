@@ -14,8 +14,8 @@ class DataBase;
 class ObjectModel;
 
 // The panels of the loaded plug-ins, built from their panel layouts when the host loads their resources.
-// A panel starts closed (hidden). Showing it shows its view and attaches its observer (the IObserver 282
-// of its boss: AutoAttach); closing it detaches the observer (AutoDetach) and hides the view.
+// A panel starts closed (hidden). Showing it shows its view and attaches its widgets and its observer;
+// closing it detaches them and hides the view (WidgetTreeAttachment.h).
 //
 // The panels are persistent objects of the application's database, which the list keeps: GetUID of a
 // panel answers its UID there, from 1 up in the order the panels were built. When panels leave the list,

@@ -2,6 +2,7 @@
 
 #include "runtime/base/HexID.h"
 #include "runtime/objectmodel/ObjectModel.h"
+#include "runtime/widgets/ViewTree.h"
 #include "sdk/widgets/IDropDownListController.h"
 #include "sdk/widgets/IPanelControlData.h"
 #include "sdk/widgets/IStringListControlData.h"
@@ -47,10 +48,8 @@ void FillData(const IControlView* view, const WidgetResource& layout, const std:
     }
 }
 
-} // namespace
-
-InterfacePtr<IControlView> BuildWidgetTree(const ObjectModel& objects, const WidgetResource& layout,
-                                           const std::string& where) {
+InterfacePtr<IControlView> BuildWidget(const ObjectModel& objects, const WidgetResource& layout, bool visible,
+                                       const std::string& where) {
     const std::string here = where + " widget " + HexID(layout.id);
     InterfacePtr<IControlView> view(
         static_cast<IControlView*>(objects.CreateBoss(layout.boss, IControlView::kDefaultIID)));
@@ -58,18 +57,28 @@ InterfacePtr<IControlView> BuildWidgetTree(const ObjectModel& objects, const Wid
         Fail(here, "class " + HexID(layout.boss) +
                        " cannot be built as a widget: it is unknown, carries no control view (1537) or an "
                        "implementation could not be created");
-    view->SetWidgetID(layout.id);
+    view->Init(layout.id, layout.frame, layout.rsrcID);
     FillData(view.get(), layout, here);
-    if (!layout.visible)
+    if (!visible)
         view->Hide();
     if (!layout.enabled)
         view->Enable(kFalse, kFalse);
     if (!layout.widgets.empty()) {
         const auto panel = Need<IPanelControlData>(view.get(), layout, here, "widgets");
         for (const WidgetResource& each : layout.widgets)
-            panel->AddWidget(BuildWidgetTree(objects, each, here + " >").get());
+            panel->AddWidget(BuildWidget(objects, each, each.visible, here + " >").get(), -1,
+                             /*invalidate=*/kFalse);
     }
     return view;
+}
+
+} // namespace
+
+InterfacePtr<IControlView> BuildWidgetTree(const ObjectModel& objects, const WidgetResource& layout,
+                                           const std::string& where) {
+    InterfacePtr<IControlView> root = BuildWidget(objects, layout, /*visible=*/false, where);
+    ViewTree::ForEach(root.get(), [](IControlView* view) { view->DoPostCreate(); });
+    return root;
 }
 
 } // namespace host
