@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/graphics/GraphicsCall.h"
+#include "runtime/graphics/WindowPort.h"
 #include "sdk/graphics/IGraphicsPort.h"
 #include "sdk/graphics/IViewPort.h"
 
@@ -14,8 +15,10 @@ namespace host {
 // keeps one shows up, and how deep the saved graphics states are, so an unbalanced save shows up too.
 //
 // It lives on the caller's stack: Release never destroys it. A port built without a graphics port
-// answers null for interface 5637, as a view port that cannot draw.
-class RecordingViewPort : public IViewPort, public IGraphicsPort {
+// answers null for interface 5637, as a view port that cannot draw. As a window's port it records where
+// the paint step places each view: "PlaceView 30 40 30 40 80 60" (the content origin, then the edges of
+// each rectangle of the clip).
+class RecordingViewPort : public IViewPort, public IGraphicsPort, public WindowPort {
 public:
     explicit RecordingViewPort(bool withGraphicsPort = true);
     RecordingViewPort(const RecordingViewPort&) = delete;
@@ -39,6 +42,9 @@ public:
     void Stroke() override;
     void DrawImage(const ImageRecord& image, const PMMatrix& matrix) override;
     void DrawArt(const HostArt& art, const PMMatrix& matrix, bool16 dimmed) override;
+
+    IViewPort* ViewPort() override { return this; }
+    void PlaceView(const PMPoint& contentOrigin, HRGN clip) override;
 
     const std::vector<GraphicsCall>& Calls() const { return mCalls; }
     // Each call's ToString.

@@ -33,7 +33,7 @@ IControlView* HostPanelControlData::GetWidget(int32 index) const {
     return index >= 0 && index < Length() ? mWidgets[static_cast<std::size_t>(index)] : nullptr;
 }
 
-void HostPanelControlData::AddWidget(IControlView* widget, int32 position, bool16) {
+void HostPanelControlData::AddWidget(IControlView* widget, int32 position, bool16 invalidate) {
     if (!widget)
         return;
     widget->AddRef();
@@ -42,6 +42,8 @@ void HostPanelControlData::AddWidget(IControlView* widget, int32 position, bool1
     const InterfacePtr<IControlView> parent(this);
     mParentView = parent.get();
     ViewTree::SetParent(widget, parent.get());
+    if (invalidate)
+        widget->Invalidate();
 }
 
 } // namespace host

@@ -4,6 +4,7 @@
 #include "runtime/database/DataBase.h"
 #include "runtime/widgets/WidgetBuilder.h"
 #include "runtime/widgets/WidgetTreeAttachment.h"
+#include "runtime/widgets/WindowList.h"
 #include "sdk/widgets/IControlView.h"
 
 #include <stdexcept>
@@ -20,7 +21,7 @@ void Hold(DataBase& dataBase, IControlView* view, ClassID boss) {
 
 } // namespace
 
-PanelList::PanelList() : mDataBase(std::make_unique<DataBase>()) {}
+PanelList::PanelList(WindowList& windows) : mWindows(windows), mDataBase(std::make_unique<DataBase>()) {}
 
 PanelList::~PanelList() {
     Clear();
@@ -89,6 +90,7 @@ bool PanelList::Show(WidgetID id) {
     if (panel->open)
         return true;
     panel->open = true;
+    mWindows.Open(panel->view);
     AttachWidgetTree(panel->view);
     return true;
 }
@@ -104,6 +106,7 @@ void PanelList::Close(UID uid) {
 void PanelList::ClosePanel(Panel& panel) {
     panel.open = false;
     DetachWidgetTree(panel.view);
+    mWindows.Close(panel.view);
 }
 
 template <class Predicate> void PanelList::Release(Predicate goes) {

@@ -15,8 +15,8 @@ void ViewTree::SetParent(IControlView* view, IControlView* parent) {
         hosted->mParent = parent;
 }
 
-IControlView* ViewTree::RootOf(IControlView* view) {
-    while (IControlView* parent = ParentOf(view))
+const IControlView* ViewTree::RootOf(const IControlView* view) {
+    while (const IControlView* parent = ParentOf(view))
         view = parent;
     return view;
 }

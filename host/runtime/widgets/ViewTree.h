@@ -16,7 +16,7 @@ public:
     // The panel data that takes the view in links it to its parent (null: unlinks it).
     static void SetParent(IControlView* view, IControlView* parent);
     // The topmost parent: the view itself when nothing holds it.
-    static IControlView* RootOf(IControlView* view);
+    static const IControlView* RootOf(const IControlView* view);
     // The nearest parent (not the view) whose boss carries the interface, with a reference added.
     static IPMUnknown* QueryParentFor(const IControlView* view, PMIID iid);
     // The widgets that the view's panel data holds, in order, each with a reference: a copy, so the tree

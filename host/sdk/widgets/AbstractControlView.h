@@ -43,6 +43,16 @@ public:
     FrameBinding GetFrameBinding() const override { return mFrameBinding; }
     void SetFrameBinding(FrameBinding binding) override { mFrameBinding = binding; }
 
+    void Invalidate(const PMRect* content = nullptr) override;
+    void ForceRedraw(HRGN region, bool16 flag) override;
+    void Draw(IViewPort*, HRGN) override {}
+
+    PMRect GetBBox() const override;
+    void ContentToWindowTransform(PMRect* rect) const override;
+    void ContentToWindowTransform(PMPoint* point) const override;
+    void WindowToContentTransform(PMRect* rect) const override;
+    void WindowToContentTransform(PMPoint* point) const override;
+
     // The nearest parent widget (not this one) whose boss carries the interface, with a reference added;
     // null when none does.
     IPMUnknown* QueryParentFor(PMIID iid) const;
@@ -51,6 +61,8 @@ private:
     friend class host::ViewTree;
 
     void ChangeVisibility(bool16 visible);
+    // Invalidates the view's box, as it is now, when the view is drawn or was until now.
+    void InvalidateBox(bool16 invalidate) const;
 
     WidgetID mWidgetID;
     RsrcID mRsrcID = 0;

@@ -2,13 +2,20 @@
 
 #include "sdk/base/IPMUnknown.h"
 #include "sdk/graphics/PMRect.h"
+#include "sdk/graphics/WindowSystemTypes.h"
 #include "sdk/widgets/FrameBinding.h"
+
+class IViewPort;
 
 // Interface 1537: the view of a widget, which draws it and stores its widget data.
 //
-// A view's frame is its rectangle in its parent's local coordinates (the parent's frame moved to (0, 0));
-// a parent's scroll offset does not move its widgets. Operations that would change nothing (showing a
-// shown view, a frame equal to the frame it has) do nothing: no invalidation, no call of another view.
+// Coordinates: a view's frame is its rectangle in its parent's local coordinates (local: the frame moved
+// to (0, 0)); a parent's scroll offset does not move its widgets. A view draws and invalidates in its
+// content coordinates: local plus the positive scroll offset of the panorama (1554) on its own boss.
+// Window coordinates are the local coordinates of the panel's view; update regions and boxes are in them.
+//
+// Operations that would change nothing (showing a shown view, a frame equal to the frame it has) do
+// nothing: no invalidation, no call of another view.
 class IControlView : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID{1537};
@@ -43,7 +50,7 @@ public:
     // host's base passes it on to the widgets this view holds while this view itself is visible.
     virtual void ParentsVisibleStateChanged(bool16 visible) = 0;
     // A parent's enabling changed; enabled: whether everything above this view is enabled now. The host's
-    // base redraws the view when asked to and passes it on to its widgets while it is enabled itself.
+    // base passes it on to its widgets while it is enabled itself.
     virtual void ParentsEnableStateChanged(bool16 enabled, bool16 invalidate) = 0;
 
     virtual PMRect GetFrame() const = 0;
@@ -55,4 +62,23 @@ public:
     virtual void Resize(const PMPoint& dimensions, bool16 invalidate = kTrue) = 0;
     virtual FrameBinding GetFrameBinding() const = 0;
     virtual void SetFrameBinding(FrameBinding binding) = 0;
+
+    // Adds the content rectangle (null: the whole view), clipped to the view's box and its parents', to
+    // its window's update region, which the host paints in its next idle step. Nothing for a view that is
+    // hidden, has a hidden parent or is in no open window.
+    virtual void Invalidate(const PMRect* content = nullptr) = 0;
+    // Paints the view and its widgets at once where they meet the region (window coordinates; null: the
+    // view's box). The flag is the host's redraw option; the stand-in paints at once whatever it says.
+    // While its window paints, it waits for the next paint like an invalidation.
+    virtual void ForceRedraw(HRGN region, bool16 flag) = 0;
+    // Paints the view, in its content coordinates, where it meets the update region (window coordinates).
+    // Nothing is erased before: a view paints its own background. The host's base draws nothing.
+    virtual void Draw(IViewPort* viewPort, HRGN updateRegion) = 0;
+
+    // The frame in window coordinates.
+    virtual PMRect GetBBox() const = 0;
+    virtual void ContentToWindowTransform(PMRect* rect) const = 0;
+    virtual void ContentToWindowTransform(PMPoint* point) const = 0;
+    virtual void WindowToContentTransform(PMRect* rect) const = 0;
+    virtual void WindowToContentTransform(PMPoint* point) const = 0;
 };

@@ -19,7 +19,8 @@ TEST_F(ViewsTest, TheLayoutGivesEachWidgetItsFrameAndParent) {
     const InterfacePtr<IWidgetParent> inner(Widget(kInner));
     EXPECT_EQ(InterfacePtr<IControlView>(inner->GetParent()).get(), Widget(kGroup));
     EXPECT_EQ(InterfacePtr<IWidgetParent>(Panel())->GetParent(), nullptr);
-    const InterfacePtr<IObserver> observer(static_cast<IObserver*>(inner->QueryParentFor(IObserver::kDefaultIID)));
+    const InterfacePtr<IObserver> observer(
+        static_cast<IObserver*>(inner->QueryParentFor(IObserver::kDefaultIID)));
     EXPECT_EQ(InterfacePtr<IControlView>(observer.get()).get(), Panel()) << "the panel, past the group";
     EXPECT_EQ(inner->QueryParentFor(ITextControlData::kDefaultIID), nullptr);
 }
@@ -29,15 +30,16 @@ TEST_F(ViewsTest, TheHostPostCreatesAttachesAndDetachesEveryWidgetParentsFirst) 
                                    "0x13 DoPostCreate"));
     Log().clear();
     UI().Panels().Show(kPanel);
-    EXPECT_THAT(Log(), ElementsAre("0x11 ParentsVisibleStateChanged(1)", "0x12 ParentsVisibleStateChanged(1)",
-                                   "0x13 ParentsVisibleStateChanged(1)", "0x10 DoAutoAttach",
-                                   "0x11 DoAutoAttach", "0x12 DoAutoAttach", "0x13 DoAutoAttach",
-                                   "AutoAttach"));
+    EXPECT_THAT(Log(),
+                ElementsAre("0x11 ParentsVisibleStateChanged(1)", "0x12 ParentsVisibleStateChanged(1)",
+                            "0x13 ParentsVisibleStateChanged(1)", "0x10 DoAutoAttach", "0x11 DoAutoAttach",
+                            "0x12 DoAutoAttach", "0x13 DoAutoAttach", "AutoAttach"));
     Log().clear();
     UtilsBoss::Query<IPanelUtils>()->ClosePanel(GetUID(Panel()));
-    EXPECT_THAT(Log(), ElementsAre("AutoDetach", "0x10 DoAutoDetach", "0x11 DoAutoDetach", "0x12 DoAutoDetach",
-                                   "0x13 DoAutoDetach", "0x11 ParentsVisibleStateChanged(0)",
-                                   "0x12 ParentsVisibleStateChanged(0)", "0x13 ParentsVisibleStateChanged(0)"));
+    EXPECT_THAT(Log(),
+                ElementsAre("AutoDetach", "0x10 DoAutoDetach", "0x11 DoAutoDetach", "0x12 DoAutoDetach",
+                            "0x13 DoAutoDetach", "0x11 ParentsVisibleStateChanged(0)",
+                            "0x12 ParentsVisibleStateChanged(0)", "0x13 ParentsVisibleStateChanged(0)"));
 }
 
 TEST_F(ViewsTest, ShowingOrEnablingAsItIsTellsNobody) {
@@ -49,10 +51,12 @@ TEST_F(ViewsTest, ShowingOrEnablingAsItIsTellsNobody) {
 
     group->Hide();
     group->Enable(kFalse, kFalse);
-    EXPECT_THAT(Log(), ElementsAre("0x12 ParentsVisibleStateChanged(0)", "0x12 ParentsEnableStateChanged(0, 0)"));
+    EXPECT_THAT(Log(),
+                ElementsAre("0x12 ParentsVisibleStateChanged(0)", "0x12 ParentsEnableStateChanged(0, 0)"));
     Log().clear();
     Panel()->Show();
-    EXPECT_THAT(Log(), ElementsAre("0x11 ParentsVisibleStateChanged(1)", "0x13 ParentsVisibleStateChanged(1)"))
+    EXPECT_THAT(Log(),
+                ElementsAre("0x11 ParentsVisibleStateChanged(1)", "0x13 ParentsVisibleStateChanged(1)"))
         << "the hidden group passes nothing on";
     EXPECT_FALSE(Widget(kInner)->GetVisibleState());
     EXPECT_TRUE(Widget(kCorner)->GetVisibleState());
@@ -90,14 +94,10 @@ TEST_F(ViewsTest, AParentsResizeMovesItsWidgetsByTheirFrameBinding) {
         PMRect frame;
     };
     const Case cases[] = {
-        {kBindNone, PMRect(5, 5, 25, 15)},
-        {kBindLeft | kBindTop, PMRect(5, 5, 25, 15)},
-        {kBindRight, PMRect(45, 5, 65, 15)},
-        {kBindLeft | kBindRight, PMRect(5, 5, 65, 15)},
-        {kBindBottom, PMRect(5, 35, 25, 45)},
-        {kBindTop | kBindBottom, PMRect(5, 5, 25, 45)},
-        {kBindAll, PMRect(5, 5, 65, 45)},
-        {kBindLeft | kBindTop | kBindRight, PMRect(5, 5, 65, 15)},
+        {kBindNone, PMRect(5, 5, 25, 15)},    {kBindLeft | kBindTop, PMRect(5, 5, 25, 15)},
+        {kBindRight, PMRect(45, 5, 65, 15)},  {kBindLeft | kBindRight, PMRect(5, 5, 65, 15)},
+        {kBindBottom, PMRect(5, 35, 25, 45)}, {kBindTop | kBindBottom, PMRect(5, 5, 25, 45)},
+        {kBindAll, PMRect(5, 5, 65, 45)},     {kBindLeft | kBindTop | kBindRight, PMRect(5, 5, 65, 15)},
     };
     for (const Case& each : cases) {
         group->SetFrame(PMRect(10, 20, 110, 120));
