@@ -1,10 +1,12 @@
 #include "sdk/widgets/AbstractControlView.h"
 
 #include "runtime/graphics/LiveRegions.h"
+#include "runtime/widgets/PanoramaLinks.h"
 #include "runtime/widgets/ViewGeometry.h"
 #include "runtime/widgets/ViewTree.h"
 #include "runtime/widgets/WidgetCalls.h"
 #include "runtime/widgets/Window.h"
+#include "sdk/widgets/IPanorama.h"
 
 using host::CallArgument;
 using host::LogWidgetCall;
@@ -150,6 +152,8 @@ void AbstractControlView::Resize(const PMPoint& dimensions, bool16 invalidate) {
     for (const InterfacePtr<IControlView>& each : ViewTree::ChildrenOf(this))
         each->SetFrame(BoundFrame(each->GetFrame(), each->GetFrameBinding(), change), invalidate);
     InvalidateBox(invalidate);
+    // The scroll range of the view's panorama changed with its extent.
+    host::PanoramaLinks::Update(InterfacePtr<IPanorama>(this).get());
 }
 
 void AbstractControlView::InvalidateBox(bool16 invalidate) const {

@@ -14,6 +14,8 @@
 #include "runtime/widgets/HostPanelControlData.h"
 #include "runtime/widgets/HostPanelMgr.h"
 #include "runtime/widgets/HostPanelUtils.h"
+#include "runtime/widgets/HostScrollBarLink.h"
+#include "runtime/widgets/HostScrollBarValue.h"
 #include "runtime/widgets/HostSelectionUtils.h"
 #include "runtime/widgets/HostStringListControlData.h"
 #include "runtime/widgets/HostTextControlData.h"
@@ -39,6 +41,8 @@ constexpr ImplementationID kHostSelectionUtilsImpl{0x157};
 constexpr ImplementationID kHostDocumentSelectionImpl{0x158};
 constexpr ImplementationID kHostActionManagerImpl{0x159};
 constexpr ImplementationID kHostMenuManagerImpl{0x15A};
+constexpr ImplementationID kHostScrollBarValueImpl{0x15B};
+constexpr ImplementationID kHostScrollBarLinkImpl{0x15C};
 
 constexpr ClassInterface kView{IControlView::kDefaultIID, kHostControlViewImpl};
 constexpr ClassInterface kParent{IWidgetParent::kDefaultIID, kHostWidgetParentImpl};
@@ -75,6 +79,8 @@ void DefineHostWidgetClasses(ObjectModel& objects) {
         HostImplementationRecord<HostDocumentSelection>(kHostDocumentSelectionImpl));
     objects.RegisterImplementation(HostImplementationRecord<HostActionManager>(kHostActionManagerImpl));
     objects.RegisterImplementation(HostImplementationRecord<HostMenuManager>(kHostMenuManagerImpl));
+    objects.RegisterImplementation(HostImplementationRecord<HostScrollBarValue>(kHostScrollBarValueImpl));
+    objects.RegisterImplementation(HostImplementationRecord<HostScrollBarLink>(kHostScrollBarLinkImpl));
 
     objects.DefineClass(kPanelWidgetBoss, "kPanelWidgetBoss", {kView, kSubject, kParent, kPanelData},
                         kHostPluginID);
@@ -94,6 +100,11 @@ void DefineHostWidgetClasses(ObjectModel& objects) {
     objects.DefineClass(kDialogBoss, "kDialogBoss",
                         {kView, kSubject, kParent, kPanelData, {IDialog::kDefaultIID, kHostDialogImpl}},
                         kHostPluginID);
+    objects.DefineClass(kScrollBarWidgetBoss, "kScrollBarWidgetBoss",
+                        {kView, kSubject, kParent, {IScrollBarValue::kDefaultIID, kHostScrollBarValueImpl}},
+                        kHostPluginID);
+    objects.DefineClass(kScrollBarLinkBoss, "kScrollBarLinkBoss",
+                        {{IScrollBarLink::kDefaultIID, kHostScrollBarLinkImpl}}, kHostPluginID);
     objects.DefineClass(kActionManagerBoss, "kActionManagerBoss",
                         {{IActionManager::kDefaultIID, kHostActionManagerImpl},
                          {IMenuManager::kDefaultIID, kHostMenuManagerImpl}},

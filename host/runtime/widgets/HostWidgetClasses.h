@@ -15,6 +15,10 @@ inline constexpr ClassID kCheckBoxWidgetBoss{0x142};     // + tri-state (1579), 
 inline constexpr ClassID kButtonWidgetBoss{0x143};       // + tri-state (1579), text (its label)
 inline constexpr ClassID kDropDownListWidgetBoss{0x144}; // + drop-down (1590), string list (1591)
 inline constexpr ClassID kDialogBoss{0x145};             // + panel data, dialog (IDialog)
+// A scroll bar (resource 109 vertical, 110 horizontal) with its value (1550), and the link (1555) that
+// couples scroll bars with a panorama.
+inline constexpr ClassID kScrollBarWidgetBoss{1556};
+inline constexpr ClassID kScrollBarLinkBoss{1560};
 
 // The application's action manager (IActionManager, menu manager 53764) and a document's selection target.
 inline constexpr ClassID kActionManagerBoss{0x146};

@@ -18,6 +18,7 @@
 #include "tests/host/graphics/AreaText.h"
 #include "tests/support/HostOnlyFixture.h"
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,6 +56,16 @@ protected:
     void Note(const std::string& iCall) const { sLog.push_back(host::HexID(GetWidgetID()) + " " + iCall); }
 };
 
+// The host's panorama over contents of a size that the test chooses (until then the host's bounds).
+class SizedPanorama : public CPanorama {
+public:
+    using CPanorama::CPanorama;
+
+    static inline std::optional<PMRect> sBounds;
+
+    PMRect GetBounds() const override { return sBounds ? *sBounds : CPanorama::GetBounds(); }
+};
+
 // The panel's observer, writing into the same log.
 class TracedPanelObserver : public CObserver {
 public:
@@ -67,7 +78,7 @@ public:
 // A host with this panel of traced widgets loaded (closed), frames in the parent's coordinates:
 //   0x10 panel (0, 0, 300, 200)
 //     0x11 group (10, 20, 110, 120)
-//       0x12 widget (5, 5, 25, 15), with a panorama (the host's base)
+//       0x12 widget (5, 5, 25, 15), with a panorama (SizedPanorama)
 //     0x13 widget (200, 150, 290, 190)
 class ViewFixture : public HostOnlyFixture {
 protected:
@@ -82,6 +93,7 @@ protected:
     void SetUp() override {
         HostOnlyFixture::SetUp();
         TracedView::sLog.clear();
+        SizedPanorama::sBounds.reset();
         host::ObjectModel& objects = TheHost().Objects();
         objects.RegisterImplementation(host::HostImplementationRecord<TracedView>(kTracedViewImpl));
         objects.RegisterImplementation(
@@ -91,7 +103,7 @@ protected:
             {ISubject::kDefaultIID, host::kHostSubjectImpl},
             {IWidgetParent::kDefaultIID, host::kHostWidgetParentImpl},
             {IPanelControlData::kDefaultIID, host::kHostPanelControlDataImpl}};
-        objects.RegisterImplementation(host::HostImplementationRecord<CPanorama>(kPanoramaImpl));
+        objects.RegisterImplementation(host::HostImplementationRecord<SizedPanorama>(kPanoramaImpl));
         objects.DefineClass(kTracedWidgetBoss, "traced widget", widget);
         std::vector<host::ClassInterface> scrolled = widget;
         scrolled.push_back({IPanorama::kDefaultIID, kPanoramaImpl});
