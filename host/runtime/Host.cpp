@@ -335,6 +335,7 @@ IdleStep Host::RunIdle(uint64 advance, uint32 flags) {
     IdleStep step{mState->clock.Now(), {}, {}};
     Notifications::DeliverLazy();
     step.runs = mState->idleTasks.RunDue(step.time, flags);
+    mState->ui.Windows().PaintAll();
     for (auto& [id, record] : mState->plugIns.All()) {
         if (record.loaded && record.object && !record.deinitialised && record.object->IsDeinitialised()) {
             record.deinitialised = true;

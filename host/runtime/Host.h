@@ -108,8 +108,9 @@ public:
     IdleTasks& InstalledIdleTasks();
     // One step of the host's idle loop: the clock moves on by the milliseconds given, the lazily attached
     // observers hear what waits for them (Notifications::DeliverLazy), every idle task due runs with the
-    // flags (IIdleTask.h tells their meaning), and each loaded plug-in is asked whether it has shut
-    // itself down (IsDeinitialised); the step names those that answer true for the first time.
+    // flags (IIdleTask.h tells their meaning), the open windows paint (WindowList::PaintAll), and each
+    // loaded plug-in is asked whether it has shut itself down (IsDeinitialised); the step names those
+    // that answer true for the first time.
     IdleStep RunIdle(uint64 advance, uint32 flags = 0);
     // Builds and starts the start-up services that the loaded plug-ins' resources declare and that are not
     // running yet, in the order declared; answers the classes started. Throws std::runtime_error for a

@@ -1,14 +1,15 @@
 #include "win/WinRegions.h"
 
 #include "runtime/graphics/LiveRegions.h"
+#include "runtime/graphics/RectangleList.h"
 
 #include <algorithm>
 #include <mutex>
 #include <unordered_set>
 
-// The handle's type, complete only here: a region is one rectangle, normalised, all zero when empty.
+// The handle's type, complete only here.
 struct HRGN__ {
-    RECT box;
+    host::RectangleList area;
 };
 
 namespace {
@@ -20,10 +21,6 @@ RECT Normalised(int x1, int y1, int x2, int y2) {
     return RECT{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
-bool IsEmpty(const RECT& rect) {
-    return rect.left >= rect.right || rect.top >= rect.bottom;
-}
-
 bool IsLive(HRGN region) {
     return region && gLiveRegions.contains(region);
 }
@@ -31,13 +28,7 @@ bool IsLive(HRGN region) {
 } // namespace
 
 HRGN CreateRectRgn(int x1, int y1, int x2, int y2) {
-    RECT box = Normalised(x1, y1, x2, y2);
-    if (IsEmpty(box))
-        box = RECT{};
-    HRGN region = new HRGN__{box};
-    std::lock_guard lock(gRegionsMutex);
-    gLiveRegions.insert(region);
-    return region;
+    return host::CreateRegion(host::RectangleList(Normalised(x1, y1, x2, y2)));
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
@@ -54,19 +45,28 @@ BOOL RectInRegion(HRGN region, const RECT* rect) {
     std::lock_guard lock(gRegionsMutex);
     if (!rect || !IsLive(region))
         return FALSE;
-    const RECT asked = Normalised(rect->left, rect->top, rect->right, rect->bottom);
-    const RECT& box = region->box;
-    RECT common{std::max(asked.left, box.left), std::max(asked.top, box.top),
-                std::min(asked.right, box.right), std::min(asked.bottom, box.bottom)};
-    return IsEmpty(common) ? FALSE : TRUE;
+    return region->area.Meets(Normalised(rect->left, rect->top, rect->right, rect->bottom)) ? TRUE : FALSE;
 }
 
 int GetRgnBox(HRGN region, RECT* box) {
     std::lock_guard lock(gRegionsMutex);
     if (!box || !IsLive(region))
         return RGN_ERROR;
-    *box = region->box;
-    return IsEmpty(region->box) ? NULLREGION : SIMPLEREGION;
+    *box = region->area.Bounds();
+    const std::size_t count = region->area.Rectangles().size();
+    return count == 0 ? NULLREGION : count == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
+
+HRGN host::CreateRegion(const RectangleList& area) {
+    HRGN region = new HRGN__{area};
+    std::lock_guard lock(gRegionsMutex);
+    gLiveRegions.insert(region);
+    return region;
+}
+
+host::RectangleList host::RegionArea(HRGN region) {
+    std::lock_guard lock(gRegionsMutex);
+    return IsLive(region) ? region->area : RectangleList();
 }
 
 int host::LiveRegionCount() {

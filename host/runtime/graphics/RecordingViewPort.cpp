@@ -1,5 +1,6 @@
 #include "runtime/graphics/RecordingViewPort.h"
 
+#include "runtime/graphics/LiveRegions.h"
 #include "sdk/text/PMString.h"
 
 #include <utility>
@@ -82,6 +83,15 @@ void RecordingViewPort::DrawImage(const ImageRecord& image, const PMMatrix& matr
 
 void RecordingViewPort::DrawArt(const HostArt& art, const PMMatrix& matrix, bool16 dimmed) {
     mCalls.push_back(GraphicsCall{dimmed ? "DrawArtDimmed" : "DrawArt", {}, {}, art, matrix, {}});
+}
+
+void RecordingViewPort::PlaceView(const PMPoint& contentOrigin, HRGN clip) {
+    std::vector<PMReal> numbers{contentOrigin.X(), contentOrigin.Y()};
+    const RectangleList area = RegionArea(clip);
+    for (const RECT& each : area.Rectangles())
+        numbers.insert(numbers.end(),
+                       {PMReal(each.left), PMReal(each.top), PMReal(each.right), PMReal(each.bottom)});
+    Record("PlaceView", std::move(numbers));
 }
 
 } // namespace host

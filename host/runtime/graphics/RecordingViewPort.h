@@ -2,6 +2,7 @@
 
 #include "runtime/graphics/GraphicsCall.h"
 #include "runtime/graphics/HostViewPort.h"
+#include "runtime/graphics/WindowPort.h"
 
 #include <string>
 #include <vector>
@@ -11,7 +12,9 @@ namespace host {
 // A view port that draws nothing and records every call of its graphics port, in order, for tests (and
 // for the demo host's printout) to compare. Besides the references (HostViewPort) it counts how deep the
 // saved graphics states are, so an unbalanced save shows up too. Built with false it has no graphics port.
-class RecordingViewPort : public HostViewPort {
+// As a window's port it records where the paint step places each view: "PlaceView 30 40 30 40 80 60"
+// (the content origin, then the edges of each rectangle of the clip).
+class RecordingViewPort : public HostViewPort, public WindowPort {
 public:
     using HostViewPort::HostViewPort;
 
@@ -29,6 +32,9 @@ public:
     void ShowText(PMReal x, PMReal y, const PMString& text, const InterfaceFontInfo& font) override;
     void DrawImage(const ImageRecord& image, const PMMatrix& matrix) override;
     void DrawArt(const HostArt& art, const PMMatrix& matrix, bool16 dimmed) override;
+
+    IViewPort* ViewPort() override { return this; }
+    void PlaceView(const PMPoint& contentOrigin, HRGN clip) override;
 
     const std::vector<GraphicsCall>& Calls() const { return mCalls; }
     // Each call's ToString.

@@ -1,6 +1,7 @@
 #include "runtime/resources/JsonReading.h"
 
 #include <cctype>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -70,6 +71,12 @@ bool Flag(const Json& value, const std::string& where) {
     if (!value.is_boolean())
         Fail(where, "must be true or false");
     return value.get<bool>();
+}
+
+double Real(const Json& value, const std::string& where) {
+    if (!value.is_number() || !std::isfinite(value.get<double>()))
+        Fail(where, "must be a finite number");
+    return value.get<double>();
 }
 
 } // namespace host::json_reading

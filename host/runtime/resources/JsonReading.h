@@ -24,6 +24,8 @@ uint32 Number(const Json& value, const std::string& where);
 // A JSON integer in the range.
 int32 Integer(const Json& value, const std::string& where, int32 lowest, int32 highest);
 bool Flag(const Json& value, const std::string& where);
+// A JSON number (whole or not) that is finite.
+double Real(const Json& value, const std::string& where);
 
 template <class Visit> void EachElement(const Json& array, const std::string& where, Visit visit) {
     if (!array.is_array())

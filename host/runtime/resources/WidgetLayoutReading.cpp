@@ -10,12 +10,28 @@ using namespace json_reading;
 
 std::vector<WidgetResource> ReadWidgets(const Json& owner, const std::string& where, int level);
 
-// The widget ID and class that every widget has, panels and dialogs included; `level` is its depth in the
-// layout, the panel or dialog 1.
+// [left, top, right, bottom], no edge before the one it faces.
+PMRect ReadFrame(const Json& frame, const std::string& where) {
+    if (!frame.is_array() || frame.size() != 4)
+        Fail(where, "must be an array of four numbers: left, top, right, bottom");
+    PMReal edges[4];
+    for (std::size_t i = 0; i < 4; ++i)
+        edges[i] = Real(frame[i], where + "[" + std::to_string(i) + "]");
+    if (edges[2] < edges[0] || edges[3] < edges[1])
+        Fail(where, "has its right edge left of its left edge or its bottom above its top");
+    return PMRect(edges[0], edges[1], edges[2], edges[3]);
+}
+
+// What every widget has, panels and dialogs included: the widget ID and class, and optionally its frame,
+// resource ID and widgets; `level` is its depth in the layout, the panel or dialog 1.
 WidgetResource ReadIdentity(const Json& widget, const std::string& where, int level) {
     WidgetResource read;
     read.id = WidgetID{Number(Member(widget, where, "widgetID"), where + ".widgetID")};
     read.boss = ClassID{Number(Member(widget, where, "class"), where + ".class")};
+    if (widget.contains("frame"))
+        read.frame = ReadFrame(widget["frame"], where + ".frame");
+    if (widget.contains("rsrcID"))
+        read.rsrcID = Number(widget["rsrcID"], where + ".rsrcID");
     read.widgets = ReadWidgets(widget, where, level);
     return read;
 }
@@ -24,7 +40,8 @@ WidgetResource ReadWidget(const Json& widget, const std::string& where, int leve
     if (level > kDeepestWidgetTree)
         Fail(where, "lies deeper than " + std::to_string(kDeepestWidgetTree) + " levels of widgets");
     ExpectKeys(widget, where,
-               {"widgetID", "class", "text", "state", "items", "selected", "visible", "enabled", "widgets"});
+               {"widgetID", "class", "frame", "rsrcID", "text", "state", "items", "selected", "visible",
+                "enabled", "widgets"});
     WidgetResource read = ReadIdentity(widget, where, level);
     if (widget.contains("text"))
         read.text = Text(widget["text"], where + ".text");
@@ -57,12 +74,12 @@ std::vector<WidgetResource> ReadWidgets(const Json& owner, const std::string& wh
 } // namespace
 
 WidgetResource ReadPanelLayout(const Json& panel, const std::string& where) {
-    ExpectKeys(panel, where, {"widgetID", "class", "widgets"});
+    ExpectKeys(panel, where, {"widgetID", "class", "frame", "rsrcID", "widgets"});
     return ReadIdentity(panel, where, 1);
 }
 
 DialogResource ReadDialogLayout(const Json& dialog, const std::string& where) {
-    ExpectKeys(dialog, where, {"resourceID", "widgetID", "class", "widgets"});
+    ExpectKeys(dialog, where, {"resourceID", "widgetID", "class", "frame", "rsrcID", "widgets"});
     return DialogResource{Number(Member(dialog, where, "resourceID"), where + ".resourceID"),
                           ReadIdentity(dialog, where, 1)};
 }

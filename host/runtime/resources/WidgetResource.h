@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/base/IDSpaces.h"
+#include "sdk/graphics/PMRect.h"
 
 #include <optional>
 #include <string>
@@ -13,11 +14,14 @@ namespace host {
 inline constexpr int kDeepestWidgetTree = 64;
 
 // One widget of a panel or dialog layout and the widgets it holds. The host builds a boss of the class,
-// gives its view the widget ID and puts the initial values into the widget's data interfaces; a value
-// whose interface the class lacks is an error when the layout is built.
+// initialises its view with the widget ID, frame and resource ID and puts the initial values into the
+// widget's data interfaces; a value whose interface the class lacks is an error when the layout is built.
 struct WidgetResource {
     WidgetID id;
     ClassID boss;
+    // In the parent's coordinates; a panel's or dialog's own frame gives its window's size.
+    PMRect frame;
+    RsrcID rsrcID = 0;
     // Into the text data (1539), as it stands: a translatable key stays a key.
     std::optional<std::string> text;
     // Into the tri-state data (1579): 0, 1 or 2.

@@ -43,7 +43,6 @@ IDialog* DialogList::Create(const ObjectModel& objects, const ResourceDescriptor
     }
     if (!dialog)
         return nullptr;
-    InterfacePtr<IControlView>(dialog.get())->Hide();
     mRecords.back().made = true;
     dialog->AddRef();
     mDialogs.push_back(Made{rsrcDescriptor.plugin, mRecords.size() - 1, dialog.get()});

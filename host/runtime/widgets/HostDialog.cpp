@@ -2,8 +2,8 @@
 
 #include "runtime/Host.h"
 #include "runtime/widgets/UserInterface.h"
+#include "runtime/widgets/WidgetTreeAttachment.h"
 #include "sdk/base/InterfacePtr.h"
-#include "sdk/observer/IObserver.h"
 #include "sdk/widgets/IControlView.h"
 
 namespace host {
@@ -24,19 +24,15 @@ void HostDialog::Open(IPMUnknown*, bool16) {
     if (DialogList* dialogs = CurrentDialogs())
         dialogs->Opened(this);
     if (const InterfacePtr<IControlView> view{this})
-        view->Show();
-    if (const InterfacePtr<IObserver> observer{this})
-        observer->AutoAttach();
+        AttachWidgetTree(view.get());
 }
 
 void HostDialog::Close() {
     if (!mOpen)
         return;
     mOpen = false;
-    if (const InterfacePtr<IObserver> observer{this})
-        observer->AutoDetach();
     if (const InterfacePtr<IControlView> view{this})
-        view->Hide();
+        DetachWidgetTree(view.get());
     // The dialog list lets the dialog go: nothing of this object is touched after it.
     if (DialogList* dialogs = CurrentDialogs())
         dialogs->Closed(this);

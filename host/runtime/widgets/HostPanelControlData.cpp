@@ -1,13 +1,15 @@
 #include "runtime/widgets/HostPanelControlData.h"
 
-#include "sdk/base/InterfacePtr.h"
-#include "sdk/widgets/IControlView.h"
+#include "runtime/widgets/ViewTree.h"
 
 namespace host {
 
 HostPanelControlData::~HostPanelControlData() {
-    for (auto each = mWidgets.rbegin(); each != mWidgets.rend(); ++each)
+    for (auto each = mWidgets.rbegin(); each != mWidgets.rend(); ++each) {
+        if (ViewTree::ParentOf(*each) == mParentView)
+            ViewTree::SetParent(*each, nullptr);
         (*each)->Release();
+    }
 }
 
 IControlView* HostPanelControlData::FindWidget(WidgetID id, int32 depth) const {
@@ -31,11 +33,17 @@ IControlView* HostPanelControlData::GetWidget(int32 index) const {
     return index >= 0 && index < Length() ? mWidgets[static_cast<std::size_t>(index)] : nullptr;
 }
 
-void HostPanelControlData::AddWidget(IControlView* widget) {
+void HostPanelControlData::AddWidget(IControlView* widget, int32 position, bool16 invalidate) {
     if (!widget)
         return;
     widget->AddRef();
-    mWidgets.push_back(widget);
+    const bool inside = position >= 0 && position < Length();
+    mWidgets.insert(inside ? mWidgets.begin() + position : mWidgets.end(), widget);
+    const InterfacePtr<IControlView> parent(this);
+    mParentView = parent.get();
+    ViewTree::SetParent(widget, parent.get());
+    if (invalidate)
+        widget->Invalidate();
 }
 
 } // namespace host

@@ -2,6 +2,9 @@
 
 #include "runtime/Host.h"
 #include "runtime/database/Documents.h"
+#include "runtime/widgets/ViewGeometry.h"
+#include "runtime/widgets/Window.h"
+#include "sdk/widgets/IControlView.h"
 
 namespace host {
 
@@ -11,6 +14,13 @@ IDocument* HostViewUtils::GetFrontDocument() const {
         return nullptr;
     const std::vector<IDocument*> open = current->OpenDocuments().All();
     return open.empty() ? nullptr : open.back();
+}
+
+PMPoint HostViewUtils::ScreenToContent(const PMPoint& screenPoint, const IControlView* view) const {
+    const Window* window = WindowOf(view);
+    PMPoint point = screenPoint - (window ? window->ScreenOrigin() : PMPoint());
+    view->WindowToContentTransform(&point);
+    return point;
 }
 
 } // namespace host

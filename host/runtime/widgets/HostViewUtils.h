@@ -11,6 +11,7 @@ public:
     using HostImplementation::HostImplementation;
 
     IDocument* GetFrontDocument() const override;
+    PMPoint ScreenToContent(const PMPoint& screenPoint, const IControlView* view) const override;
 };
 
 } // namespace host

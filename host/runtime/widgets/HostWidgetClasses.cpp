@@ -14,12 +14,15 @@
 #include "runtime/widgets/HostPanelControlData.h"
 #include "runtime/widgets/HostPanelMgr.h"
 #include "runtime/widgets/HostPanelUtils.h"
+#include "runtime/widgets/HostScrollBarLink.h"
+#include "runtime/widgets/HostScrollBarValue.h"
 #include "runtime/widgets/HostSelectionUtils.h"
 #include "runtime/widgets/HostStringListControlData.h"
 #include "runtime/widgets/HostTextControlData.h"
 #include "runtime/widgets/HostTriStateControlData.h"
 #include "runtime/widgets/HostViewGeometryNotifier.h"
 #include "runtime/widgets/HostViewUtils.h"
+#include "runtime/widgets/HostWidgetParent.h"
 #include "sdk/widgets/DVControlView.h"
 
 namespace host {
@@ -38,8 +41,11 @@ constexpr ImplementationID kHostSelectionUtilsImpl{0x157};
 constexpr ImplementationID kHostDocumentSelectionImpl{0x158};
 constexpr ImplementationID kHostActionManagerImpl{0x159};
 constexpr ImplementationID kHostMenuManagerImpl{0x15A};
+constexpr ImplementationID kHostScrollBarValueImpl{0x15B};
+constexpr ImplementationID kHostScrollBarLinkImpl{0x15C};
 
 constexpr ClassInterface kView{IControlView::kDefaultIID, kHostControlViewImpl};
+constexpr ClassInterface kParent{IWidgetParent::kDefaultIID, kHostWidgetParentImpl};
 constexpr ClassInterface kSubject{ISubject::kDefaultIID, kHostSubjectImpl};
 constexpr ClassInterface kPanelData{IPanelControlData::kDefaultIID, kHostPanelControlDataImpl};
 constexpr ClassInterface kText{ITextControlData::kDefaultIID, kHostTextControlDataImpl};
@@ -59,6 +65,7 @@ void DefineHostWidgetClasses(ObjectModel& objects) {
              HostImplementationRecord<HostStringListControlData, IStringListControlData>(
                  kHostStringListControlDataImpl),
              HostImplementationRecord<HostDialog, IDialog>(kHostDialogImpl),
+             HostImplementationRecord<HostWidgetParent, IWidgetParent>(kHostWidgetParentImpl),
              HostImplementationRecord<HostPanelMgr, IPanelMgr>(kHostPanelMgrImpl),
              HostImplementationRecord<HostDialogMgr, IDialogMgr>(kHostDialogMgrImpl),
              HostImplementationRecord<HostViewGeometryNotifier, IViewGeometryNotifier>(
@@ -72,25 +79,34 @@ void DefineHostWidgetClasses(ObjectModel& objects) {
              HostImplementationRecord<HostDocumentSelection, IDocumentSelection>(kHostDocumentSelectionImpl),
              HostImplementationRecord<HostActionManager, IActionManager>(kHostActionManagerImpl),
              HostImplementationRecord<HostMenuManager, IMenuManager>(kHostMenuManagerImpl),
+             HostImplementationRecord<HostScrollBarValue, IScrollBarValue>(kHostScrollBarValueImpl),
+             HostImplementationRecord<HostScrollBarLink, IScrollBarLink>(kHostScrollBarLinkImpl),
          })
         objects.RegisterImplementation(record);
 
-    objects.DefineClass(kPanelWidgetBoss, "kPanelWidgetBoss", {kView, kSubject, kPanelData}, kHostPluginID);
-    objects.DefineClass(kStaticTextWidgetBoss, "kStaticTextWidgetBoss", {kView, kSubject, kText},
+    objects.DefineClass(kPanelWidgetBoss, "kPanelWidgetBoss", {kView, kSubject, kParent, kPanelData},
                         kHostPluginID);
-    objects.DefineClass(kCheckBoxWidgetBoss, "kCheckBoxWidgetBoss", {kView, kSubject, kTriState, kText},
+    objects.DefineClass(kStaticTextWidgetBoss, "kStaticTextWidgetBoss", {kView, kSubject, kParent, kText},
                         kHostPluginID);
-    objects.DefineClass(kButtonWidgetBoss, "kButtonWidgetBoss", {kView, kSubject, kTriState, kText},
+    objects.DefineClass(kCheckBoxWidgetBoss, "kCheckBoxWidgetBoss",
+                        {kView, kSubject, kParent, kTriState, kText}, kHostPluginID);
+    objects.DefineClass(kButtonWidgetBoss, "kButtonWidgetBoss", {kView, kSubject, kParent, kTriState, kText},
                         kHostPluginID);
     objects.DefineClass(kDropDownListWidgetBoss, "kDropDownListWidgetBoss",
                         {kView,
                          kSubject,
+                         kParent,
                          {IDropDownListController::kDefaultIID, kHostDropDownListControllerImpl},
                          {IStringListControlData::kDefaultIID, kHostStringListControlDataImpl}},
                         kHostPluginID);
     objects.DefineClass(kDialogBoss, "kDialogBoss",
-                        {kView, kSubject, kPanelData, {IDialog::kDefaultIID, kHostDialogImpl}},
+                        {kView, kSubject, kParent, kPanelData, {IDialog::kDefaultIID, kHostDialogImpl}},
                         kHostPluginID);
+    objects.DefineClass(kScrollBarWidgetBoss, "kScrollBarWidgetBoss",
+                        {kView, kSubject, kParent, {IScrollBarValue::kDefaultIID, kHostScrollBarValueImpl}},
+                        kHostPluginID);
+    objects.DefineClass(kScrollBarLinkBoss, "kScrollBarLinkBoss",
+                        {{IScrollBarLink::kDefaultIID, kHostScrollBarLinkImpl}}, kHostPluginID);
     objects.DefineClass(kActionManagerBoss, "kActionManagerBoss",
                         {{IActionManager::kDefaultIID, kHostActionManagerImpl},
                          {IMenuManager::kDefaultIID, kHostMenuManagerImpl}},

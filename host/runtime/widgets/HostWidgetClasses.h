@@ -6,14 +6,19 @@ namespace host {
 
 class ObjectModel;
 
-// The host's widget classes, which panel and dialog layouts name. Each carries a control view (1537) and a
-// subject (281); panels and dialogs hold their widgets in their panel data (1543).
+// The host's widget classes, which panel and dialog layouts name. Each carries a control view (1537), a
+// subject (281) and the widget parent (1547); panels and dialogs hold their widgets in their panel data
+// (1543).
 inline constexpr ClassID kPanelWidgetBoss{0x140};        // + panel data
 inline constexpr ClassID kStaticTextWidgetBoss{0x141};   // + text (1539)
 inline constexpr ClassID kCheckBoxWidgetBoss{0x142};     // + tri-state (1579), text (its label)
 inline constexpr ClassID kButtonWidgetBoss{0x143};       // + tri-state (1579), text (its label)
 inline constexpr ClassID kDropDownListWidgetBoss{0x144}; // + drop-down (1590), string list (1591)
 inline constexpr ClassID kDialogBoss{0x145};             // + panel data, dialog (IDialog)
+// A scroll bar (resource 109 vertical, 110 horizontal) with its value (1550), and the link (1555) that
+// couples scroll bars with a panorama.
+inline constexpr ClassID kScrollBarWidgetBoss{1556};
+inline constexpr ClassID kScrollBarLinkBoss{1560};
 
 // The application's action manager (IActionManager, menu manager 53764) and a document's selection target.
 inline constexpr ClassID kActionManagerBoss{0x146};
@@ -29,6 +34,7 @@ inline constexpr ImplementationID kHostTriStateControlDataImpl{0x143};
 inline constexpr ImplementationID kHostDropDownListControllerImpl{0x144};
 inline constexpr ImplementationID kHostStringListControlDataImpl{0x145};
 inline constexpr ImplementationID kHostDialogImpl{0x146};
+inline constexpr ImplementationID kHostWidgetParentImpl{0x147};
 
 // Registers the widget implementations and the user-interface services under kHostPluginID and defines
 // the widget classes and the action manager's. The services reach the host's bosses as add-ins of the

@@ -3,7 +3,8 @@
 #include "runtime/base/HexID.h"
 #include "runtime/database/DataBase.h"
 #include "runtime/widgets/WidgetBuilder.h"
-#include "sdk/observer/IObserver.h"
+#include "runtime/widgets/WidgetTreeAttachment.h"
+#include "runtime/widgets/WindowList.h"
 #include "sdk/widgets/IControlView.h"
 
 #include <stdexcept>
@@ -20,7 +21,7 @@ void Hold(DataBase& dataBase, IControlView* view, ClassID boss) {
 
 } // namespace
 
-PanelList::PanelList() : mDataBase(std::make_unique<DataBase>()) {}
+PanelList::PanelList(WindowList& windows) : mWindows(windows), mDataBase(std::make_unique<DataBase>()) {}
 
 PanelList::~PanelList() {
     Clear();
@@ -34,7 +35,6 @@ void PanelList::Build(const ObjectModel& objects, PluginID owner,
             throw std::runtime_error(where + " widget " + HexID(each.id) +
                                      ": another panel has this widget ID");
         InterfacePtr<IControlView> view = BuildWidgetTree(objects, each, where);
-        view->Hide();
         Hold(*mDataBase, view.get(), each.boss);
         mPanels.push_back(Panel{owner, each.boss, view.forget(), true, false});
     }
@@ -90,9 +90,8 @@ bool PanelList::Show(WidgetID id) {
     if (panel->open)
         return true;
     panel->open = true;
-    panel->view->Show();
-    if (const InterfacePtr<IObserver> observer{panel->view})
-        observer->AutoAttach();
+    mWindows.Open(panel->view);
+    AttachWidgetTree(panel->view);
     return true;
 }
 
@@ -106,9 +105,8 @@ void PanelList::Close(UID uid) {
 
 void PanelList::ClosePanel(Panel& panel) {
     panel.open = false;
-    if (const InterfacePtr<IObserver> observer{panel.view})
-        observer->AutoDetach();
-    panel.view->Hide();
+    DetachWidgetTree(panel.view);
+    mWindows.Close(panel.view);
 }
 
 template <class Predicate> void PanelList::Release(Predicate goes) {

@@ -12,10 +12,12 @@ namespace host {
 
 class DataBase;
 class ObjectModel;
+class WindowList;
 
 // The panels of the loaded plug-ins, built from their panel layouts when the host loads their resources.
-// A panel starts closed (hidden). Showing it shows its view and attaches its observer (the IObserver 282
-// of its boss: AutoAttach); closing it detaches the observer (AutoDetach) and hides the view.
+// A panel starts closed (hidden). Showing it opens its window and then shows its view and attaches its
+// widgets and its observer; closing it detaches them, hides the view and closes the window
+// (WidgetTreeAttachment.h).
 //
 // The panels are persistent objects of the application's database, which the list keeps: GetUID of a
 // panel answers its UID there, from 1 up in the order the panels were built. When panels leave the list,
@@ -23,7 +25,7 @@ class ObjectModel;
 // the panels that stay get new UIDs in their order.
 class PanelList {
 public:
-    PanelList();
+    explicit PanelList(WindowList& windows);
     PanelList(const PanelList&) = delete;
     PanelList& operator=(const PanelList&) = delete;
     // Closes the open panels and releases all.
@@ -62,10 +64,11 @@ private:
 
     Panel* FindPanel(WidgetID id);
     const Panel* FindPanel(WidgetID id) const;
-    static void ClosePanel(Panel& panel);
+    void ClosePanel(Panel& panel);
     template <class Predicate> void Release(Predicate goes);
     void RenewDataBase();
 
+    WindowList& mWindows;
     std::vector<Panel> mPanels;
     std::unique_ptr<DataBase> mDataBase;
     std::vector<UID> mCloseRequests;

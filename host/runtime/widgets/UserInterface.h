@@ -4,6 +4,7 @@
 #include "runtime/widgets/HandleLedger.h"
 #include "runtime/widgets/OperationLog.h"
 #include "runtime/widgets/PanelList.h"
+#include "runtime/widgets/WindowList.h"
 
 class IActionManager;
 
@@ -30,6 +31,8 @@ public:
                           bool16 flag, IPMUnknown* owner);
 
     PanelList& Panels() { return mPanels; }
+    // The windows of the open panels.
+    WindowList& Windows() { return mWindows; }
     DialogList& Dialogs() { return mDialogs; }
     // Enable, show, hide and the data changes of every widget: "0x81C45 SetState(2, 1, 0)".
     OperationLog& WidgetCalls() { return mWidgetCalls; }
@@ -57,7 +60,9 @@ private:
     OperationLog mMenuPopUps;
     HandleLedger mHandles;
     IActionManager* mActionManager = nullptr; // one reference
-    PanelList mPanels;
+    // Before the panels, which close their windows when they go.
+    WindowList mWindows;
+    PanelList mPanels{mWindows};
     DialogList mDialogs;
 };
 

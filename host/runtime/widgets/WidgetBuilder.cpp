@@ -2,6 +2,7 @@
 
 #include "runtime/base/HexID.h"
 #include "runtime/objectmodel/ObjectModel.h"
+#include "runtime/widgets/ViewTree.h"
 #include "sdk/widgets/IDropDownListController.h"
 #include "sdk/widgets/IPanelControlData.h"
 #include "sdk/widgets/IStringListControlData.h"
@@ -47,7 +48,7 @@ void FillData(const IControlView* view, const WidgetResource& layout, const std:
     }
 }
 
-InterfacePtr<IControlView> BuildWidget(const ObjectModel& objects, const WidgetResource& layout,
+InterfacePtr<IControlView> BuildWidget(const ObjectModel& objects, const WidgetResource& layout, bool visible,
                                        const std::string& where, int level) {
     const std::string here = where + " widget " + HexID(layout.id);
     if (level > kDeepestWidgetTree)
@@ -58,16 +59,17 @@ InterfacePtr<IControlView> BuildWidget(const ObjectModel& objects, const WidgetR
         Fail(here, "class " + HexID(layout.boss) +
                        " cannot be built as a widget: it is unknown, carries no control view (1537) or an "
                        "implementation could not be created");
-    view->SetWidgetID(layout.id);
+    view->Init(layout.id, layout.frame, layout.rsrcID);
     FillData(view.get(), layout, here);
-    if (!layout.visible)
+    if (!visible)
         view->Hide();
     if (!layout.enabled)
         view->Enable(kFalse, kFalse);
     if (!layout.widgets.empty()) {
         const auto panel = Need<IPanelControlData>(view.get(), layout, here, "widgets");
         for (const WidgetResource& each : layout.widgets)
-            panel->AddWidget(BuildWidget(objects, each, here + " >", level + 1).get());
+            panel->AddWidget(BuildWidget(objects, each, each.visible, here + " >", level + 1).get(), -1,
+                             /*invalidate=*/kFalse);
     }
     return view;
 }
@@ -76,7 +78,9 @@ InterfacePtr<IControlView> BuildWidget(const ObjectModel& objects, const WidgetR
 
 InterfacePtr<IControlView> BuildWidgetTree(const ObjectModel& objects, const WidgetResource& layout,
                                            const std::string& where) {
-    return BuildWidget(objects, layout, where, 1);
+    InterfacePtr<IControlView> root = BuildWidget(objects, layout, /*visible=*/false, where, 1);
+    ViewTree::ForEach(root.get(), [](IControlView* view) { view->DoPostCreate(); });
+    return root;
 }
 
 } // namespace host

@@ -24,3 +24,6 @@ inline constexpr ErrorCode kFailure = 1;
 // Persistent objects of a database are named by a UID; 0 names none.
 using UID = uint32;
 inline constexpr UID kInvalidUID = 0;
+
+// A resource of a plug-in is named by its ID within its type (a view's resource, an icon); 0 names none.
+using RsrcID = uint32;

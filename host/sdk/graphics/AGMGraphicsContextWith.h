@@ -4,8 +4,8 @@
 
 // The graphics context a view builds for one drawing from its view port, itself and the update region.
 // The real host sets up the view's coordinate system and clip as it builds one (the acquisition policies
-// DVAGMAcquireCoordSys and DVAGMAcquireClip); the stand-in's ports draw in the view's coordinates
-// already, so the context only carries the three.
+// DVAGMAcquireCoordSys and DVAGMAcquireClip); in the stand-in the paint step has placed the port for the
+// view already (the view's content coordinates, its clip), so the context only carries the three.
 class AGMGraphicsContextWith : public IGraphicsContext {
 public:
     AGMGraphicsContextWith(IViewPort* viewPort, IControlView* view, HRGN updateRegion)

@@ -17,6 +17,7 @@ public:
     virtual int32 Length() const = 0;
     // Null for an index outside 0..Length() - 1.
     virtual IControlView* GetWidget(int32 index) const = 0;
-    // Appends the widget and takes a reference of its own.
-    virtual void AddWidget(IControlView* widget) = 0;
+    // Puts the widget at the index (-1 or an index beyond the end: after the last), takes a reference of
+    // its own and becomes the widget's parent; invalidate: the widget is drawn in its new place.
+    virtual void AddWidget(IControlView* widget, int32 position = -1, bool16 invalidate = kTrue) = 0;
 };

@@ -62,6 +62,22 @@ TEST(WidgetLayoutReadingTest, ReadsAPanelWithItsWidgetTree) {
     EXPECT_EQ(group.widgets[1].selected, -1);
 }
 
+TEST(WidgetLayoutReadingTest, ReadsFramesAndResourceIDs) {
+    const ResourceSet resources = ResourceSet::FromJson(R"({
+        "panels": [{"widgetID": "0x1", "class": "0x140", "frame": [0, 0, 300, 200.5], "widgets": [
+            {"widgetID": "0x2", "class": "0x141", "frame": [-10, 2.25, -10, 8], "rsrcID": "109"},
+            {"widgetID": "0x3", "class": "0x141", "rsrcID": "0x6E"}
+        ]}]
+    })");
+    const WidgetResource& panel = resources.panels[0];
+    EXPECT_EQ(panel.frame, PMRect(0, 0, 300, 200.5));
+    EXPECT_EQ(panel.rsrcID, 0u);
+    EXPECT_EQ(panel.widgets[0].frame, PMRect(-10, 2.25, -10, 8)) << "no width is a frame too";
+    EXPECT_EQ(panel.widgets[0].rsrcID, 109u);
+    EXPECT_EQ(panel.widgets[1].frame, PMRect()) << "without a frame";
+    EXPECT_EQ(panel.widgets[1].rsrcID, 110u);
+}
+
 TEST(WidgetLayoutReadingTest, ReadsADialogByItsResourceID) {
     const ResourceSet resources = ResourceSet::FromJson(R"({
         "dialogs": [{"resourceID": "34600", "widgetID": "0x81C30", "class": "0x145",
@@ -99,6 +115,16 @@ TEST(WidgetLayoutReadingTest, NamesWhatIsWrong) {
          "widgets[0].items[0]: must be a string"},
         {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "widgets": [{"widgetID": "0x2", "class": "0x141", "visible": 0}]}]})",
          "widgets[0].visible: must be true or false"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "frame": [0, 0, 10]}]})",
+         "panels[0].frame: must be an array of four numbers"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "widgets": [{"widgetID": "0x2", "class": "0x141", "frame": [0, "0", 10, 10]}]}]})",
+         "widgets[0].frame[1]: must be a finite number"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "frame": [10, 0, 0, 10]}]})",
+         "panels[0].frame: has its right edge left of its left edge"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "frame": [0, 10, 10, 9.5]}]})",
+         "panels[0].frame: has its right edge left of its left edge or its bottom above its top"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "rsrcID": 109}]})",
+         "panels[0].rsrcID: must be a string"},
         {R"({"dialogs": [{"widgetID": "0x1", "class": "0x145"}]})", "dialogs[0]: lacks \"resourceID\""},
         {R"({"dialogs": [{"resourceID": "34600", "widgetID": "0x1", "class": "0x145", "state": 1}]})",
          "dialogs[0]: unknown key \"state\""},

@@ -77,4 +77,24 @@ TEST_F(WinRegionsTest, ARectangleIsInTheRegionWhenTheyShareAnyArea) {
     DeleteObject(empty);
 }
 
+TEST_F(WinRegionsTest, ARegionOfSeveralRectanglesHasNoAreaBetweenThem) {
+    const host::RectangleList cells = [] {
+        host::RectangleList area;
+        area.Add({0, 0, 10, 10});
+        area.Add({100, 0, 110, 10});
+        return area;
+    }();
+    HRGN region = host::CreateRegion(cells);
+    RECT box;
+    EXPECT_EQ(GetRgnBox(region, &box), COMPLEXREGION);
+    EXPECT_EQ(box, (RECT{0, 0, 110, 10}));
+    RECT between{20, 0, 90, 10};
+    RECT second{105, 5, 106, 6};
+    EXPECT_EQ(RectInRegion(region, &between), FALSE);
+    EXPECT_EQ(RectInRegion(region, &second), TRUE);
+    EXPECT_EQ(host::RegionArea(region).Rectangles().size(), 2u);
+    DeleteObject(region);
+    EXPECT_TRUE(host::RegionArea(region).IsEmpty()) << "a deleted region";
+}
+
 } // namespace

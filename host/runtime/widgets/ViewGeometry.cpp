@@ -1,0 +1,53 @@
+#include "runtime/widgets/ViewGeometry.h"
+
+#include "runtime/Host.h"
+#include "runtime/widgets/UserInterface.h"
+#include "runtime/widgets/ViewTree.h"
+#include "sdk/widgets/IPanorama.h"
+
+namespace host {
+
+PMPoint LocalOriginInWindow(const IControlView* view) {
+    PMPoint origin;
+    for (const IControlView* parent = ViewTree::ParentOf(view); parent;
+         view = parent, parent = ViewTree::ParentOf(view))
+        origin = origin + view->GetFrame().LeftTop();
+    return origin;
+}
+
+PMPoint ScrollOffsetOf(const IControlView* view) {
+    const InterfacePtr<IPanorama> panorama(view);
+    return panorama ? -panorama->GetScrollOffset_neg() : PMPoint();
+}
+
+PMPoint ContentOriginInWindow(const IControlView* view) {
+    return LocalOriginInWindow(view) - ScrollOffsetOf(view);
+}
+
+PMRect BoxOf(const IControlView* view) {
+    PMRect box = view->GetFrame();
+    box.MoveTo(LocalOriginInWindow(view));
+    return box;
+}
+
+PMRect VisibleBoxOf(const IControlView* view) {
+    PMRect visible = BoxOf(view);
+    for (const IControlView* parent = ViewTree::ParentOf(view); parent; parent = ViewTree::ParentOf(parent))
+        visible = Intersection(visible, BoxOf(parent));
+    return visible;
+}
+
+Window* WindowOf(const IControlView* view) {
+    Host* current = Host::Current();
+    return current ? current->UI().Windows().Find(ViewTree::RootOf(view)) : nullptr;
+}
+
+bool ParentsVisible(const IControlView* view) {
+    for (const IControlView* parent = ViewTree::ParentOf(view); parent; parent = ViewTree::ParentOf(parent)) {
+        if (!parent->IsVisible())
+            return false;
+    }
+    return true;
+}
+
+} // namespace host

@@ -1,0 +1,43 @@
+#include "runtime/widgets/ViewTree.h"
+
+#include "sdk/widgets/AbstractControlView.h"
+#include "sdk/widgets/IPanelControlData.h"
+
+namespace host {
+
+IControlView* ViewTree::ParentOf(const IControlView* view) {
+    const auto* hosted = dynamic_cast<const AbstractControlView*>(view);
+    return hosted ? hosted->mParent : nullptr;
+}
+
+void ViewTree::SetParent(IControlView* view, IControlView* parent) {
+    if (auto* hosted = dynamic_cast<AbstractControlView*>(view))
+        hosted->mParent = parent;
+}
+
+const IControlView* ViewTree::RootOf(const IControlView* view) {
+    while (const IControlView* parent = ParentOf(view))
+        view = parent;
+    return view;
+}
+
+IPMUnknown* ViewTree::QueryParentFor(const IControlView* view, PMIID iid) {
+    for (const IControlView* parent = ParentOf(view); parent; parent = ParentOf(parent)) {
+        if (IPMUnknown* found = parent->QueryInterface(iid))
+            return found;
+    }
+    return nullptr;
+}
+
+std::vector<InterfacePtr<IControlView>> ViewTree::ChildrenOf(const IControlView* view) {
+    std::vector<InterfacePtr<IControlView>> children;
+    const InterfacePtr<IPanelControlData> panel(view);
+    for (int32 i = 0; panel && i < panel->Length(); ++i) {
+        IControlView* child = panel->GetWidget(i);
+        child->AddRef();
+        children.emplace_back(child);
+    }
+    return children;
+}
+
+} // namespace host

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "runtime/graphics/RectangleList.h"
+#include "sdk/graphics/PMRect.h"
+
+class IControlView;
+
+namespace host {
+
+class WindowPort;
+
+// The window of an open panel: its root view (the panel's, not held: the panel list holds it and closes
+// the window before it lets it go), where it lies on the screen, the update region that waits for the
+// next paint and the port it paints into.
+class Window {
+public:
+    // Not (0, 0), so that a point not converted between screen and window shows.
+    static constexpr PMPoint kDefaultScreenOrigin{200, 100};
+
+    explicit Window(IControlView* root) : mRoot(root) {}
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    IControlView* Root() const { return mRoot; }
+    // Where the window's (0, 0) lies on the screen.
+    PMPoint ScreenOrigin() const { return mScreenOrigin; }
+    void SetScreenOrigin(const PMPoint& origin) { mScreenOrigin = origin; }
+    // The port the window paints into, not owned; null (at first): a paint only empties the update region.
+    WindowPort* Port() const { return mPort; }
+    void SetPort(WindowPort* port) { mPort = port; }
+
+    // Window coordinates, in whole units (the rectangle rounded outwards).
+    const RectangleList& UpdateRegion() const { return mUpdateRegion; }
+    void Invalidate(const PMRect& rect);
+
+    // The paint step: takes the update region and empties it, then gives each view that is visible and
+    // whose visible box meets the region its Draw, with the region cut to that box: parents first,
+    // siblings in order. Invalidations made meanwhile wait for the next paint.
+    void Paint();
+    // Paints the view and its widgets at once where they meet the area, as the paint step does; while the
+    // window paints, the area waits in the update region for the next paint instead.
+    void PaintNow(const IControlView* view, const RectangleList& area);
+
+private:
+    void PaintTree(IControlView* view, const RectangleList& area, const PMRect& clip);
+
+    IControlView* mRoot;
+    PMPoint mScreenOrigin = kDefaultScreenOrigin;
+    WindowPort* mPort = nullptr;
+    RectangleList mUpdateRegion;
+    bool mPainting = false;
+};
+
+} // namespace host

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "runtime/graphics/RectangleList.h"
+
+#include <string>
+
+// The rectangles of an area, for comparing: "[0 0 10 10] [20 0 30 10]".
+inline std::string AreaText(const host::RectangleList& iArea) {
+    std::string text;
+    for (const RECT& each : iArea.Rectangles()) {
+        text += (text.empty() ? "[" : " [") + std::to_string(each.left) + " " + std::to_string(each.top) +
+                " " + std::to_string(each.right) + " " + std::to_string(each.bottom) + "]";
+    }
+    return text;
+}
