@@ -95,15 +95,17 @@ protected:
         TracedView::sLog.clear();
         SizedPanorama::sBounds.reset();
         host::ObjectModel& objects = TheHost().Objects();
-        objects.RegisterImplementation(host::HostImplementationRecord<TracedView>(kTracedViewImpl));
         objects.RegisterImplementation(
-            host::HostImplementationRecord<TracedPanelObserver>(kTracedObserverImpl));
+            host::HostImplementationRecord<TracedView, IControlView>(kTracedViewImpl));
+        objects.RegisterImplementation(
+            host::HostImplementationRecord<TracedPanelObserver, IObserver>(kTracedObserverImpl));
         std::vector<host::ClassInterface> widget{
             {IControlView::kDefaultIID, kTracedViewImpl},
             {ISubject::kDefaultIID, host::kHostSubjectImpl},
             {IWidgetParent::kDefaultIID, host::kHostWidgetParentImpl},
             {IPanelControlData::kDefaultIID, host::kHostPanelControlDataImpl}};
-        objects.RegisterImplementation(host::HostImplementationRecord<SizedPanorama>(kPanoramaImpl));
+        objects.RegisterImplementation(
+            host::HostImplementationRecord<SizedPanorama, IPanorama>(kPanoramaImpl));
         objects.DefineClass(kTracedWidgetBoss, "traced widget", widget);
         std::vector<host::ClassInterface> scrolled = widget;
         scrolled.push_back({IPanorama::kDefaultIID, kPanoramaImpl});
