@@ -5,6 +5,7 @@
 
 #include <string>
 
+class IPMStream;
 class WideString;
 
 // The host's text type: UTF-16 text that may be a string key. A translatable text is a key until it is
@@ -50,6 +51,15 @@ public:
     void Append(const char* utf8);
     void Append(char16_t character);
     void AppendNumber(int32 number);
+
+    // The text through the stream in the host's Unicode form: a 32-bit count of UTF-16 units, then each
+    // unit as a 16-bit transfer. A read that fails (see IPMStream) leaves the text as it was; the
+    // translation flags stay in either direction.
+    void ReadWrite(IPMStream* stream);
+    // Reads the platform form of older data (a 32-bit count of bytes, then the bytes in the platform
+    // encoding: UTF-8, the only one of this host, whatever the encoding argument says) and writes the
+    // Unicode form of ReadWrite. The flag is the host's further argument; it changes nothing here.
+    void ReadPlatformWriteUnicode(IPMStream* stream, int32 encoding, bool16 flag);
 
     bool operator==(const PMString& other) const { return mText == other.mText; }
 
