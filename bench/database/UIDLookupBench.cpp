@@ -75,21 +75,25 @@ void DataBaseGetUID(benchmark::State& state) {
         benchmark::DoNotOptimize(filled.DataBase().GetUID(filled.Next().object));
 }
 
-// The least a lookup by UID costs: a hash-map find over as many entries.
-void FloorHashMapFind(benchmark::State& state) {
+// The least a lookup of an object cannot avoid: a hash-map find over as many entries, and the reference
+// counted on the object found (which touches the object, as handing it out does).
+void FloorFindAndReference(benchmark::State& state) {
     FilledDataBase filled(state.range(0));
     std::unordered_map<UID, const ILookedUp*> map;
     for (const auto& each : filled.All())
         map.emplace(each.uid, each.object);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(map.find(filled.Next().uid));
+    for (auto _ : state) {
+        const ILookedUp* found = map.find(filled.Next().uid)->second;
+        found->AddRef();
+        found->Release();
+    }
 }
 
 } // namespace
 
 // The cost of a lookup must not grow with the size of the database (a notes document holds 100,000).
-BENCHMARK(FloorHashMapFind)->Arg(1000)->Arg(100000);
+BENCHMARK(FloorFindAndReference)->Arg(1000)->Arg(100000);
 BENCHMARK(DataBaseInstantiate)->Arg(1000)->Arg(100000);
 BENCHMARK(DataBaseGetUID)->Arg(1000)->Arg(100000);
-QLRY_BENCHMARK_FLOOR(DataBaseInstantiate, FloorHashMapFind);
-QLRY_BENCHMARK_FLOOR(DataBaseGetUID, FloorHashMapFind);
+QLRY_BENCHMARK_FLOOR(DataBaseInstantiate, FloorFindAndReference);
+QLRY_BENCHMARK_FLOOR(DataBaseGetUID, FloorFindAndReference);

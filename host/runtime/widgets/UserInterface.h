@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/database/DataBase.h"
 #include "runtime/widgets/DialogList.h"
 #include "runtime/widgets/HandleLedger.h"
 #include "runtime/widgets/OperationLog.h"
@@ -12,12 +13,13 @@ namespace host {
 class ObjectModel;
 struct ResourceSet;
 
-// The host's user interface: the plug-ins' panels and dialogs and what the host's user-interface objects
-// were asked to do. The Host owns it; its implementations read and record here, so their bosses can be
-// rebuilt at any time.
+// The host's user interface: the plug-ins' panels and dialogs, the application's database that holds
+// their widgets, and what the host's user-interface objects were asked to do. The Host owns it; its
+// implementations read and record here, so their bosses can be rebuilt at any time.
 class UserInterface {
 public:
-    explicit UserInterface(const ObjectModel& objects) : mObjects(objects) {}
+    explicit UserInterface(const ObjectModel& objects)
+        : mObjects(objects), mPanels(mWidgetDataBase), mDialogs(mWidgetDataBase) {}
     ~UserInterface();
     UserInterface(const UserInterface&) = delete;
     UserInterface& operator=(const UserInterface&) = delete;
@@ -30,6 +32,8 @@ public:
                           bool16 flag, IPMUnknown* owner);
 
     PanelList& Panels() { return mPanels; }
+    // Where the widgets of the panels and dialogs live.
+    DataBase& WidgetDataBase() { return mWidgetDataBase; }
     DialogList& Dialogs() { return mDialogs; }
     // Enable, show, hide and the data changes of every widget: "0x81C45 SetState(2, 1, 0)".
     OperationLog& WidgetCalls() { return mWidgetCalls; }
@@ -46,8 +50,8 @@ public:
     // Closes and releases the plug-in's panels and dialogs and drops its dialog layouts, before its module
     // goes.
     void ForgetPlugIn(PluginID plugin);
-    // Closes and releases every panel and dialog and releases the action manager, while the session is
-    // still there.
+    // Closes and releases every panel and dialog, empties the widget database and releases the action
+    // manager, while the session is still there.
     void CloseAll();
 
 private:
@@ -57,6 +61,8 @@ private:
     OperationLog mMenuPopUps;
     HandleLedger mHandles;
     IActionManager* mActionManager = nullptr; // one reference
+    // Before the lists, which take their widgets out of it as they go.
+    DataBase mWidgetDataBase;
     PanelList mPanels;
     DialogList mDialogs;
 };

@@ -1,6 +1,7 @@
 #include "runtime/widgets/WidgetBuilder.h"
 
 #include "runtime/base/HexID.h"
+#include "runtime/database/DataBase.h"
 #include "runtime/objectmodel/ObjectModel.h"
 #include "sdk/widgets/IDropDownListController.h"
 #include "sdk/widgets/IPanelControlData.h"
@@ -47,29 +48,62 @@ void FillData(const IControlView* view, const WidgetResource& layout, const std:
     }
 }
 
+// One layout as it is built. Until Keep, the widgets it put into the database leave it again when it
+// goes, so a layout that fails leaves nothing behind.
+class LayoutBuild {
+public:
+    LayoutBuild(const ObjectModel& objects, DataBase& dataBase) : mObjects(objects), mDataBase(dataBase) {}
+    ~LayoutBuild() {
+        if (!mKept) {
+            for (auto uid = mHeld.rbegin(); uid != mHeld.rend(); ++uid)
+                mDataBase.Drop(*uid);
+        }
+    }
+    LayoutBuild(const LayoutBuild&) = delete;
+    LayoutBuild& operator=(const LayoutBuild&) = delete;
+
+    InterfacePtr<IControlView> Widget(const WidgetResource& layout, const std::string& where) {
+        const std::string here = where + " widget " + HexID(layout.id);
+        InterfacePtr<IControlView> view(
+            static_cast<IControlView*>(mObjects.CreateBoss(layout.boss, IControlView::kDefaultIID)));
+        if (!view)
+            Fail(here,
+                 "class " + HexID(layout.boss) +
+                     " cannot be built as a widget: it is unknown, carries no control view (1537) or an "
+                     "implementation could not be created");
+        const InterfacePtr<IPMUnknown> boss(view.get(), IID_IUNKNOWN);
+        mHeld.push_back(mDataBase.Hold(boss.get(), layout.boss));
+        view->SetWidgetID(layout.id);
+        FillData(view.get(), layout, here);
+        if (!layout.visible)
+            view->Hide();
+        if (!layout.enabled)
+            view->Enable(kFalse, kFalse);
+        if (!layout.widgets.empty()) {
+            const auto panel = Need<IPanelControlData>(view.get(), layout, here, "widgets");
+            for (const WidgetResource& each : layout.widgets)
+                panel->AddWidget(Widget(each, here + " >").get());
+        }
+        return view;
+    }
+
+    void Keep() { mKept = true; }
+
+private:
+    const ObjectModel& mObjects;
+    DataBase& mDataBase;
+    std::vector<UID> mHeld;
+    bool mKept = false;
+};
+
 } // namespace
 
-InterfacePtr<IControlView> BuildWidgetTree(const ObjectModel& objects, const WidgetResource& layout,
-                                           const std::string& where) {
-    const std::string here = where + " widget " + HexID(layout.id);
-    InterfacePtr<IControlView> view(
-        static_cast<IControlView*>(objects.CreateBoss(layout.boss, IControlView::kDefaultIID)));
-    if (!view)
-        Fail(here, "class " + HexID(layout.boss) +
-                       " cannot be built as a widget: it is unknown, carries no control view (1537) or an "
-                       "implementation could not be created");
-    view->SetWidgetID(layout.id);
-    FillData(view.get(), layout, here);
-    if (!layout.visible)
-        view->Hide();
-    if (!layout.enabled)
-        view->Enable(kFalse, kFalse);
-    if (!layout.widgets.empty()) {
-        const auto panel = Need<IPanelControlData>(view.get(), layout, here, "widgets");
-        for (const WidgetResource& each : layout.widgets)
-            panel->AddWidget(BuildWidgetTree(objects, each, here + " >").get());
-    }
-    return view;
+InterfacePtr<IControlView> BuildWidgetTree(const ObjectModel& objects, DataBase& dataBase,
+                                           const WidgetResource& layout, const std::string& where) {
+    LayoutBuild build(objects, dataBase);
+    InterfacePtr<IControlView> root = build.Widget(layout, where);
+    build.Keep();
+    return root;
 }
 
 } // namespace host
