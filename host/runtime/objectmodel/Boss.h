@@ -10,6 +10,11 @@ namespace host {
 // for all of them, and the lookup of an interface by ID.
 class Boss final : public IPMUnknown {
 public:
+    struct Implementation {
+        FactoryRecord record;
+        IPMUnknown* object;
+    };
+
     // Starts with one reference and no implementations.
     Boss();
     Boss(const Boss&) = delete;
@@ -31,13 +36,13 @@ public:
     // plug-in's module.
     bool RunsCodeOf(PluginID plugin) const;
 
+    // The instances, one per implementation ID, in the order of the class: its definition, then its
+    // add-ins.
+    const std::vector<Implementation>& Implementations() const { return mImplementations; }
+
 private:
     ~Boss();
 
-    struct Implementation {
-        FactoryRecord record;
-        IPMUnknown* object;
-    };
     struct Face {
         PMIID iid;
         IPMUnknown* object;

@@ -1,5 +1,7 @@
 #include "runtime/resources/WidgetLayoutReading.h"
 
+#include "runtime/resources/StoredDataReading.h"
+
 #include <limits>
 
 namespace host {
@@ -10,18 +12,21 @@ using namespace json_reading;
 
 std::vector<WidgetResource> ReadWidgets(const Json& owner, const std::string& where);
 
-// The widget ID and class that every widget has, panels and dialogs included.
+// What every widget may have, panels and dialogs included: its widget ID, class, stored data and widgets.
 WidgetResource ReadIdentity(const Json& widget, const std::string& where) {
     WidgetResource read;
     read.id = WidgetID{Number(Member(widget, where, "widgetID"), where + ".widgetID")};
     read.boss = ClassID{Number(Member(widget, where, "class"), where + ".class")};
+    if (widget.contains("data"))
+        read.data = ReadStoredData(widget["data"], where + ".data");
     read.widgets = ReadWidgets(widget, where);
     return read;
 }
 
 WidgetResource ReadWidget(const Json& widget, const std::string& where) {
-    ExpectKeys(widget, where,
-               {"widgetID", "class", "text", "state", "items", "selected", "visible", "enabled", "widgets"});
+    ExpectKeys(
+        widget, where,
+        {"widgetID", "class", "text", "state", "items", "selected", "visible", "enabled", "data", "widgets"});
     WidgetResource read = ReadIdentity(widget, where);
     if (widget.contains("text"))
         read.text = Text(widget["text"], where + ".text");
@@ -54,12 +59,12 @@ std::vector<WidgetResource> ReadWidgets(const Json& owner, const std::string& wh
 } // namespace
 
 WidgetResource ReadPanelLayout(const Json& panel, const std::string& where) {
-    ExpectKeys(panel, where, {"widgetID", "class", "widgets"});
+    ExpectKeys(panel, where, {"widgetID", "class", "data", "widgets"});
     return ReadIdentity(panel, where);
 }
 
 DialogResource ReadDialogLayout(const Json& dialog, const std::string& where) {
-    ExpectKeys(dialog, where, {"resourceID", "widgetID", "class", "widgets"});
+    ExpectKeys(dialog, where, {"resourceID", "widgetID", "class", "data", "widgets"});
     return DialogResource{Number(Member(dialog, where, "resourceID"), where + ".resourceID"),
                           ReadIdentity(dialog, where)};
 }

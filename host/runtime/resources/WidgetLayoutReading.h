@@ -5,9 +5,9 @@
 
 namespace host {
 
-// "panels": [{"widgetID", "class", "widgets"}]
+// "panels": [{"widgetID", "class", "data", "widgets"}]
 WidgetResource ReadPanelLayout(const json_reading::Json& panel, const std::string& where);
-// "dialogs": [{"resourceID", "widgetID", "class", "widgets"}]
+// "dialogs": [{"resourceID", "widgetID", "class", "data", "widgets"}]
 DialogResource ReadDialogLayout(const json_reading::Json& dialog, const std::string& where);
 
 } // namespace host

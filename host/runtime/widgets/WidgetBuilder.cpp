@@ -3,6 +3,7 @@
 #include "runtime/base/HexID.h"
 #include "runtime/database/DataBase.h"
 #include "runtime/objectmodel/ObjectModel.h"
+#include "runtime/widgets/StoredDataHandOver.h"
 #include "sdk/widgets/IDropDownListController.h"
 #include "sdk/widgets/IPanelControlData.h"
 #include "sdk/widgets/IStringListControlData.h"
@@ -73,6 +74,7 @@ public:
                      "implementation could not be created");
         const InterfacePtr<IPMUnknown> boss(view.get(), IID_IUNKNOWN);
         mHeld.push_back(mDataBase.Hold(boss.get(), layout.boss));
+        mBuilt.push_back(BuiltWidget{&layout, view.get(), here});
         view->SetWidgetID(layout.id);
         FillData(view.get(), layout, here);
         if (!layout.visible)
@@ -87,12 +89,16 @@ public:
         return view;
     }
 
+    // Once every widget exists and has its UID, so that stored data may name any of them.
+    void HandOverStoredData() const { host::HandOverStoredData(mBuilt, mDataBase); }
+
     void Keep() { mKept = true; }
 
 private:
     const ObjectModel& mObjects;
     DataBase& mDataBase;
     std::vector<UID> mHeld;
+    std::vector<BuiltWidget> mBuilt;
     bool mKept = false;
 };
 
@@ -102,6 +108,8 @@ InterfacePtr<IControlView> BuildWidgetTree(const ObjectModel& objects, DataBase&
                                            const WidgetResource& layout, const std::string& where) {
     LayoutBuild build(objects, dataBase);
     InterfacePtr<IControlView> root = build.Widget(layout, where);
+    build.HandOverStoredData();
+    // The layout is complete: the views' DoPostCreate belongs here, after every widget read its data.
     build.Keep();
     return root;
 }

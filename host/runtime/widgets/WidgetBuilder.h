@@ -13,11 +13,12 @@ class ObjectModel;
 
 // Builds the widget tree of a layout: a boss per widget, held in the database as soon as it exists (so
 // the UIDs follow the layout: each widget before the widgets it holds), its widget ID, visibility,
-// enabling and initial values, its widgets in its panel data. The answer holds the root's one reference;
+// enabling and initial values, its widgets in its panel data; then, as the last step, the implementations
+// read their stored data (HandOverStoredData). The answer holds the root's one reference;
 // the database holds one of each widget. Throws std::runtime_error naming the widget (after `where`)
 // that cannot be built: a class that is unknown, carries no control view (1537) or lacks the data
-// interface of a value given; a selection that names no entry. What was built leaves the database and is
-// released again.
+// interface of a value given; a selection that names no entry; stored data that cannot be handed over or
+// read. What was built leaves the database and is released again.
 InterfacePtr<IControlView> BuildWidgetTree(const ObjectModel& objects, DataBase& dataBase,
                                            const WidgetResource& layout, const std::string& where);
 
