@@ -16,7 +16,7 @@ public:
     };
 
     // Starts with one reference and no implementations.
-    Boss();
+    explicit Boss(ClassID bossClass);
     Boss(const Boss&) = delete;
     Boss& operator=(const Boss&) = delete;
 
@@ -27,10 +27,14 @@ public:
     IPMUnknown* QueryInterface(PMIID iid) const override;
     void AddRef() const override;
     // At 0 the implementations are destroyed, last first, and then the boss itself. An implementation
-    // that queries or releases the boss while it goes does not destroy it a second time.
+    // that queries or releases the boss while it goes does not destroy it a second time. A boss still
+    // attached as an observer to a live subject when its implementations are gone is recorded and taken
+    // off the subject (ObserverLedger).
     void Release() const override;
 
     static int LiveCount();
+
+    ClassID Class() const { return mClass; }
 
     // Whether an implementation of the boss comes from the plug-in: such a boss must not outlive the
     // plug-in's module.
@@ -48,6 +52,7 @@ private:
         IPMUnknown* object;
     };
 
+    ClassID mClass;
     std::vector<Implementation> mImplementations;
     std::vector<Face> mFaces;
     mutable int mReferences = 1;

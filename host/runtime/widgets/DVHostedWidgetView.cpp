@@ -2,7 +2,6 @@
 
 #include "runtime/widgets/WidgetCalls.h"
 
-using host::CallArgument;
 using host::LogWidgetCall;
 
 void DVHostedWidgetView::SetWidgetID(WidgetID id) {
@@ -14,7 +13,7 @@ WidgetID DVHostedWidgetView::GetWidgetID() const {
 }
 
 void DVHostedWidgetView::Enable(bool16 enable, bool16 invalidate) {
-    LogWidgetCall(mWidgetID, "Enable(" + CallArgument(enable) + ", " + CallArgument(invalidate) + ")");
+    LogWidgetCall(mWidgetID, "Enable", enable, invalidate);
     mEnabled = enable ? kTrue : kFalse;
 }
 
@@ -23,12 +22,12 @@ bool16 DVHostedWidgetView::IsEnabled() const {
 }
 
 void DVHostedWidgetView::Show(bool16 show) {
-    LogWidgetCall(mWidgetID, "Show(" + CallArgument(show) + ")");
+    LogWidgetCall(mWidgetID, "Show", show);
     mVisible = show ? kTrue : kFalse;
 }
 
 void DVHostedWidgetView::Hide() {
-    LogWidgetCall(mWidgetID, "Hide()");
+    LogWidgetCall(mWidgetID, "Hide");
     mVisible = kFalse;
 }
 
