@@ -19,7 +19,7 @@ bool16 FailingStream::IsGood() const {
     return !mFailed && mInner.IsGood() ? kTrue : kFalse;
 }
 
-template <class Transfer> void FailingStream::Pass(Transfer transfer) {
+void FailingStream::Funnel(const Transfer& transfer) {
     if (mFailed)
         return;
     if (mTransfersLeft <= 0) {
@@ -29,30 +29,6 @@ template <class Transfer> void FailingStream::Pass(Transfer transfer) {
     }
     --mTransfersLeft;
     transfer(mInner);
-}
-
-void FailingStream::XferByte(uint8& value) {
-    Pass([&](IPMStream& stream) { stream.XferByte(value); });
-}
-
-void FailingStream::XferBool(bool16& value) {
-    Pass([&](IPMStream& stream) { stream.XferBool(value); });
-}
-
-void FailingStream::XferInt16(int16& value) {
-    Pass([&](IPMStream& stream) { stream.XferInt16(value); });
-}
-
-void FailingStream::XferInt32(int32& value) {
-    Pass([&](IPMStream& stream) { stream.XferInt32(value); });
-}
-
-void FailingStream::XferInt32(uint32& value) {
-    Pass([&](IPMStream& stream) { stream.XferInt32(value); });
-}
-
-void FailingStream::XferReal(double& value) {
-    Pass([&](IPMStream& stream) { stream.XferReal(value); });
 }
 
 } // namespace host

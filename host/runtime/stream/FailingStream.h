@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sdk/stream/IPMStream.h"
+#include "runtime/stream/FunnelStream.h"
 
 namespace host {
 
@@ -8,22 +8,16 @@ namespace host {
 // transfers go on to the stream it wraps; the next one leaves `code` pending as the global error and its
 // value as it was, and every later one does nothing. Each transfer counts once, whatever its width
 // (XferReference and XferID are 32-bit transfers).
-class FailingStream : public IPMStream {
+class FailingStream : public FunnelStream {
 public:
     FailingStream(IPMStream& inner, int32 transfers, ErrorCode code);
 
     bool16 IsReading() const override;
     bool16 IsWriting() const override;
-    void XferByte(uint8& value) override;
-    void XferBool(bool16& value) override;
-    void XferInt16(int16& value) override;
-    void XferInt32(int32& value) override;
-    void XferInt32(uint32& value) override;
-    void XferReal(double& value) override;
     bool16 IsGood() const override;
 
 private:
-    template <class Transfer> void Pass(Transfer transfer);
+    void Funnel(const Transfer& transfer) override;
 
     IPMStream& mInner;
     int32 mTransfersLeft;
