@@ -10,7 +10,8 @@ namespace host {
 
 namespace {
 
-// Every database alive, so that an object's database can be found from the object.
+// Every database alive, so that an object's database can be found from the object. There are few: the
+// session's, the user interface's and one per open document.
 std::vector<const DataBase*>& LiveDataBases() {
     static std::vector<const DataBase*> live;
     return live;
@@ -29,35 +30,37 @@ DataBase::DataBase() {
 
 DataBase::~DataBase() {
     std::erase(LiveDataBases(), this);
-    // Each object leaves the lookup before it goes, so what it reaches while it goes is still here.
-    while (!mObjects.empty()) {
-        IPMUnknown* last = mObjects.back().boss;
-        mObjects.pop_back();
-        last->Release();
-    }
+    // Each object leaves the lookups before it goes, so what it reaches while it goes is still here.
+    for (UID uid : NewestFirst())
+        Drop(uid);
 }
 
-const DataBase::Object* DataBase::Find(UID uid) const {
-    auto found =
-        std::find_if(mObjects.begin(), mObjects.end(), [&](const Object& each) { return each.uid == uid; });
-    return found != mObjects.end() ? &*found : nullptr;
+std::vector<UID> DataBase::NewestFirst() const {
+    std::vector<UID> uids;
+    uids.reserve(mObjects.size());
+    for (const auto& [uid, object] : mObjects)
+        uids.push_back(uid);
+    std::sort(uids.begin(), uids.end(), std::greater<>());
+    return uids;
 }
 
 IPMUnknown* DataBase::Instantiate(UID uid, PMIID iid) const {
-    const Object* object = Find(uid);
-    return object ? object->boss->QueryInterface(iid) : nullptr;
+    auto found = mObjects.find(uid);
+    return found != mObjects.end() ? found->second.boss->QueryInterface(iid) : nullptr;
+}
+
+UID DataBase::UIDOfBoss(const IPMUnknown* boss) const {
+    auto found = mUIDs.find(boss);
+    return found != mUIDs.end() ? found->second : kInvalidUID;
 }
 
 UID DataBase::GetUID(const IPMUnknown* object) const {
-    const IPMUnknown* boss = BossOf(object);
-    auto found = std::find_if(mObjects.begin(), mObjects.end(),
-                              [&](const Object& each) { return boss && each.boss == boss; });
-    return found != mObjects.end() ? found->uid : kInvalidUID;
+    return UIDOfBoss(BossOf(object));
 }
 
 ClassID DataBase::GetClass(UID uid) const {
-    const Object* object = Find(uid);
-    return object ? object->bossClass : ClassID{};
+    auto found = mObjects.find(uid);
+    return found != mObjects.end() ? found->second.bossClass : ClassID{};
 }
 
 IPMUnknown* DataBase::NewObject(ClassID boss, PMIID iid) {
@@ -71,14 +74,30 @@ IPMUnknown* DataBase::NewObject(ClassID boss, PMIID iid) {
 }
 
 UID DataBase::Hold(IPMUnknown* boss, ClassID bossClass) {
+    auto [held, isNew] = mUIDs.try_emplace(boss, mNextUID);
+    if (!isNew)
+        return held->second;
     boss->AddRef();
-    mObjects.push_back({mNextUID, bossClass, boss});
+    mObjects.emplace(mNextUID, Object{bossClass, boss});
     return mNextUID++;
 }
 
+void DataBase::Drop(UID uid) {
+    auto found = mObjects.find(uid);
+    if (found == mObjects.end())
+        return;
+    IPMUnknown* boss = found->second.boss;
+    mObjects.erase(found);
+    mUIDs.erase(boss);
+    boss->Release();
+}
+
 DataBase* DataBase::Holding(const IPMUnknown* object) {
+    const IPMUnknown* boss = BossOf(object);
+    if (!boss)
+        return nullptr;
     for (const DataBase* each : LiveDataBases()) {
-        if (each->GetUID(object) != kInvalidUID)
+        if (each->UIDOfBoss(boss) != kInvalidUID)
             return const_cast<DataBase*>(each);
     }
     return nullptr;

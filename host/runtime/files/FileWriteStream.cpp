@@ -24,7 +24,7 @@ bool16 FileWriteStream::IsGood() const {
     return mGood ? kTrue : kFalse;
 }
 
-template <class Transfer> void FileWriteStream::Write(Transfer transfer) {
+void FileWriteStream::Funnel(const Transfer& transfer) {
     if (!mGood)
         return;
     MemoryStream encoded;
@@ -39,30 +39,6 @@ template <class Transfer> void FileWriteStream::Write(Transfer transfer) {
         }
         written += static_cast<std::size_t>(count);
     }
-}
-
-void FileWriteStream::XferByte(uint8& value) {
-    Write([&](IPMStream& stream) { stream.XferByte(value); });
-}
-
-void FileWriteStream::XferBool(bool16& value) {
-    Write([&](IPMStream& stream) { stream.XferBool(value); });
-}
-
-void FileWriteStream::XferInt16(int16& value) {
-    Write([&](IPMStream& stream) { stream.XferInt16(value); });
-}
-
-void FileWriteStream::XferInt32(int32& value) {
-    Write([&](IPMStream& stream) { stream.XferInt32(value); });
-}
-
-void FileWriteStream::XferInt32(uint32& value) {
-    Write([&](IPMStream& stream) { stream.XferInt32(value); });
-}
-
-void FileWriteStream::XferReal(double& value) {
-    Write([&](IPMStream& stream) { stream.XferReal(value); });
 }
 
 } // namespace host

@@ -1,5 +1,6 @@
 #include "sdk/graphics/ImageReader.h"
 
+#include "runtime/stream/MemoryStream.h"
 #include "sdk/stream/IPMStream.h"
 
 #include <png.h>
@@ -47,7 +48,11 @@ bool16 ImageReader::Open(IPMStream* stream) {
     if (!stream || !stream->IsReading())
         return kFalse;
     std::vector<uint8>& encoded = mState->encoded;
-    while (encoded.size() <= kLargestEncodedImage) {
+    // A host stream knows how much it holds: reading past its end would leave an error pending for the
+    // caller. Any other stream is read until it fails.
+    const auto* memory = dynamic_cast<const host::MemoryStream*>(stream);
+    const std::size_t available = memory ? memory->Unread() : kLargestEncodedImage + 1;
+    while (encoded.size() < available && encoded.size() <= kLargestEncodedImage) {
         uint8 byte = 0;
         stream->XferByte(byte);
         if (!stream->IsGood())

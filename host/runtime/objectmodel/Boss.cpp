@@ -1,5 +1,7 @@
 #include "runtime/objectmodel/Boss.h"
 
+#include "runtime/observer/ObserverLedger.h"
+
 #include <algorithm>
 
 namespace host {
@@ -11,7 +13,7 @@ int gLiveBosses = 0;
 
 } // namespace
 
-Boss::Boss() {
+Boss::Boss(ClassID bossClass) : mClass(bossClass) {
     ++gLiveBosses;
 }
 
@@ -76,6 +78,7 @@ void Boss::Release() const {
         std::erase_if(self->mFaces, [&](const Face& each) { return each.object == last.object; });
         last.record.destroy(last.object);
     }
+    ObserverLedger::BossGone(*self);
     delete self;
 }
 

@@ -10,8 +10,13 @@ namespace host {
 // for all of them, and the lookup of an interface by ID.
 class Boss final : public IPMUnknown {
 public:
+    struct Implementation {
+        FactoryRecord record;
+        IPMUnknown* object;
+    };
+
     // Starts with one reference and no implementations.
-    Boss();
+    explicit Boss(ClassID bossClass);
     Boss(const Boss&) = delete;
     Boss& operator=(const Boss&) = delete;
 
@@ -22,27 +27,32 @@ public:
     IPMUnknown* QueryInterface(PMIID iid) const override;
     void AddRef() const override;
     // At 0 the implementations are destroyed, last first, and then the boss itself. An implementation
-    // that queries or releases the boss while it goes does not destroy it a second time.
+    // that queries or releases the boss while it goes does not destroy it a second time. A boss still
+    // attached as an observer to a live subject when its implementations are gone is recorded and taken
+    // off the subject (ObserverLedger).
     void Release() const override;
 
     static int LiveCount();
+
+    ClassID Class() const { return mClass; }
 
     // Whether an implementation of the boss comes from the plug-in: such a boss must not outlive the
     // plug-in's module.
     bool RunsCodeOf(PluginID plugin) const;
 
+    // The instances, one per implementation ID, in the order of the class: its definition, then its
+    // add-ins.
+    const std::vector<Implementation>& Implementations() const { return mImplementations; }
+
 private:
     ~Boss();
 
-    struct Implementation {
-        FactoryRecord record;
-        IPMUnknown* object;
-    };
     struct Face {
         PMIID iid;
         IPMUnknown* object;
     };
 
+    ClassID mClass;
     std::vector<Implementation> mImplementations;
     std::vector<Face> mFaces;
     mutable int mReferences = 1;

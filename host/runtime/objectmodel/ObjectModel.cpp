@@ -190,7 +190,7 @@ IPMUnknown* ObjectModel::CreateBoss(ClassID id, PMIID iid) const {
     const ClassTable* table = mTables->FindClass(id);
     if (!table || (iid != IID_IUNKNOWN && !table->Has(iid)))
         return nullptr;
-    Boss* boss = new Boss;
+    Boss* boss = new Boss(id);
     for (const ClassInterface& each : table->Interfaces()) {
         const FactoryRecord* record = FindImplementation(each.impl);
         if (!record || !boss->Add(each.iid, *record)) {

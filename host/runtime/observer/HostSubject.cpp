@@ -1,7 +1,9 @@
 #include "runtime/observer/HostSubject.h"
 
 #include "runtime/Host.h"
+#include "runtime/objectmodel/Boss.h"
 #include "runtime/observer/LazyNotifications.h"
+#include "runtime/observer/ObserverLedger.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/observer/IObserver.h"
 
@@ -38,6 +40,8 @@ private:
 } // namespace
 
 HostSubject::~HostSubject() {
+    for (const Attachment& each : mAttachments)
+        ObserverLedger::Detached(each.observerBoss, *this);
     if (Host* current = Host::Current())
         current->PendingLazyNotifications().Forget(*this);
 }
@@ -64,6 +68,7 @@ void HostSubject::AttachObserver(IObserver* observer, ProtocolID protocol, PMIID
     if (!observer || Find(observer, protocol, observerIID, kind) != mAttachments.end())
         return;
     mAttachments.push_back({mNextSerial++, BossOf(observer), observerIID, protocol, kind});
+    ObserverLedger::Attached(mAttachments.back().observerBoss, *this);
 }
 
 void HostSubject::DetachObserver(IObserver* observer, ProtocolID protocol, PMIID observerIID,
@@ -72,9 +77,30 @@ void HostSubject::DetachObserver(IObserver* observer, ProtocolID protocol, PMIID
     if (found == mAttachments.end())
         return;
     const uint64 serial = found->serial;
+    const IPMUnknown* observerBoss = found->observerBoss;
     mAttachments.erase(found);
+    ObserverLedger::Detached(observerBoss, *this);
     if (Host* current = Host::Current())
         current->PendingLazyNotifications().Forget(*this, serial);
+}
+
+std::vector<std::pair<PMIID, ProtocolID>> HostSubject::DropObserverBoss(const IPMUnknown* observerBoss) {
+    std::vector<std::pair<PMIID, ProtocolID>> dropped;
+    Host* current = Host::Current();
+    std::erase_if(mAttachments, [&](const Attachment& each) {
+        if (each.observerBoss != observerBoss)
+            return false;
+        dropped.emplace_back(each.observerIID, each.protocol);
+        if (current)
+            current->PendingLazyNotifications().Forget(*this, each.serial);
+        return true;
+    });
+    return dropped;
+}
+
+ClassID HostSubject::BossClass() const {
+    const auto* boss = dynamic_cast<const Boss*>(GetBoss());
+    return boss ? boss->Class() : ClassID{};
 }
 
 bool16 HostSubject::IsAttached(IObserver* observer, ProtocolID protocol, PMIID observerIID,

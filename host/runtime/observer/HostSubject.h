@@ -5,6 +5,7 @@
 #include "sdk/observer/ISubject.h"
 #include "sdk/observer/LazyNotificationData.h"
 
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -39,6 +40,12 @@ public:
     // The idle step's delivery of the changes collected for one lazy attachment; nothing when it has been
     // detached meanwhile.
     void DeliverLazy(uint64 attachment, const LazyNotificationData& data);
+
+    // Removes every attachment of an observer boss that has gone (ObserverLedger) and answers the observer
+    // interface and protocol of each.
+    std::vector<std::pair<PMIID, ProtocolID>> DropObserverBoss(const IPMUnknown* observerBoss);
+    // The class of the subject's own boss.
+    ClassID BossClass() const;
 
 private:
     struct Attachment {

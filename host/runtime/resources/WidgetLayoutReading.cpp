@@ -1,5 +1,7 @@
 #include "runtime/resources/WidgetLayoutReading.h"
 
+#include "runtime/resources/StoredDataReading.h"
+
 #include <limits>
 
 namespace host {
@@ -23,7 +25,7 @@ PMRect ReadFrame(const Json& frame, const std::string& where) {
 }
 
 // What every widget has, panels and dialogs included: the widget ID and class, and optionally its frame,
-// resource ID and widgets; `level` is its depth in the layout, the panel or dialog 1.
+// resource ID, stored data and widgets; `level` is its depth in the layout, the panel or dialog 1.
 WidgetResource ReadIdentity(const Json& widget, const std::string& where, int level) {
     WidgetResource read;
     read.id = WidgetID{Number(Member(widget, where, "widgetID"), where + ".widgetID")};
@@ -32,6 +34,8 @@ WidgetResource ReadIdentity(const Json& widget, const std::string& where, int le
         read.frame = ReadFrame(widget["frame"], where + ".frame");
     if (widget.contains("rsrcID"))
         read.rsrcID = Number(widget["rsrcID"], where + ".rsrcID");
+    if (widget.contains("data"))
+        read.data = ReadStoredData(widget["data"], where + ".data");
     read.widgets = ReadWidgets(widget, where, level);
     return read;
 }
@@ -41,7 +45,7 @@ WidgetResource ReadWidget(const Json& widget, const std::string& where, int leve
         Fail(where, "lies deeper than " + std::to_string(kDeepestWidgetTree) + " levels of widgets");
     ExpectKeys(widget, where,
                {"widgetID", "class", "frame", "rsrcID", "text", "state", "items", "selected", "visible",
-                "enabled", "widgets"});
+                "enabled", "data", "widgets"});
     WidgetResource read = ReadIdentity(widget, where, level);
     if (widget.contains("text"))
         read.text = Text(widget["text"], where + ".text");
@@ -74,12 +78,12 @@ std::vector<WidgetResource> ReadWidgets(const Json& owner, const std::string& wh
 } // namespace
 
 WidgetResource ReadPanelLayout(const Json& panel, const std::string& where) {
-    ExpectKeys(panel, where, {"widgetID", "class", "frame", "rsrcID", "widgets"});
+    ExpectKeys(panel, where, {"widgetID", "class", "frame", "rsrcID", "data", "widgets"});
     return ReadIdentity(panel, where, 1);
 }
 
 DialogResource ReadDialogLayout(const Json& dialog, const std::string& where) {
-    ExpectKeys(dialog, where, {"resourceID", "widgetID", "class", "frame", "rsrcID", "widgets"});
+    ExpectKeys(dialog, where, {"resourceID", "widgetID", "class", "frame", "rsrcID", "data", "widgets"});
     return DialogResource{Number(Member(dialog, where, "resourceID"), where + ".resourceID"),
                           ReadIdentity(dialog, where, 1)};
 }

@@ -5,9 +5,9 @@
 
 namespace host {
 
-// "panels": [{"widgetID", "class", "frame", "rsrcID", "widgets"}]
+// "panels": [{"widgetID", "class", "frame", "rsrcID", "data", "widgets"}]
 WidgetResource ReadPanelLayout(const json_reading::Json& panel, const std::string& where);
-// "dialogs": [{"resourceID", "widgetID", "class", "frame", "rsrcID", "widgets"}]
+// "dialogs": [{"resourceID", "widgetID", "class", "frame", "rsrcID", "data", "widgets"}]
 DialogResource ReadDialogLayout(const json_reading::Json& dialog, const std::string& where);
 
 } // namespace host

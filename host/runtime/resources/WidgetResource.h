@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/resources/StoredData.h"
 #include "sdk/base/IDSpaces.h"
 #include "sdk/graphics/PMRect.h"
 
@@ -32,6 +33,8 @@ struct WidgetResource {
     std::optional<int32> selected;
     bool visible = true;
     bool enabled = true;
+    // Handed to the implementations' persistence functions once the whole layout is built.
+    std::vector<StoredData> data;
     // Into the panel data (1543), in order.
     std::vector<WidgetResource> widgets;
 };

@@ -1,5 +1,7 @@
 #include "runtime/stream/MemoryStream.h"
 
+#include "sdk/errors/ErrorUtils.h"
+
 #include <bit>
 
 namespace host {
@@ -28,8 +30,11 @@ template <class Unsigned> void MemoryStream::Xfer(Unsigned& value) {
         return;
     }
     // Once a read ran past the end, no later read takes anything, so values stay as they were.
-    if (!mGood || mBytes.size() - mPosition < kWidth) {
+    if (!mGood)
+        return;
+    if (mBytes.size() - mPosition < kWidth) {
         mGood = false;
+        ErrorUtils::PMSetGlobalErrorCode(kEndOfStreamError);
         return;
     }
     Unsigned read = 0;

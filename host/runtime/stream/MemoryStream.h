@@ -7,7 +7,8 @@
 namespace host {
 
 // A stream over a memory buffer, in the host's byte order (big-endian): write into one, then read the
-// same bytes back with another. A flag (XferBool) takes 16 bits, a real 64 (IEEE 754).
+// same bytes back with another. A flag (XferBool) takes 16 bits, a real 64 (IEEE 754). The first read
+// that runs past the end leaves kEndOfStreamError pending; no read takes anything after it.
 class MemoryStream : public IPMStream {
 public:
     // A writing stream.
@@ -16,6 +17,8 @@ public:
     explicit MemoryStream(std::vector<uint8> bytes);
 
     const std::vector<uint8>& Bytes() const { return mBytes; }
+    // The bytes a reading stream has not read yet.
+    std::size_t Unread() const { return mBytes.size() - mPosition; }
 
     bool16 IsReading() const override;
     bool16 IsWriting() const override;

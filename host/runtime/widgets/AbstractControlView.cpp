@@ -8,7 +8,6 @@
 #include "runtime/widgets/Window.h"
 #include "sdk/widgets/IPanorama.h"
 
-using host::CallArgument;
 using host::LogWidgetCall;
 using host::ViewTree;
 using host::Window;
@@ -67,7 +66,7 @@ void AbstractControlView::Init(WidgetID widgetID, const PMRect& frame, RsrcID rs
 }
 
 void AbstractControlView::Enable(bool16 enable, bool16 invalidate) {
-    LogWidgetCall(mWidgetID, "Enable(" + CallArgument(enable) + ", " + CallArgument(invalidate) + ")");
+    LogWidgetCall(mWidgetID, "Enable", enable, invalidate);
     if (AsFlag(enable) == mEnabled)
         return;
     mEnabled = AsFlag(enable);
@@ -79,12 +78,12 @@ void AbstractControlView::Enable(bool16 enable, bool16 invalidate) {
 }
 
 void AbstractControlView::Show(bool16 show) {
-    LogWidgetCall(mWidgetID, "Show(" + CallArgument(show) + ")");
+    LogWidgetCall(mWidgetID, "Show", show);
     ChangeVisibility(AsFlag(show));
 }
 
 void AbstractControlView::Hide() {
-    LogWidgetCall(mWidgetID, "Hide()");
+    LogWidgetCall(mWidgetID, "Hide");
     ChangeVisibility(kFalse);
 }
 

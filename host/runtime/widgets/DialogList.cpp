@@ -2,6 +2,7 @@
 
 #include "runtime/base/HexID.h"
 #include "runtime/widgets/WidgetBuilder.h"
+#include "runtime/widgets/WidgetTree.h"
 #include "sdk/widgets/IDialog.h"
 
 #include <algorithm>
@@ -35,14 +36,19 @@ IDialog* DialogList::Create(const ObjectModel& objects, const ResourceDescriptor
         return nullptr;
     const std::string where =
         "plug-in " + HexID(rsrcDescriptor.plugin) + " dialog " + std::to_string(rsrcDescriptor.id);
-    InterfacePtr<IDialog> dialog;
+    InterfacePtr<IControlView> root;
     try {
-        dialog = InterfacePtr<IDialog>(BuildWidgetTree(objects, layout->second, where).get());
+        root = BuildWidgetTree(objects, mDataBase, layout->second, where);
     } catch (const std::runtime_error& error) {
         mRecords.back().buildError = error.what();
     }
-    if (!dialog)
+    InterfacePtr<IDialog> dialog(root.get());
+    if (!dialog) {
+        // A layout without a dialog face is built and let go again, widgets and all.
+        if (root)
+            DropWidgetTree(mDataBase, root.get());
         return nullptr;
+    }
     mRecords.back().made = true;
     dialog->AddRef();
     mDialogs.push_back(Made{rsrcDescriptor.plugin, mRecords.size() - 1, dialog.get()});
@@ -75,6 +81,7 @@ void DialogList::Closed(const IDialog* dialog) {
     mRecords[made->record].closed = true;
     IDialog* going = made->dialog;
     mDialogs.erase(made);
+    DropWidgetTree(mDataBase, InterfacePtr<IControlView>(going).get());
     going->Release();
 }
 

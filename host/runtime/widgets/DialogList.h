@@ -13,6 +13,7 @@ class IDialog;
 
 namespace host {
 
+class DataBase;
 class ObjectModel;
 
 // One request to the dialog manager, with what became of the dialog.
@@ -32,10 +33,11 @@ struct DialogRecord {
 };
 
 // The plug-ins' dialog layouts and the dialogs made from them. The list holds each dialog until it is
-// closed; the records stay.
+// closed; the records stay. A dialog's widgets are objects of the application's database, as a panel's
+// are, until the dialog is closed.
 class DialogList {
 public:
-    DialogList() = default;
+    explicit DialogList(DataBase& dataBase) : mDataBase(dataBase) {}
     DialogList(const DialogList&) = delete;
     DialogList& operator=(const DialogList&) = delete;
     // Closes the open dialogs and releases all.
@@ -72,6 +74,7 @@ private:
     DialogRecord* RecordOf(const IDialog* dialog);
     template <class Predicate> void Release(Predicate goes);
 
+    DataBase& mDataBase;
     std::map<std::pair<PluginID, uint32>, WidgetResource> mLayouts;
     std::vector<DialogRecord> mRecords;
     std::vector<Made> mDialogs;

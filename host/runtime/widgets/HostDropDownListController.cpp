@@ -8,8 +8,7 @@
 namespace host {
 
 void HostDropDownListController::Select(int32 index, bool16 invalidate, bool16 notify) {
-    LogWidgetCall(WidgetIDOf(this), "Select(" + CallArgument(index) + ", " + CallArgument(invalidate) + ", " +
-                                        CallArgument(notify) + ")");
+    LogWidgetCall(WidgetIDOf(this), "Select", index, invalidate, notify);
     const InterfacePtr<IStringListControlData> entries(this);
     const int32 count = entries ? entries->Length() : 0;
     if (index < kNoSelection || index >= count)

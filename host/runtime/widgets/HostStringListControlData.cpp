@@ -7,14 +7,14 @@
 namespace host {
 
 void HostStringListControlData::AddString(const PMString& text, int32 atIndex) {
-    LogWidgetCall(WidgetIDOf(this), "AddString(" + CallArgument(text) + ", " + CallArgument(atIndex) + ")");
+    LogWidgetCall(WidgetIDOf(this), "AddString", text, atIndex);
     const int32 index = atIndex < 0 || atIndex > Length() ? Length() : atIndex;
     mEntries.insert(mEntries.begin() + index, text);
     TellDropDown(index, +1);
 }
 
 void HostStringListControlData::RemoveString(int32 index) {
-    LogWidgetCall(WidgetIDOf(this), "RemoveString(" + CallArgument(index) + ")");
+    LogWidgetCall(WidgetIDOf(this), "RemoveString", index);
     if (index < 0 || index >= Length())
         return;
     mEntries.erase(mEntries.begin() + index);

@@ -7,8 +7,7 @@ namespace host {
 
 void HostTextControlData::SetString(const PMString& text, bool16 invalidate, bool16 notify,
                                     bool16 immediate) {
-    LogWidgetCall(WidgetIDOf(this), "SetString(" + CallArgument(text) + ", " + CallArgument(invalidate) +
-                                        ", " + CallArgument(notify) + ", " + CallArgument(immediate) + ")");
+    LogWidgetCall(WidgetIDOf(this), "SetString", text, invalidate, notify, immediate);
     mText = text;
     if (notify)
         BroadcastWidgetChange(this, kTextChangedMessage, kTextControlProtocol);

@@ -6,8 +6,7 @@
 namespace host {
 
 void HostTriStateControlData::SetState(int32 state, bool16 invalidate, bool16 notify) {
-    LogWidgetCall(WidgetIDOf(this), "SetState(" + CallArgument(state) + ", " + CallArgument(invalidate) +
-                                        ", " + CallArgument(notify) + ")");
+    LogWidgetCall(WidgetIDOf(this), "SetState", state, invalidate, notify);
     mState = state;
     if (!notify)
         return;

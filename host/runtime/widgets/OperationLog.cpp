@@ -3,7 +3,7 @@
 namespace host {
 
 void OperationLog::Record(std::string line) {
-    if (mQuietDepth == 0)
+    if (IsRecording())
         mLines.push_back(std::move(line));
 }
 

@@ -9,7 +9,13 @@ namespace host {
 // ("0x81C45 SetState(2, 1, 0)"), for tests and the demo host to read.
 class OperationLog {
 public:
+    enum class Recording { kOn, kOff };
+
     void Record(std::string line);
+    // A log switched off records nothing until it is switched on again; it starts on.
+    void SetRecording(Recording recording) { mRecording = recording; }
+    // Whether a call now would be recorded: switched on and not quiet. Callers format a line only then.
+    bool IsRecording() const { return mRecording == Recording::kOn && mQuietDepth == 0; }
     const std::vector<std::string>& Lines() const { return mLines; }
     void Clear() { mLines.clear(); }
 
@@ -27,6 +33,7 @@ public:
 
 private:
     std::vector<std::string> mLines;
+    Recording mRecording = Recording::kOn;
     int mQuietDepth = 0;
 };
 

@@ -1,27 +1,19 @@
 #include "runtime/widgets/PanelList.h"
 
 #include "runtime/base/HexID.h"
-#include "runtime/database/DataBase.h"
+#include "runtime/objectmodel/Boss.h"
 #include "runtime/widgets/WidgetBuilder.h"
+#include "runtime/widgets/WidgetTree.h"
 #include "runtime/widgets/WidgetTreeAttachment.h"
 #include "runtime/widgets/WindowList.h"
+#include "sdk/observer/IObserver.h"
 #include "sdk/widgets/IControlView.h"
 
 #include <stdexcept>
 
 namespace host {
 
-namespace {
-
-// A database holds the panel's boss itself.
-void Hold(DataBase& dataBase, IControlView* view, ClassID boss) {
-    const InterfacePtr<IPMUnknown> panelBoss(view->QueryInterface(IID_IUNKNOWN));
-    dataBase.Hold(panelBoss.get(), boss);
-}
-
-} // namespace
-
-PanelList::PanelList(WindowList& windows) : mWindows(windows), mDataBase(std::make_unique<DataBase>()) {}
+PanelList::PanelList(WindowList& windows, DataBase& dataBase) : mWindows(windows), mDataBase(dataBase) {}
 
 PanelList::~PanelList() {
     Clear();
@@ -34,9 +26,8 @@ void PanelList::Build(const ObjectModel& objects, PluginID owner,
         if (Find(each.id))
             throw std::runtime_error(where + " widget " + HexID(each.id) +
                                      ": another panel has this widget ID");
-        InterfacePtr<IControlView> view = BuildWidgetTree(objects, each, where);
-        Hold(*mDataBase, view.get(), each.boss);
-        mPanels.push_back(Panel{owner, each.boss, view.forget(), true, false});
+        InterfacePtr<IControlView> view = BuildWidgetTree(objects, mDataBase, each, where);
+        mPanels.push_back(Panel{owner, view.forget(), false});
     }
 }
 
@@ -59,23 +50,12 @@ IControlView* PanelList::Find(WidgetID id) const {
 
 UID PanelList::GetUID(WidgetID id) const {
     const Panel* panel = FindPanel(id);
-    return panel ? mDataBase->GetUID(panel->view) : kInvalidUID;
+    return panel ? mDataBase.GetUID(panel->view) : kInvalidUID;
 }
 
 void PanelList::TakeOutOfDataBase(WidgetID id) {
-    if (Panel* panel = FindPanel(id)) {
-        panel->persistent = false;
-        RenewDataBase();
-    }
-}
-
-void PanelList::RenewDataBase() {
-    auto renewed = std::make_unique<DataBase>();
-    for (const Panel& each : mPanels) {
-        if (each.persistent)
-            Hold(*renewed, each.view, each.boss);
-    }
-    mDataBase = std::move(renewed);
+    if (const Panel* panel = FindPanel(id))
+        mDataBase.Drop(mDataBase.GetUID(panel->view));
 }
 
 bool PanelList::IsOpen(WidgetID id) const {
@@ -98,7 +78,7 @@ bool PanelList::Show(WidgetID id) {
 void PanelList::Close(UID uid) {
     mCloseRequests.push_back(uid);
     for (Panel& each : mPanels) {
-        if (each.open && uid != kInvalidUID && mDataBase->GetUID(each.view) == uid)
+        if (each.open && uid != kInvalidUID && mDataBase.GetUID(each.view) == uid)
             ClosePanel(each);
     }
 }
@@ -121,13 +101,18 @@ template <class Predicate> void PanelList::Release(Predicate goes) {
         going.push_back(each);
         return true;
     });
-    RenewDataBase();
-    for (auto each = going.rbegin(); each != going.rend(); ++each)
+    for (auto each = going.rbegin(); each != going.rend(); ++each) {
+        DropWidgetTree(mDataBase, each->view);
         each->view->Release();
+    }
 }
 
 void PanelList::ForgetPlugIn(PluginID owner) {
     Release([&](const Panel& each) { return each.owner == owner; });
+    mDataBase.DropWhere([&](const IPMUnknown* boss) {
+        const auto* hostBoss = dynamic_cast<const Boss*>(boss);
+        return hostBoss && hostBoss->RunsCodeOf(owner);
+    });
 }
 
 void PanelList::Clear() {

@@ -3,7 +3,6 @@
 #include "runtime/resources/WidgetResource.h"
 #include "sdk/base/IPMUnknown.h"
 
-#include <memory>
 #include <vector>
 
 class IControlView;
@@ -19,13 +18,13 @@ class WindowList;
 // widgets and its observer; closing it detaches them, hides the view and closes the window
 // (WidgetTreeAttachment.h).
 //
-// The panels are persistent objects of the application's database, which the list keeps: GetUID of a
-// panel answers its UID there, from 1 up in the order the panels were built. When panels leave the list,
-// or a test takes one out of the database (its UID is then kInvalidUID), the database is made anew and
-// the panels that stay get new UIDs in their order.
+// A panel and its widgets are persistent objects of the application's database (the user interface's),
+// under UIDs given as the layout is built, which stay the same for the panel's life: a panel that leaves
+// takes its widgets (those made at run time and added to it included) out of the database, and the others
+// keep theirs. A test may take a panel's own boss out of the database (its UID is then kInvalidUID).
 class PanelList {
 public:
-    explicit PanelList(WindowList& windows);
+    PanelList(WindowList& windows, DataBase& dataBase);
     PanelList(const PanelList&) = delete;
     PanelList& operator=(const PanelList&) = delete;
     // Closes the open panels and releases all.
@@ -49,16 +48,15 @@ public:
     // The UIDs that Close was asked for, in order.
     const std::vector<UID>& CloseRequests() const { return mCloseRequests; }
 
-    // Closes and releases the panels of the plug-in (before its module goes), or all.
+    // Closes and releases the panels of the plug-in (before its module goes), or all. Whatever else of the
+    // database runs the plug-in's code (a widget made at run time and never added to a panel) goes too.
     void ForgetPlugIn(PluginID owner);
     void Clear();
 
 private:
     struct Panel {
         PluginID owner;
-        ClassID boss;
         IControlView* view; // one reference
-        bool persistent;
         bool open;
     };
 
@@ -66,11 +64,10 @@ private:
     const Panel* FindPanel(WidgetID id) const;
     void ClosePanel(Panel& panel);
     template <class Predicate> void Release(Predicate goes);
-    void RenewDataBase();
 
     WindowList& mWindows;
     std::vector<Panel> mPanels;
-    std::unique_ptr<DataBase> mDataBase;
+    DataBase& mDataBase;
     std::vector<UID> mCloseRequests;
 };
 

@@ -42,6 +42,7 @@ IActionManager* UserInterface::QueryActionManager() {
 void UserInterface::CloseAll() {
     mDialogs.Clear();
     mPanels.Clear();
+    mWidgetDataBase.DropWhere([](const IPMUnknown*) { return true; });
     if (mActionManager)
         std::exchange(mActionManager, nullptr)->Release();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/database/DataBase.h"
 #include "runtime/widgets/DialogList.h"
 #include "runtime/widgets/HandleLedger.h"
 #include "runtime/widgets/OperationLog.h"
@@ -13,12 +14,12 @@ namespace host {
 class ObjectModel;
 struct ResourceSet;
 
-// The host's user interface: the plug-ins' panels and dialogs and what the host's user-interface objects
-// were asked to do. The Host owns it; its implementations read and record here, so their bosses can be
-// rebuilt at any time.
+// The host's user interface: the plug-ins' panels and dialogs, the application's database that holds
+// their widgets, and what the host's user-interface objects were asked to do. The Host owns it; its
+// implementations read and record here, so their bosses can be rebuilt at any time.
 class UserInterface {
 public:
-    explicit UserInterface(const ObjectModel& objects) : mObjects(objects) {}
+    explicit UserInterface(const ObjectModel& objects) : mObjects(objects), mDialogs(mWidgetDataBase) {}
     ~UserInterface();
     UserInterface(const UserInterface&) = delete;
     UserInterface& operator=(const UserInterface&) = delete;
@@ -33,6 +34,8 @@ public:
     PanelList& Panels() { return mPanels; }
     // The windows of the open panels.
     WindowList& Windows() { return mWindows; }
+    // Where the widgets of the panels and dialogs live.
+    DataBase& WidgetDataBase() { return mWidgetDataBase; }
     DialogList& Dialogs() { return mDialogs; }
     // Enable, show, hide and the data changes of every widget: "0x81C45 SetState(2, 1, 0)".
     OperationLog& WidgetCalls() { return mWidgetCalls; }
@@ -49,8 +52,8 @@ public:
     // Closes and releases the plug-in's panels and dialogs and drops its dialog layouts, before its module
     // goes.
     void ForgetPlugIn(PluginID plugin);
-    // Closes and releases every panel and dialog and releases the action manager, while the session is
-    // still there.
+    // Closes and releases every panel and dialog, empties the widget database and releases the action
+    // manager, while the session is still there.
     void CloseAll();
 
 private:
@@ -60,9 +63,11 @@ private:
     OperationLog mMenuPopUps;
     HandleLedger mHandles;
     IActionManager* mActionManager = nullptr; // one reference
-    // Before the panels, which close their windows when they go.
+    // Before the lists: the panels close their windows when they go, and the lists take their widgets out
+    // of the database as they go.
     WindowList mWindows;
-    PanelList mPanels{mWindows};
+    DataBase mWidgetDataBase;
+    PanelList mPanels{mWindows, mWidgetDataBase};
     DialogList mDialogs;
 };
 

@@ -1,7 +1,9 @@
 #include "runtime/widgets/WidgetBuilder.h"
 
 #include "runtime/base/HexID.h"
+#include "runtime/database/DataBase.h"
 #include "runtime/objectmodel/ObjectModel.h"
+#include "runtime/widgets/StoredDataHandOver.h"
 #include "runtime/widgets/ViewTree.h"
 #include "sdk/widgets/IDropDownListController.h"
 #include "sdk/widgets/IPanelControlData.h"
@@ -48,38 +50,72 @@ void FillData(const IControlView* view, const WidgetResource& layout, const std:
     }
 }
 
-InterfacePtr<IControlView> BuildWidget(const ObjectModel& objects, const WidgetResource& layout, bool visible,
-                                       const std::string& where, int level) {
-    const std::string here = where + " widget " + HexID(layout.id);
-    if (level > kDeepestWidgetTree)
-        Fail(here, "lies deeper than " + std::to_string(kDeepestWidgetTree) + " levels of widgets");
-    InterfacePtr<IControlView> view(
-        static_cast<IControlView*>(objects.CreateBoss(layout.boss, IControlView::kDefaultIID)));
-    if (!view)
-        Fail(here, "class " + HexID(layout.boss) +
-                       " cannot be built as a widget: it is unknown, carries no control view (1537) or an "
-                       "implementation could not be created");
-    view->Init(layout.id, layout.frame, layout.rsrcID);
-    FillData(view.get(), layout, here);
-    if (!visible)
-        view->Hide();
-    if (!layout.enabled)
-        view->Enable(kFalse, kFalse);
-    if (!layout.widgets.empty()) {
-        const auto panel = Need<IPanelControlData>(view.get(), layout, here, "widgets");
-        for (const WidgetResource& each : layout.widgets)
-            panel->AddWidget(BuildWidget(objects, each, each.visible, here + " >", level + 1).get(), -1,
-                             /*invalidate=*/kFalse);
+// One layout as it is built. Until Keep, the widgets it put into the database leave it again when it
+// goes, so a layout that fails leaves nothing behind.
+class LayoutBuild {
+public:
+    LayoutBuild(const ObjectModel& objects, DataBase& dataBase) : mObjects(objects), mDataBase(dataBase) {}
+    ~LayoutBuild() {
+        if (!mKept) {
+            for (auto uid = mHeld.rbegin(); uid != mHeld.rend(); ++uid)
+                mDataBase.Drop(*uid);
+        }
     }
-    return view;
-}
+    LayoutBuild(const LayoutBuild&) = delete;
+    LayoutBuild& operator=(const LayoutBuild&) = delete;
+
+    InterfacePtr<IControlView> Widget(const WidgetResource& layout, bool visible, const std::string& where,
+                                      int level) {
+        const std::string here = where + " widget " + HexID(layout.id);
+        if (level > kDeepestWidgetTree)
+            Fail(here, "lies deeper than " + std::to_string(kDeepestWidgetTree) + " levels of widgets");
+        InterfacePtr<IControlView> view(
+            static_cast<IControlView*>(mObjects.CreateBoss(layout.boss, IControlView::kDefaultIID)));
+        if (!view)
+            Fail(here,
+                 "class " + HexID(layout.boss) +
+                     " cannot be built as a widget: it is unknown, carries no control view (1537) or an "
+                     "implementation could not be created");
+        const InterfacePtr<IPMUnknown> boss(view.get(), IID_IUNKNOWN);
+        mHeld.push_back(mDataBase.Hold(boss.get(), layout.boss));
+        mBuilt.push_back(BuiltWidget{&layout, view.get(), here});
+        view->Init(layout.id, layout.frame, layout.rsrcID);
+        FillData(view.get(), layout, here);
+        if (!visible)
+            view->Hide();
+        if (!layout.enabled)
+            view->Enable(kFalse, kFalse);
+        if (!layout.widgets.empty()) {
+            const auto panel = Need<IPanelControlData>(view.get(), layout, here, "widgets");
+            for (const WidgetResource& each : layout.widgets)
+                panel->AddWidget(Widget(each, each.visible, here + " >", level + 1).get(), -1,
+                                 /*invalidate=*/kFalse);
+        }
+        return view;
+    }
+
+    // Once every widget exists and has its UID, so that stored data may name any of them.
+    void HandOverStoredData() const { host::HandOverStoredData(mBuilt, mDataBase); }
+
+    void Keep() { mKept = true; }
+
+private:
+    const ObjectModel& mObjects;
+    DataBase& mDataBase;
+    std::vector<UID> mHeld;
+    std::vector<BuiltWidget> mBuilt;
+    bool mKept = false;
+};
 
 } // namespace
 
-InterfacePtr<IControlView> BuildWidgetTree(const ObjectModel& objects, const WidgetResource& layout,
-                                           const std::string& where) {
-    InterfacePtr<IControlView> root = BuildWidget(objects, layout, /*visible=*/false, where, 1);
+InterfacePtr<IControlView> BuildWidgetTree(const ObjectModel& objects, DataBase& dataBase,
+                                           const WidgetResource& layout, const std::string& where) {
+    LayoutBuild build(objects, dataBase);
+    InterfacePtr<IControlView> root = build.Widget(layout, /*visible=*/false, where, 1);
+    build.HandOverStoredData();
     ViewTree::ForEach(root.get(), [](IControlView* view) { view->DoPostCreate(); });
+    build.Keep();
     return root;
 }
 

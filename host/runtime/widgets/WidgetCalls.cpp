@@ -15,9 +15,21 @@ WidgetID WidgetIDOf(const IPMUnknown* widget) {
     return view ? view->GetWidgetID() : WidgetID{};
 }
 
-void LogWidgetCall(WidgetID widget, const std::string& call) {
-    if (Host* current = Host::Current())
-        current->UI().WidgetCalls().Record(HexID(widget) + " " + call);
+OperationLog* RecordingWidgetLog() {
+    Host* current = Host::Current();
+    OperationLog* log = current ? &current->UI().WidgetCalls() : nullptr;
+    return log && log->IsRecording() ? log : nullptr;
+}
+
+std::string FormatWidgetCall(WidgetID widget, const char* operation,
+                             std::initializer_list<std::string> arguments) {
+    std::string line = HexID(widget) + " " + operation + "(";
+    for (const std::string& each : arguments) {
+        if (&each != arguments.begin())
+            line += ", ";
+        line += each;
+    }
+    return line + ")";
 }
 
 std::string CallArgument(int32 value) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "sdk/base/HostAPI.h"
 #include "sdk/graphics/PMPoint.h"
 #include "sdk/graphics/WindowSystemTypes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+class IPMStream;
 
 // A rectangle by its four edges; y grows downwards, so top <= bottom for a rectangle that is not empty.
 class PMRect {
@@ -64,6 +67,9 @@ public:
     SysRect ToSys() const {
         return SysRect{SysEdge(mLeft), SysEdge(mTop), SysEdge(mRight), SysEdge(mBottom)};
     }
+
+    // The four edges through the stream as reals: left, top, right, bottom.
+    HOST_API void ReadWrite(IPMStream* stream);
 
     constexpr bool operator==(const PMRect&) const = default;
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+class IPMStream;
 class WideString;
 
 // The host's text type: UTF-16 text that may be a string key. A translatable text is a key until it is
@@ -64,6 +65,15 @@ public:
     // caseSensitive both are compared in their full Unicode case folding, so "Straße" equals "STRASSE"
     // and "anna" equals "Anna".
     int32 Compare(bool16 caseSensitive, const PMString& other) const;
+
+    // The text through the stream in the host's Unicode form: a 32-bit count of UTF-16 units, then each
+    // unit as a 16-bit transfer. A read that fails (see IPMStream) leaves the text as it was; the
+    // translation flags stay in either direction.
+    void ReadWrite(IPMStream* stream);
+    // Reads the platform form of older data (a 32-bit count of bytes, then the bytes in the platform
+    // encoding: UTF-8, the only one of this host, whatever the encoding argument says) and writes the
+    // Unicode form of ReadWrite. The flag is the host's further argument; it changes nothing here.
+    void ReadPlatformWriteUnicode(IPMStream* stream, int32 encoding, bool16 flag);
 
     bool operator==(const PMString& other) const { return mText == other.mText; }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+class IPMStream;
 class PMString;
 
 // The host's plain Unicode text, indexed by code point.
@@ -32,6 +33,10 @@ public:
     void replace(int32 position, int32 count, const WideString& with);
     void Append(char32_t codePoint) { mText.push_back(codePoint); }
     void Append(const WideString& text) { mText += text.mText; }
+
+    // The text through the stream in the Unicode form of PMString::ReadWrite (as UTF-16), so either type
+    // reads what the other wrote. A read that fails leaves the text as it was.
+    void ReadWrite(IPMStream* stream);
 
     bool operator==(const WideString& other) const { return mText == other.mText; }
 

@@ -90,6 +90,45 @@ TEST_F(DataBaseTest, ClosingADocumentReleasesEveryObjectOfItsDataBase) {
     EXPECT_TRUE(TheHost().OpenDocuments().All().empty());
 }
 
+TEST_F(DataBaseTest, ManyObjectsAreEachFoundByUIDAndByObjectUntilDropped) {
+    host::DataBase dataBase;
+    std::vector<InterfacePtr<IPMUnknown>> made;
+    for (int i = 0; i < 2000; ++i)
+        made.emplace_back(dataBase.NewObject(kNoteBoss, kSecondIID));
+    for (int i = 0; i < 2000; i += 3)
+        dataBase.Drop(static_cast<UID>(i + 1));
+
+    for (int i = 0; i < 2000; ++i) {
+        const UID uid = static_cast<UID>(i + 1);
+        const bool dropped = i % 3 == 0;
+        InterfacePtr<IPMUnknown> found(dataBase.Instantiate(uid, kFirstIID));
+        EXPECT_EQ(found.get() != nullptr, !dropped) << uid;
+        EXPECT_EQ(dataBase.GetUID(made[i].get()), dropped ? kInvalidUID : uid);
+        EXPECT_EQ(dataBase.GetClass(uid), dropped ? ClassID{} : kNoteBoss);
+        if (found) {
+            EXPECT_EQ(dataBase.GetUID(found.get()), uid) << "any interface of the boss names it";
+        }
+    }
+    InterfacePtr<IPMUnknown> next(dataBase.NewObject(kNoteBoss, kFirstIID));
+    EXPECT_EQ(dataBase.GetUID(next.get()), 2001u) << "a dropped UID is not given again";
+    InterfacePtr<IPMUnknown> boss(next.get(), IID_IUNKNOWN);
+    EXPECT_EQ(dataBase.Hold(boss.get(), kNoteBoss), 2001u) << "a boss held already keeps its UID";
+}
+
+TEST_F(DataBaseTest, ADataBaseReleasesItsObjectsLastMadeFirst) {
+    TheHost().Objects().RegisterImplementation(TracedRecord<0xC>());
+    TheHost().Objects().RegisterImplementation(TracedRecord<0xD>());
+    TheHost().Objects().DefineClass(ClassID{0x9601}, "c", {{kFirstIID, ImplementationID{0xC}}});
+    TheHost().Objects().DefineClass(ClassID{0x9602}, "d", {{kFirstIID, ImplementationID{0xD}}});
+    {
+        host::DataBase dataBase;
+        for (ClassID each : {ClassID{0x9601}, ClassID{0x9602}, ClassID{0x9601}})
+            InterfacePtr<IPMUnknown>(dataBase.NewObject(each, kFirstIID));
+        Trace().clear();
+    }
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"-C", "-D", "-C"}));
+}
+
 TEST_F(DataBaseTest, DocumentsCloseWhenTheSessionEnds) {
     TheHost().EndSession();
     EXPECT_TRUE(TheHost().OpenDocuments().All().empty());

@@ -1,5 +1,6 @@
 #include "sdk/files/StreamUtil.h"
 
+#include "sdk/errors/ErrorUtils.h"
 #include "tests/support/TempFileSystemRoot.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,8 @@ TEST_F(FileStreamTest, WhatIsWrittenReadsBackInTheHostByteOrder) {
 
     in->XferByte(byte);
     EXPECT_FALSE(in->IsGood());
+    EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kEndOfStreamError);
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
 }
 
 TEST_F(FileStreamTest, WritingEmptiesAnExistingFile) {

@@ -1,6 +1,7 @@
 #include "sdk/graphics/ImageReader.h"
 
 #include "runtime/stream/MemoryStream.h"
+#include "sdk/errors/ErrorUtils.h"
 #include "tests/support/PNGBytes.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,12 @@ namespace {
 
 using Bytes = std::vector<uint8>;
 
+// Reading a whole file is no failure: nothing may be left pending for the caller.
 bool Open(ImageReader& oReader, const Bytes& iBytes) {
     host::MemoryStream stream(iBytes);
-    return oReader.Open(&stream) != kFalse;
+    const bool opened = oReader.Open(&stream) != kFalse;
+    EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);
+    return opened;
 }
 
 TEST(ImageReaderTest, ReadsTheAttributesOfEachKindOfPixel) {

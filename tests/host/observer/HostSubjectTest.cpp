@@ -1,4 +1,5 @@
 #include "runtime/observer/Notifications.h"
+#include "runtime/observer/ObserverLedger.h"
 #include "tests/host/observer/SubjectFixture.h"
 
 #include <string>
@@ -131,14 +132,56 @@ TEST_F(HostSubjectTest, AnObserverThatReleasesTheLastHoldOfTheSubjectWhileToldFi
     EXPECT_EQ(Log(), (Strings{"A 0x7", "B 0x7"}));
 }
 
-TEST_F(HostSubjectTest, AnAttachmentKeepsNoHoldOnTheObserversBoss) {
+// An attachment keeps no hold on the observer's boss, which may go at any time; only one that goes while
+// still attached to a live subject is recorded (and taken off the subject).
+struct GoingCase {
+    const char* name;
+    bool detachFirst;
+    bool subjectGoesFirst;
+    std::vector<std::string> records;
+};
+
+const GoingCase kGoingCases[] = {
+    {"DetachedFirst", true, false, {}},
+    {"AfterItsSubject", false, true, {}},
+    {"StillAttached",
+     false,
+     false,
+     {"a boss of class 0x9500 went while attached to a subject of class 0x9510 as observer 0x11A for "
+      "protocol "
+      "0x7000",
+      "a boss of class 0x9500 went while attached to a subject of class 0x9510 as observer 0x81C28 for "
+      "protocol 0x7001"}},
+};
+
+class ObserverGoingTest : public SubjectFixture, public testing::WithParamInterface<GoingCase> {};
+
+TEST_P(ObserverGoingTest, IsRecordedOnlyWhileStillAttachedToALiveSubject) {
+    const GoingCase& c = GetParam();
     auto observer = NewRecordingObserver("A");
     mSubject->AttachObserver(observer.get(), kProtocol, IObserver::kDefaultIID);
-    const int liveBefore = host::ObjectModel::LiveBossCount();
+    InterfacePtr<IObserver> second(observer.get(), SecondRecordingObserver::kIID);
+    mSubject->AttachObserver(second.get(), kOtherProtocol, SecondRecordingObserver::kIID);
+    second.reset();
+    if (c.detachFirst) {
+        mSubject->DetachObserver(observer.get(), kProtocol, IObserver::kDefaultIID);
+        mSubject->DetachObserver(observer.get(), kOtherProtocol, SecondRecordingObserver::kIID);
+    }
+    if (c.subjectGoesFirst)
+        mSubject.reset();
     observer.reset();
-    EXPECT_EQ(host::ObjectModel::LiveBossCount(), liveBefore - 1);
-    // The subject goes without touching the observer it was never told about.
+
+    EXPECT_EQ(host::ObserverLedger::GoneWhileAttached(), c.records);
+    host::ObserverLedger::ClearRecords();
+    if (mSubject) {
+        mSubject->Change(kChange, kProtocol);
+        mSubject->Change(kChange, kOtherProtocol);
+        EXPECT_TRUE(Log().empty()) << "the subject reaches no observer that has gone";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ObserverGoingTest, testing::ValuesIn(kGoingCases),
+                         [](const testing::TestParamInfo<GoingCase>& info) { return info.param.name; });
 
 TEST_F(HostSubjectTest, LazyObserversHearTheMergedChangesOncePerProtocolAtTheIdleStep) {
     auto lazy = NewRecordingObserver("L");

@@ -91,6 +91,38 @@ TEST(WidgetLayoutReadingTest, ReadsADialogByItsResourceID) {
     EXPECT_FALSE(resources.dialogs[0].layout.widgets[0].text.has_value());
 }
 
+TEST(WidgetLayoutReadingTest, ReadsStoredDataPerImplementationInOrder) {
+    const ResourceSet resources = ResourceSet::FromJson(R"({
+        "panels": [{"widgetID": "0x81C21", "class": "0x9601", "data": {"0x81C50": [{"real": 20}]}, "widgets": [
+            {"widgetID": "0x81C47", "class": "0x9610", "data": {"0x81C52": [
+                {"flag": true}, {"i16": -3}, {"i32": -4}, {"i32": "0xFFFFFFFF"}, {"real": 18.5},
+                {"string": "0x81C20Title"}, {"platformString": "T\u00e4g"}, {"uid": "0x81C21"}, {"uid": "0"}]}}]}]
+    })");
+    using Kind = host::StoredValue::Kind;
+    const WidgetResource& panel = resources.panels[0];
+    ASSERT_EQ(panel.data.size(), 1u);
+    EXPECT_EQ(panel.data[0].implementation, ImplementationID{0x81C50});
+    EXPECT_EQ(panel.data[0].values[0].real, 20.0);
+    const auto& values = panel.widgets[0].data.at(0).values;
+    ASSERT_EQ(values.size(), 9u);
+    EXPECT_EQ(values[0].kind, Kind::kFlag);
+    EXPECT_EQ(values[0].whole, 1);
+    EXPECT_EQ(values[1].kind, Kind::kInt16);
+    EXPECT_EQ(values[1].whole, -3);
+    EXPECT_EQ(values[2].kind, Kind::kInt32);
+    EXPECT_EQ(values[2].whole, -4);
+    EXPECT_EQ(values[3].whole, -1) << "an ID string gives the 32 bits as they stand";
+    EXPECT_EQ(values[4].kind, Kind::kReal);
+    EXPECT_EQ(values[4].real, 18.5);
+    EXPECT_EQ(values[5].kind, Kind::kString);
+    EXPECT_EQ(values[5].text, "0x81C20Title");
+    EXPECT_EQ(values[6].kind, Kind::kPlatformString);
+    EXPECT_EQ(values[6].text, "T\xC3\xA4g");
+    EXPECT_EQ(values[7].kind, Kind::kUID);
+    EXPECT_EQ(values[7].widget, WidgetID{0x81C21});
+    EXPECT_EQ(values[8].widget, WidgetID{});
+}
+
 TEST(WidgetLayoutReadingTest, NamesWhatIsWrong) {
     const RejectedResources cases[] = {
         {R"({"panels": {}})", "panels: must be an array"},
@@ -147,6 +179,45 @@ TEST(WidgetLayoutReadingTest, ALayoutNestsWidgetsAtMost64LevelsDeep) {
         // per widget, below the top level's object and the panels' array.
         {NestedLayout("panels", 10000),
          NestedPlace("panels", 128) + "arrays and objects nest deeper than 256 levels"},
+    };
+    ExpectEachRejected(cases);
+}
+
+TEST(WidgetLayoutReadingTest, NamesWhatIsWrongInStoredData) {
+    const RejectedResources cases[] = {
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "data": []}]})",
+         "panels[0].data: must be an object of implementation IDs"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "data": {"impl": []}}]})",
+         "panels[0].data.impl: \"impl\" is no 32-bit number"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "data": {"0x10": [], "16": []}}]})",
+         "has stored data under another key already"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "data": {"0x10": {"i32": 1}}}]})",
+         "data.0x10: must be an array"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "data": {"0x10": [7]}}]})",
+         "data.0x10[0]: must be an object of one key"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "data": {"0x10": [{"i32": 1, "i16": 2}]}}]})",
+         "data.0x10[0]: must be an object of one key"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "data": {"0x10": [{"int": 1}]}}]})",
+         "data.0x10[0]: unknown kind \"int\""},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "data": {"0x10": [{"flag": 1}]}}]})",
+         "data.0x10[0].flag: must be true or false"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "data": {"0x10": [{"i16": 32768}]}}]})",
+         "data.0x10[0].i16: must be a whole number from -32768 to 32767"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "data": {"0x10": [{"i32": 2147483648}]}}]})",
+         "data.0x10[0].i32: must be a whole number from -2147483648 to 2147483647"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "data": {"0x10": [{"i32": "0x100000000"}]}}]})",
+         "data.0x10[0].i32: \"0x100000000\" is no 32-bit number"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "data": {"0x10": [{"i32": 1.5}]}}]})",
+         "data.0x10[0].i32: must be a whole number"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "data": {"0x10": [{"real": "1"}]}}]})",
+         "data.0x10[0].real: must be a number"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "data": {"0x10": [{"string": 1}]}}]})",
+         "data.0x10[0].string: must be a string"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "data": {"0x10": [{"uid": 5}]}}]})",
+         "data.0x10[0].uid: must be a string"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "widgets": [
+            {"widgetID": "0x2", "class": "0x141", "data": {"0x10": [{"platformString": null}]}}]}]})",
+         "panels[0].widgets[0].data.0x10[0].platformString: must be a string"},
     };
     ExpectEachRejected(cases);
 }

@@ -108,9 +108,11 @@ TEST_F(DialogManagerTest, WithoutAUsableLayoutNoDialogIsMadeAndTheRequestIsStill
          "interface 1591"},
     };
     for (const Case& each : cases) {
+        const int liveBefore = host::ObjectModel::LiveBossCount();
         EXPECT_EQ(Create(each.plugIn, each.type, each.resourceID), nullptr) << each.name;
         EXPECT_FALSE(Dialogs().Records().back().made) << each.name;
         EXPECT_EQ(Dialogs().Records().back().buildError, each.buildError) << each.name;
+        EXPECT_EQ(host::ObjectModel::LiveBossCount(), liveBefore) << each.name << ": what was built is gone";
     }
 }
 

@@ -6,6 +6,7 @@
 #include "sdk/widgets/IStringListControlData.h"
 #include "sdk/widgets/ITextControlData.h"
 #include "sdk/widgets/ITriStateControlData.h"
+#include "tests/host/objectmodel/TracedImplementation.h"
 #include "tests/host/widgets/PanelFixture.h"
 
 #include <gmock/gmock.h>
@@ -91,28 +92,71 @@ TEST_F(PanelsTest, ClosingByUIDDetachesTheObserverAndHidesThePanel) {
 TEST_F(PanelsTest, APanelTakenOutOfTheDataBaseHasNoUIDAndCannotBeClosedByOne) {
     TheHost().LoadResources(host::ResourceSet::FromJson(
         R"({"pluginID": "0x81C20", "panels": [{"widgetID": "0x81C22", "class": "0x140"}]})"));
-    EXPECT_EQ(UI().Panels().GetUID(WidgetID{0x81C22}), UID{2});
+    EXPECT_EQ(UI().Panels().GetUID(WidgetID{0x81C22}), UID{7});
     UI().Panels().Show(kPanel);
 
     UI().Panels().TakeOutOfDataBase(kPanel);
     EXPECT_EQ(GetUID(Panel()), kInvalidUID);
     EXPECT_EQ(GetDataBase(Panel()), nullptr);
-    EXPECT_EQ(UI().Panels().GetUID(WidgetID{0x81C22}), UID{1}) << "the panels that stay are numbered anew";
+    EXPECT_EQ(UI().Panels().GetUID(WidgetID{0x81C22}), UID{7}) << "the other panels keep their UIDs";
     ClosePanel(kInvalidUID);
     EXPECT_TRUE(UI().Panels().IsOpen(kPanel));
 }
 
-TEST_F(PanelsTest, ForgettingAPlugInClosesAndReleasesItsPanelsOnly) {
-    TheHost().LoadResources(host::ResourceSet::FromJson(
-        R"({"pluginID": "0x5000", "panels": [{"widgetID": "0x5001", "class": "0x140"}]})"));
+// Each widget gets its UID as the layout is built, each before the widgets it holds.
+TEST_F(PanelsTest, EveryWidgetOfAPanelIsAnObjectOfTheWidgetDataBase) {
+    const std::pair<WidgetID, UID> expected[] = {{kPanel, 1}, {kCountText, 2}, {kCheckBox, 3},
+                                                 {kGroup, 4}, {kDropDown, 5},  {kInnerCheckBox, 6}};
+    IDataBase* dataBase = GetDataBase(Panel());
+    ASSERT_EQ(dataBase, &UI().WidgetDataBase());
+    for (const auto& [widget, uid] : expected) {
+        IControlView* view = widget == kPanel ? Panel() : Widget(widget);
+        EXPECT_EQ(GetUIDRef(view), UIDRef(dataBase, uid)) << host::HexID(widget);
+        EXPECT_EQ(InterfacePtr<IControlView>(
+                      static_cast<IControlView*>(dataBase->Instantiate(uid, IControlView::kDefaultIID)))
+                      .get(),
+                  view);
+    }
+    EXPECT_EQ(dataBase->GetClass(3), host::kCheckBoxWidgetBoss);
+}
+
+TEST_F(PanelsTest, UIDsStayTheSameWhileAnotherPanelLeaves) {
+    TheHost().LoadResources(host::ResourceSet::FromJson(R"({"pluginID": "0x5000", "panels": [
+        {"widgetID": "0x5001", "class": "0x140", "widgets": [{"widgetID": "0x5002", "class": "0x141"}]}]})"));
+    IDataBase* dataBase = &UI().WidgetDataBase();
+    IControlView* other = UI().Panels().Find(WidgetID{0x5001});
+    IControlView* made = static_cast<IControlView*>(
+        CreateObject(dataBase, host::kStaticTextWidgetBoss, IControlView::kDefaultIID));
+    InterfacePtr<IPanelControlData>(Panel())->AddWidget(made);
+    made->Release();
+    EXPECT_EQ(GetUID(made), UID{9}) << "a widget made at run time gets the next UID";
     UI().Panels().Show(kPanel);
     const int liveBefore = host::ObjectModel::LiveBossCount();
 
     TheHost().ForgetPlugIn(PluginID{0x81C20});
     EXPECT_EQ(ObserverLog(), (std::vector<std::string>{"AutoAttach", "AutoDetach"}));
     EXPECT_EQ(PanelManager()->GetPanelFromWidgetID(kPanel), nullptr);
-    EXPECT_EQ(host::ObjectModel::LiveBossCount(), liveBefore - 6) << "the panel and its five widgets";
-    EXPECT_EQ(UI().Panels().GetUID(WidgetID{0x5001}), UID{1});
+    EXPECT_EQ(host::ObjectModel::LiveBossCount(), liveBefore - 7)
+        << "the panel, its five widgets, the one made";
+    EXPECT_EQ(GetUID(other), UID{7});
+    EXPECT_EQ(GetUID(InterfacePtr<IPanelControlData>(other)->GetWidget(0)), UID{8});
+    EXPECT_EQ(dataBase->Instantiate(1, IControlView::kDefaultIID), nullptr);
+    EXPECT_EQ(dataBase->Instantiate(9, IControlView::kDefaultIID), nullptr);
+
+    TheHost().LoadResources(host::ResourceSet::FromJson(
+        R"({"pluginID": "0x81C20", "panels": [{"widgetID": "0x81C21", "class": "0x140"}]})"));
+    EXPECT_EQ(UI().Panels().GetUID(kPanel), UID{10}) << "a UID is never given twice";
+}
+
+TEST_F(PanelsTest, WhatThePlugInMadeInTheWidgetDataBaseGoesWithThePlugIn) {
+    TheHost().Objects().RegisterImplementation(TracedRecord<0xA>(PluginID{0x81C20}));
+    TheHost().Objects().DefineClass(ClassID{0x9700}, "never added", {{kFirstIID, ImplementationID{0xA}}});
+    InterfacePtr<IPMUnknown>(CreateObject(&UI().WidgetDataBase(), ClassID{0x9700}, kFirstIID));
+    const int liveBefore = host::ObjectModel::LiveBossCount();
+
+    TheHost().ForgetPlugIn(PluginID{0x81C20});
+    EXPECT_EQ(host::ObjectModel::LiveBossCount(), liveBefore - 7)
+        << "the panel, its five widgets, the object";
 }
 
 TEST_F(PanelsTest, LayoutsThatCannotBeBuiltAreRefusedWithTheirPlace) {
@@ -142,6 +186,7 @@ TEST_F(PanelsTest, LayoutsThatCannotBeBuiltAreRefusedWithTheirPlace) {
         {R"({"panels": [{"widgetID": "0x81C21", "class": "0x140"}]})",
          "panel widget 0x81C21: another panel has this widget ID"},
     };
+    const int liveBefore = host::ObjectModel::LiveBossCount();
     for (const Case& each : cases) {
         try {
             TheHost().LoadResources(host::ResourceSet::FromJson(each.json));
@@ -152,6 +197,7 @@ TEST_F(PanelsTest, LayoutsThatCannotBeBuiltAreRefusedWithTheirPlace) {
         }
     }
     EXPECT_EQ(PanelManager()->GetPanelFromWidgetID(WidgetID{0x1}), nullptr);
+    EXPECT_EQ(host::ObjectModel::LiveBossCount(), liveBefore) << "what was built of a refused layout is gone";
 }
 
 // A panel 0x5001 of groups 0x5002, 0x5003, ..., each holding the next, `levels` deep with the panel.

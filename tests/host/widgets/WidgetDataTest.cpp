@@ -121,4 +121,21 @@ TEST_F(WidgetDataTest, EnablingShowingAndHidingAreRecordedAndToldToNobody) {
     EXPECT_TRUE(ObserverLog().empty());
 }
 
+TEST_F(WidgetDataTest, AWidgetLogSwitchedOffRecordsNothingUntilSwitchedOnAndTheWidgetsStillChange) {
+    using Recording = host::OperationLog::Recording;
+    IControlView* view = Widget(kCheckBox);
+    const InterfacePtr<ITriStateControlData> state(view);
+    UI().WidgetCalls().SetRecording(Recording::kOff);
+    view->Hide();
+    state->SetState(ITriStateControlData::kSelected, kTrue, kFalse);
+    InterfacePtr<ITextControlData>(Widget(kCountText))->SetString(PMString("Off"));
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_FALSE(view->IsVisible());
+    EXPECT_TRUE(state->IsSelected());
+
+    UI().WidgetCalls().SetRecording(Recording::kOn);
+    view->Show();
+    EXPECT_EQ(Calls(), std::vector<std::string>{"0x81C45 Show(1)"});
+}
+
 } // namespace

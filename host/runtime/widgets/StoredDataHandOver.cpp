@@ -1,0 +1,129 @@
+#include "runtime/widgets/StoredDataHandOver.h"
+
+#include "runtime/base/HexID.h"
+#include "runtime/database/DataBase.h"
+#include "runtime/objectmodel/Boss.h"
+#include "runtime/stream/MemoryStream.h"
+#include "runtime/text/TextStreamForms.h"
+#include "runtime/text/UnicodeConversion.h"
+#include "sdk/base/InterfacePtr.h"
+#include "sdk/errors/ErrorUtils.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace host {
+
+namespace {
+
+using Kind = StoredValue::Kind;
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+    throw std::runtime_error(where + ": " + what);
+}
+
+UID UIDOfWidget(WidgetID widget, const std::vector<BuiltWidget>& widgets, const DataBase& dataBase,
+                const std::string& where) {
+    if (widget == WidgetID{})
+        return kInvalidUID;
+    const auto count = std::count_if(widgets.begin(), widgets.end(),
+                                     [&](const BuiltWidget& each) { return each.layout->id == widget; });
+    if (count != 1)
+        Fail(where, "a UID names widget " + HexID(widget) + ", which the layout has " +
+                        (count == 0 ? "not" : std::to_string(count) + " times"));
+    auto named = std::find_if(widgets.begin(), widgets.end(),
+                              [&](const BuiltWidget& each) { return each.layout->id == widget; });
+    return dataBase.GetUID(named->view);
+}
+
+void Write(IPMStream& stream, const StoredValue& value, const std::vector<BuiltWidget>& widgets,
+           const DataBase& dataBase, const std::string& where) {
+    switch (value.kind) {
+    case Kind::kFlag: {
+        bool16 flag = value.whole ? kTrue : kFalse;
+        stream.XferBool(flag);
+        break;
+    }
+    case Kind::kInt16: {
+        auto word = static_cast<int16>(value.whole);
+        stream.XferInt16(word);
+        break;
+    }
+    case Kind::kInt32: {
+        int32 word = value.whole;
+        stream.XferInt32(word);
+        break;
+    }
+    case Kind::kReal: {
+        double real = value.real;
+        stream.XferReal(real);
+        break;
+    }
+    case Kind::kString: {
+        std::u16string text = UTF8ToUTF16(value.text);
+        TransferUnicodeForm(stream, text);
+        break;
+    }
+    case Kind::kPlatformString:
+        WritePlatformForm(stream, value.text);
+        break;
+    case Kind::kUID: {
+        UID uid = UIDOfWidget(value.widget, widgets, dataBase, where);
+        stream.XferReference(uid);
+        break;
+    }
+    }
+}
+
+// Hands the data to the instance and checks that it read all of it and nothing more.
+void HandOver(const Boss::Implementation& implementation, const StoredData& data,
+              const std::vector<BuiltWidget>& widgets, const DataBase& dataBase, const std::string& where) {
+    if (!implementation.record.persist)
+        Fail(where, "its factory record has no persistence function");
+    MemoryStream written;
+    for (const StoredValue& each : data.values)
+        Write(written, each, widgets, dataBase, where);
+    MemoryStream read(written.Bytes());
+    implementation.record.persist(implementation.object, &read, data.implementation);
+    if (const ErrorCode code = ErrorUtils::PMGetGlobalErrorCode(); code != kSuccess) {
+        ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+        Fail(where, "reading it left error " + std::to_string(code) + " pending" +
+                        (code == kEndOfStreamError ? " (it read past the end of its data)" : ""));
+    }
+    if (read.Unread() != 0)
+        Fail(where, "its reader left " + std::to_string(read.Unread()) + " of " +
+                        std::to_string(written.Bytes().size()) + " bytes unread");
+}
+
+std::string Place(const BuiltWidget& widget, ImplementationID implementation) {
+    return widget.where + ": stored data of implementation " + HexID(implementation);
+}
+
+} // namespace
+
+void HandOverStoredData(const std::vector<BuiltWidget>& widgets, const DataBase& dataBase) {
+    for (const BuiltWidget& widget : widgets) {
+        const std::vector<StoredData>& stored = widget.layout->data;
+        if (stored.empty())
+            continue;
+        const InterfacePtr<IPMUnknown> boss(widget.view, IID_IUNKNOWN);
+        const auto& instances = dynamic_cast<const Boss&>(*boss).Implementations();
+        for (const StoredData& data : stored) {
+            if (std::none_of(instances.begin(), instances.end(), [&](const Boss::Implementation& each) {
+                    return each.record.id == data.implementation;
+                }))
+                Fail(Place(widget, data.implementation),
+                     "class " + HexID(widget.layout->boss) + " has no such implementation");
+        }
+        // In the order of the class, whatever the order of the resource.
+        for (const Boss::Implementation& instance : instances) {
+            auto data = std::find_if(stored.begin(), stored.end(), [&](const StoredData& each) {
+                return each.implementation == instance.record.id;
+            });
+            if (data != stored.end())
+                HandOver(instance, *data, widgets, dataBase, Place(widget, data->implementation));
+        }
+    }
+}
+
+} // namespace host
