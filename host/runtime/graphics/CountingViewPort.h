@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/graphics/HostViewPort.h"
+#include "runtime/graphics/WindowPort.h"
 
 #include <array>
 #include <numeric>
@@ -9,7 +10,8 @@ namespace host {
 
 // A view port that draws nothing and only counts its graphics port's calls per operation, allocating
 // nothing: the port of benchmarks, where the recording port's line per call would be what is measured.
-class CountingViewPort : public HostViewPort {
+// As a window's port it ignores where the paint step places each view.
+class CountingViewPort : public HostViewPort, public WindowPort {
 public:
     enum class Operation {
         kSaveState,
@@ -46,6 +48,9 @@ public:
     void DrawImage(const ImageRecord&, const PMMatrix&) override { Count(Operation::kDrawImage); }
     // Dimmed or not.
     void DrawArt(const HostArt&, const PMMatrix&, bool16) override { Count(Operation::kDrawArt); }
+
+    IViewPort* ViewPort() override { return this; }
+    void PlaceView(const PMPoint&, HRGN) override {}
 
     uint64 Calls(Operation operation) const { return mCalls[static_cast<std::size_t>(operation)]; }
     // Every call of every operation.
