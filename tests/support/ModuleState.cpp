@@ -6,6 +6,7 @@
 #include "framework/frame/PPlugIn.h"
 #include "framework/frame/PanelRegistry.h"
 #include "framework/frame/PlugInState.h"
+#include "listbox/ListBoxSortSpecs.h"
 
 void ResetModuleState() {
     PlugInState = kPlugInConstructed;
@@ -16,4 +17,5 @@ void ResetModuleState() {
     SCPendingFailCode = 0;
     SCFailGuardDepth = 0;
     kx::formatting::ReleaseDateTimeFormatters();
+    ListBoxSortSpecs.clear();
 }

@@ -1,0 +1,52 @@
+#include "listbox/PCSCListBoxContent.h"
+
+#include "framework/text/KeyStrings.h"
+
+PCSCListBoxContent::PCSCListBoxContent(const PMString& iName) : mName(iName) {}
+
+bool PCSCListBoxContent::IsColumnTextClipped(int32) {
+    return false;
+}
+
+void PCSCListBoxContent::DrawRowBackground(IGraphicsContext*, const PMRect&, int32, uint16, uint16, uint16,
+                                           uint8, ISCListBoxController*) {}
+
+void PCSCListBoxContent::DrawRow(IGraphicsContext*, const PMRect&, int32, uint16, uint16, uint16, uint8,
+                                 ISCListBoxController*) {}
+
+PMString& PCSCListBoxContent::GetCellText(PMString& oText, int32, int32) {
+    oText = MakeUntranslatable("");
+    return oText;
+}
+
+PCSCListBoxContent* PCSCListBoxContent::GetChildContent(int32, uint64) {
+    return nullptr;
+}
+
+PMString& PCSCListBoxContent::GetName(PMString& oName) {
+    oName = mName;
+    return oName;
+}
+
+void PCSCListBoxContent::GetCellState(int32, uint64, ISCListBoxController*, uint16* oHasState,
+                                      uint32* oState) {
+    if (oHasState)
+        *oHasState = 0;
+    if (oState)
+        *oState = 0;
+}
+
+void PCSCListBoxContent::GetChildContents(int32, ISCListBoxController*,
+                                          std::vector<SCListBoxChildContentInfo>* oChildren) {
+    if (oChildren)
+        oChildren->clear();
+}
+
+void PCSCListBoxContent::AboutToSelectRow(SCListBoxContentRow*) {}
+
+void PCSCListBoxContent::ViewResized() {}
+
+uint8 PCSCListBoxContent::TrackCell(uint32, IControlView*, const PMPoint*, PMRect*, SCListBoxContentRow*,
+                                    uint64) {
+    return 0;
+}

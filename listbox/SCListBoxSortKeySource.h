@@ -1,0 +1,13 @@
+#pragma once
+
+#include "listbox/SCListBoxSortSpec.h"
+
+#include <vector>
+
+// Where a rebuild of the rows takes its sort keys from: the list box's column attributes. Asked once at the
+// start of each rebuild, and only when there is something to rebuild.
+class SCListBoxSortKeySource {
+public:
+    virtual ~SCListBoxSortKeySource() = default;
+    virtual std::vector<SCListBoxSortSpec> GetSortKeys() = 0;
+};

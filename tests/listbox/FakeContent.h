@@ -1,0 +1,78 @@
+#pragma once
+
+#include "listbox/PCSCListBoxContent.h"
+#include "listbox/SCListBoxSortSpec.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A content of sortable rows: column kTextColumn sorts by the row's text, kNumberColumn by its number, any
+// other column compares equal. Rows offer the child contents set for them, under the keys of childKeys in
+// that order. Compare calls are counted; onCompare, when set, runs at each one first (to fail, to leave a
+// host error pending or to change the rows), and answer, when set, answers in place of the values.
+class FakeContent : public PCSCListBoxContent {
+public:
+    static constexpr uint64 kTextColumn = 10;
+    static constexpr uint64 kNumberColumn = 11;
+
+    struct Value {
+        std::string text;
+        int64 number = 0;
+    };
+
+    explicit FakeContent(std::vector<Value> iValues = {})
+        : PCSCListBoxContent(PMString()), values(std::move(iValues)) {}
+
+    // Three-way under the keys, without counting: what Compare answers.
+    int32 Order(int32 iRow1, int32 iRow2, const std::vector<SCListBoxSortSpec>& iSortKeys) const {
+        for (const SCListBoxSortSpec& key : iSortKeys) {
+            const Value& a = values.at(static_cast<std::size_t>(iRow1));
+            const Value& b = values.at(static_cast<std::size_t>(iRow2));
+            int32 order = 0;
+            if (key.columnID == kTextColumn)
+                order = a.text.compare(b.text) < 0 ? -1 : (a.text == b.text ? 0 : 1);
+            else if (key.columnID == kNumberColumn)
+                order = a.number < b.number ? -1 : (a.number == b.number ? 0 : 1);
+            if (order != 0)
+                return key.ascending ? order : -order;
+        }
+        return 0;
+    }
+
+    void SetChild(int32 iRow, uint64 iChildKey, PCSCListBoxContent* iChildP) {
+        children[{iRow, iChildKey}] = iChildP;
+    }
+
+    int32 Compare(int32 iRow1, int32 iRow2, const std::vector<SCListBoxSortSpec>& iSortKeys) override {
+        ++compareCalls;
+        if (onCompare)
+            onCompare(iRow1, iRow2, iSortKeys);
+        return answer ? answer(iRow1, iRow2) : Order(iRow1, iRow2, iSortKeys);
+    }
+    int32 CountRows() override { return static_cast<int32>(values.size()); }
+    void DrawCell(IGraphicsContext*, const PMRect&, int32, uint64, uint16, uint16, uint16, uint8,
+                  ISCListBoxController*, IListBoxUtils*) override {}
+    PCSCListBoxContent* GetChildContent(int32 iRow, uint64 iChildKey) override {
+        if (onGetChildContent)
+            onGetChildContent(iRow);
+        const auto child = children.find({iRow, iChildKey});
+        return child == children.end() ? nullptr : child->second;
+    }
+    void GetChildContents(int32, ISCListBoxController*,
+                          std::vector<SCListBoxChildContentInfo>* oChildren) override {
+        oChildren->clear();
+        for (uint64 key : childKeys)
+            oChildren->push_back({0, key, 0, 0.0});
+    }
+
+    std::vector<Value> values;
+    std::vector<uint64> childKeys;
+    std::map<std::pair<int32, uint64>, PCSCListBoxContent*> children;
+    int compareCalls = 0;
+    std::function<void(int32, int32, const std::vector<SCListBoxSortSpec>&)> onCompare;
+    std::function<int32(int32, int32)> answer;
+    std::function<void(int32)> onGetChildContent;
+};

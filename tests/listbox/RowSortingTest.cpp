@@ -1,0 +1,183 @@
+#include "framework/failure/FailThrow.h"
+#include "tests/listbox/RowModelFixture.h"
+
+#include <cmath>
+#include <random>
+#include <set>
+
+namespace {
+
+class RowSortingTest : public RowModelFixture {
+protected:
+    FakeContent::Value RandomValue() {
+        static const char* const kTexts[] = {"a", "b", "c", "d"};
+        return {kTexts[mRandom() % 4], static_cast<int64>(mRandom() % 6)};
+    }
+    int32 RandomBelow(int32 iCount) { return static_cast<int32>(mRandom() % static_cast<uint32>(iCount)); }
+
+    // Fills the content one row at a time, as the notes panel does.
+    void FillOneAtATime(FakeContent& ioContent, int32 iCount) {
+        for (int32 row = 0; row < iCount; ++row)
+            AppendRow(ioContent, RandomValue());
+    }
+
+    // The row's content row gets a new value; its list row is reported as changed.
+    void EditRow(FakeContent& ioContent, int32 iListBoxRow) {
+        ioContent.values[static_cast<std::size_t>(mModel.GetRow(iListBoxRow).contentRow.row)] = RandomValue();
+        mModel.MarkRowOrderStale(iListBoxRow);
+    }
+
+    std::mt19937 mRandom{11};
+};
+
+// The model tester: random appends, edits (alone and in batches), removals, key changes and selections,
+// followed at random steps by the checks of RowModelIsConsistent and by a look at the selection, which must
+// follow its rows.
+TEST_F(RowSortingTest, EveryChangeLeavesTheRowsAsAFullSortWould) {
+    for (uint32 seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        mRandom.seed(seed);
+        FakeContent content;
+        mSortKeys.keys = {kTextAscending, kNumberDescending};
+        mModel.SetContent(nullptr, kInvalidColumnID);
+        std::set<int32> selected;
+        for (int32 step = 0; step < 400; ++step) {
+            const int32 count = content.CountRows();
+            const uint32 kind = count < 20 ? 0 : mRandom() % 10;
+            if (kind <= 3) {
+                AppendRow(content, RandomValue());
+            } else if (kind == 4) {
+                const int32 row = RandomBelow(count);
+                content.values.erase(content.values.begin() + row);
+                mModel.RemoveContentRows({&content, row}, 1, SCListBoxRowModel::Shift::kCloseGap);
+                std::set<int32> moved;
+                for (int32 selectedRow : selected)
+                    if (selectedRow != row)
+                        moved.insert(selectedRow > row ? selectedRow - 1 : selectedRow);
+                selected = moved;
+            } else if (kind <= 6) {
+                EditRow(content, RandomBelow(count));
+                mModel.Rebuild();
+            } else if (kind == 7) {
+                for (int32 edit = RandomBelow(5); edit >= 0; --edit)
+                    EditRow(content, RandomBelow(count));
+                if (mRandom() % 2)
+                    AppendRow(content, RandomValue());
+                else
+                    mModel.Rebuild();
+            } else if (kind == 8) {
+                mSortKeys.keys = {mRandom() % 2 ? kNumberAscending : kNumberDescending,
+                                  mRandom() % 2 ? kTextAscending : kTextDescending};
+                mModel.Rebuild();
+            } else {
+                const int32 index = RandomBelow(count);
+                mModel.SetRowSelected(index, 1);
+                selected.insert(mModel.GetRow(index).contentRow.row);
+            }
+            if (mRandom() % 2 == 0 && step + 1 < 400)
+                continue;
+            ASSERT_TRUE(ShowsAllRootRows()) << "step " << step << " kind " << kind;
+            for (int32 index = 0; index < mModel.CountRows(); ++index) {
+                const SCListBoxRow& row = mModel.GetRow(index);
+                ASSERT_EQ(row.selected != 0, selected.count(row.contentRow.row) == 1) << "step " << step;
+            }
+        }
+    }
+}
+
+// Placing a new row costs a binary search, not a sort: far from the n log n calls per insert of a full sort.
+TEST_F(RowSortingTest, AnAppendedOrEditedRowIsPlacedWithAboutLogNComparisons) {
+    mSortKeys.keys = {kTextAscending, kNumberAscending};
+    FakeContent content;
+    FillOneAtATime(content, 2000);
+    const double logN = std::log2(2000.0);
+    EXPECT_LT(content.compareCalls, static_cast<int>(2000 * (logN + 3)));
+
+    // A search asks the first rows of the blocks, then within one block: at most two more than log2(n).
+    const int placement = static_cast<int>(logN) + 3;
+    content.compareCalls = 0;
+    AppendRow(content, RandomValue());
+    EXPECT_LE(content.compareCalls, placement);
+
+    content.compareCalls = 0;
+    EditRow(content, 1000);
+    EditRow(content, 17);
+    mModel.Rebuild();
+    EXPECT_LE(content.compareCalls, 2 * placement + 1);
+    EXPECT_TRUE(ShowsAllRootRows());
+
+    content.compareCalls = 0;
+    mModel.Rebuild();
+    EXPECT_EQ(content.compareCalls, 0);
+}
+
+TEST_F(RowSortingTest, AFailureWhilePlacingLeavesTheRowsAsTheyWere) {
+    mSortKeys.keys = {kNumberAscending};
+    FakeContent content;
+    FillOneAtATime(content, 40);
+    const std::vector<int32> before = ShownRowNumbers();
+    content.onCompare = [](int32, int32, const std::vector<SCListBoxSortSpec>&) { SCThrowFail(0x81C33); };
+
+    EditRow(content, 10);
+    EXPECT_EQ(CatchFailure([&] { mModel.Rebuild(); }).GetCode(), 0x81C33);
+    EXPECT_EQ(ShownRowNumbers(), before);
+    for (int32 index = 0; index < mModel.CountRows(); ++index)
+        EXPECT_EQ(mModel.GetRow(index).position, static_cast<uint32>(index));
+
+    content.onCompare = nullptr;
+    mModel.Rebuild();
+    EXPECT_TRUE(ShowsAllRootRows());
+}
+
+// Compare may call code that changes the rows (an alert it raised lets the client work); the placement then
+// starts again from the rows as they are.
+TEST_F(RowSortingTest, RowsChangedWhilePlacingArePlacedAsTheyAreThen) {
+    mSortKeys.keys = {kTextAscending};
+    FakeContent content;
+    FillOneAtATime(content, 40);
+    bool removed = false;
+    content.answer = [&](int32 iRow1, int32 iRow2) {
+        if (removed)
+            return content.Order(iRow1, iRow2, mSortKeys.keys);
+        removed = true;
+        content.values.erase(content.values.begin() + 3);
+        mModel.RemoveContentRows({&content, 3}, 1, SCListBoxRowModel::Shift::kCloseGap);
+        return 0;
+    };
+    AppendRow(content, RandomValue());
+    EXPECT_TRUE(removed);
+    EXPECT_TRUE(ShowsAllRootRows());
+}
+
+// Too many changed rows to place one by one: the rebuild sorts in full.
+TEST_F(RowSortingTest, ManyEditedRowsAreSortedInFull) {
+    mSortKeys.keys = {kTextDescending, kNumberAscending};
+    FakeContent content;
+    FillOneAtATime(content, 200);
+    for (int32 index = 0; index < 120; ++index)
+        EditRow(content, index);
+    mModel.Rebuild();
+    EXPECT_TRUE(ShowsAllRootRows());
+    AppendRow(content, RandomValue());
+    EXPECT_TRUE(ShowsAllRootRows());
+}
+
+// Client code that Compare calls (an alert that repaints the list) reads the rows as they stood before the
+// rebuild.
+TEST_F(RowSortingTest, RowsReadWhilePlacingStandAsBefore) {
+    mSortKeys.keys = {kTextAscending};
+    FakeContent content;
+    FillOneAtATime(content, 40);
+    std::vector<int32> readWhilePlacing;
+    content.onCompare = [&](int32, int32, const std::vector<SCListBoxSortSpec>&) {
+        if (readWhilePlacing.empty())
+            readWhilePlacing = ShownRowNumbers();
+    };
+    std::vector<int32> standing = ShownRowNumbers();
+    AppendRow(content, {"a", 0});
+    standing.push_back(40);
+    EXPECT_TRUE(ShowsAllRootRows());
+    EXPECT_EQ(readWhilePlacing, standing);
+}
+
+} // namespace
