@@ -1,8 +1,10 @@
 #include "runtime/graphics/PicturePort.h"
 
+#include "runtime/graphics/LiveRegions.h"
 #include "sdk/graphics/AGMGraphicsContextWith.h"
 #include "sdk/text/PMString.h"
 #include "sdk/text/StringUtils.h"
+#include "win/WinRegions.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -128,9 +130,14 @@ TEST_F(PicturePortTest, StrokesCoverWholePixelsRightOfAndBelowTheirCoordinates) 
     EXPECT_EQ(At(30, 5), kSentinel);
 }
 
-TEST_F(PicturePortTest, APlacedViewDrawsAtItsOriginWithinItsClip) {
+TEST_F(PicturePortTest, APlacedViewDrawsAtItsOriginWithinEachRectangleOfItsClip) {
     host::PicturePort port(40, 40);
-    port.PlaceView(PMPoint(10, 10), PMRect(10, 10, 20, 20));
+    host::RectangleList clip(RECT{10, 10, 20, 20});
+    clip.Add(RECT{30, 5, 35, 15});
+    clip.Add(RECT{15, 15, 25, 25});
+    const HRGN region = host::CreateRegion(clip);
+    port.PlaceView(PMPoint(10, 10), region);
+    DeleteObject(region);
     port.SetRGBColor(0, 0, 0);
     port.SaveState();
     port.FillRect(PMRect(-5, -5, 30, 30));
@@ -139,7 +146,9 @@ TEST_F(PicturePortTest, APlacedViewDrawsAtItsOriginWithinItsClip) {
     Develop(port);
 
     EXPECT_EQ(Count(10, 10, 20, 20, kBlack), 100);
-    EXPECT_EQ(Count(0, 0, 40, 40, kBlack), 100) << "nothing outside the clip";
+    EXPECT_EQ(Count(30, 5, 35, 15, kBlack), 50) << "the second rectangle";
+    EXPECT_EQ(Count(15, 15, 25, 25, kBlack), 100) << "overlapping the first";
+    EXPECT_EQ(Count(0, 0, 40, 40, kBlack), 100 + 50 + 100 - 25) << "nothing outside the clip";
 }
 
 TEST_F(PicturePortTest, DrawsImagesByTheirSamplesPerPixel) {
