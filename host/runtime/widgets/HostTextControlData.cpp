@@ -10,6 +10,8 @@ void HostTextControlData::SetString(const PMString& text, bool16 invalidate, boo
     LogWidgetCall(WidgetIDOf(this), "SetString(" + CallArgument(text) + ", " + CallArgument(invalidate) +
                                         ", " + CallArgument(notify) + ", " + CallArgument(immediate) + ")");
     mText = text;
+    if (invalidate)
+        InvalidateWidget(this);
     if (notify)
         BroadcastWidgetChange(this, kTextChangedMessage, kTextControlProtocol);
 }

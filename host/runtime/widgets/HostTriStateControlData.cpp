@@ -9,6 +9,8 @@ void HostTriStateControlData::SetState(int32 state, bool16 invalidate, bool16 no
     LogWidgetCall(WidgetIDOf(this), "SetState(" + CallArgument(state) + ", " + CallArgument(invalidate) +
                                         ", " + CallArgument(notify) + ")");
     mState = state;
+    if (invalidate)
+        InvalidateWidget(this);
     if (!notify)
         return;
     switch (state) {
