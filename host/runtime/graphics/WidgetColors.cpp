@@ -12,7 +12,7 @@ constexpr PMReal Level(int level) {
 
 constexpr WidgetColors kBright{Level(240), Level(255), Level(225), Level(200), Level(122),
                                Level(190), Level(225), Level(160), Level(205)};
-constexpr WidgetColors kDark{Level(83), Level(50),  Level(110), Level(70), Level(150),
+constexpr WidgetColors kDark{Level(83),  Level(50), Level(110), Level(70), Level(150),
                              Level(105), Level(65), Level(130), Level(95)};
 
 } // namespace

@@ -27,15 +27,15 @@ void HostCheckBoxView::Draw(IViewPort* viewPort, HRGN updateRegion) {
     painter.Box(PMRect(left, top, left + side, top + side), painter.Colors().field);
     const InterfacePtr<ITriStateControlData> state(this);
     if (state && state->GetState() == ITriStateControlData::kSelected)
-        painter.StrokeInk({PMPoint(left + 2.5, top + 5.5), PMPoint(left + 4.5, top + 7.5),
-                           PMPoint(left + 8.5, top + 3.5)},
-                          1.5);
+        painter.StrokeInk(
+            {PMPoint(left + 2.5, top + 5.5), PMPoint(left + 4.5, top + 7.5), PMPoint(left + 8.5, top + 3.5)},
+            1.5);
     else if (state && state->GetState() == ITriStateControlData::kMixed)
         painter.FillInk(PMRect(left + 3, top + 5, left + side - 3, top + 7));
 
     if (const InterfacePtr<ITextControlData> label{this})
-        painter.Text(PMRect(left + side + kLabelGap, area.Top(), area.Right(), area.Bottom()), label->GetString(),
-                     kTextAlignLeft);
+        painter.Text(PMRect(left + side + kLabelGap, area.Top(), area.Right(), area.Bottom()),
+                     label->GetString(), kTextAlignLeft);
 }
 
 } // namespace host

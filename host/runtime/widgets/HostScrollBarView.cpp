@@ -38,10 +38,9 @@ void HostScrollBarView::Draw(IViewPort* viewPort, HRGN updateRegion) {
     const PMReal thumbLength = std::min(length, std::max(kShortestThumb, std::round(length / 4)));
     const PMReal start =
         std::round((length - thumbLength) * std::clamp(value->GetValue() / value->GetMaximum(), 0.0, 1.0));
-    PMRect thumb = horizontal ? PMRect(area.Left() + start, area.Top(), area.Left() + start + thumbLength,
-                                       area.Bottom())
-                              : PMRect(area.Left(), area.Top() + start, area.Right(),
-                                       area.Top() + start + thumbLength);
+    PMRect thumb =
+        horizontal ? PMRect(area.Left() + start, area.Top(), area.Left() + start + thumbLength, area.Bottom())
+                   : PMRect(area.Left(), area.Top() + start, area.Right(), area.Top() + start + thumbLength);
     thumb.Inset(horizontal ? 0.0 : kThumbInset, horizontal ? kThumbInset : 0.0);
     painter.Fill(thumb, painter.Enabled() ? painter.Colors().thumb : painter.Colors().dimmedThumb);
 }

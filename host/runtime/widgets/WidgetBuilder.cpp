@@ -60,6 +60,7 @@ InterfacePtr<IControlView> BuildWidget(const ObjectModel& objects, const WidgetR
                        " cannot be built as a widget: it is unknown, carries no control view (1537) or an "
                        "implementation could not be created");
     view->Init(layout.id, layout.frame, layout.rsrcID);
+    view->SetFrameBinding(layout.binding);
     FillData(view.get(), layout, here);
     if (!visible)
         view->Hide();

@@ -24,9 +24,8 @@ PMRect ContentArea(const IControlView* view) {
 } // namespace
 
 WidgetPainter::WidgetPainter(IControlView* view, IViewPort* viewPort, HRGN updateRegion)
-    : mPort(viewPort),
-      mContext(viewPort, view, updateRegion), mArea(ContentArea(view)), mEnabled(ViewTree::EnableState(view)),
-      mColors(CurrentWidgetColors()) {}
+    : mPort(viewPort), mContext(viewPort, view, updateRegion), mArea(ContentArea(view)),
+      mEnabled(ViewTree::EnableState(view)), mColors(CurrentWidgetColors()) {}
 
 void WidgetPainter::Fill(const PMRect& rect, PMReal gray) {
     if (!mPort)
@@ -78,9 +77,9 @@ void WidgetPainter::Text(const PMRect& rect, const PMString& text, uint16 alignm
     PMString shown = text;
     shown.Translate();
     const InterfaceFontInfo font{kInterfaceFontNormal};
-    StringUtils::PMEllipsizeString(&mContext, rect.Width(), shown, font, nullptr, StringUtils::kEllipsizeAtEnd);
-    StringUtils::PMDrawString(&mContext, rect, alignment, shown, font,
-                              TextColor(), 0, 0, 0);
+    StringUtils::PMEllipsizeString(&mContext, rect.Width(), shown, font, nullptr,
+                                   StringUtils::kEllipsizeAtEnd);
+    StringUtils::PMDrawString(&mContext, rect, alignment, shown, font, TextColor(), 0, 0, 0);
 }
 
 int32 WidgetPainter::TextColor() const {
