@@ -47,7 +47,8 @@ int32 Pixels(PMReal extent) {
 void PanelPictureStep::Run(DemoContext& context) {
     host::Window* window = context.host.UI().Windows().Find(mPanel);
     if (!window)
-        throw std::runtime_error("panel " + host::HexID(mPanel) + " is not open, so there is nothing to paint");
+        throw std::runtime_error("panel " + host::HexID(mPanel) +
+                                 " is not open, so there is nothing to paint");
     IControlView* panel = window->Root();
     const PMRect frame = panel->GetFrame();
     host::PicturePort picture(Pixels(frame.Width()), Pixels(frame.Height()));

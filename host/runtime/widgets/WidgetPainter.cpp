@@ -7,6 +7,8 @@
 #include "sdk/text/PMString.h"
 #include "sdk/text/StringUtils.h"
 
+#include <algorithm>
+
 namespace host {
 
 namespace {
@@ -28,37 +30,40 @@ WidgetPainter::WidgetPainter(IControlView* view, IViewPort* viewPort, HRGN updat
       mEnabled(ViewTree::EnableState(view)), mColors(CurrentWidgetColors()) {}
 
 void WidgetPainter::Fill(const PMRect& rect, PMReal gray) {
-    if (!mPort)
+    const PMRect inside = Intersection(rect, mArea);
+    if (!mPort || inside.IsEmpty())
         return;
     mPort->SaveState();
     mPort->SetGray(gray);
-    mPort->FillRect(rect);
+    mPort->FillRect(inside);
     mPort->RestoreState();
 }
 
 void WidgetPainter::Box(const PMRect& rect, PMReal fill) {
-    if (!mPort)
+    const PMRect inside = Intersection(rect, mArea);
+    if (!mPort || inside.IsEmpty())
         return;
     mPort->SaveState();
     mPort->SetGray(fill);
-    mPort->FillRect(rect);
+    mPort->FillRect(inside);
     mPort->SetGray(mEnabled ? mColors.frame : mColors.dimmedFrame);
     mPort->SetLineWidth(1.0);
-    mPort->StrokeRect(rect);
+    mPort->StrokeRect(inside);
     mPort->RestoreState();
 }
 
 void WidgetPainter::FillInk(const PMRect& rect) {
-    if (!mPort)
+    const PMRect inside = Intersection(rect, mArea);
+    if (!mPort || inside.IsEmpty())
         return;
     mPort->SaveState();
     UseInk();
-    mPort->FillRect(rect);
+    mPort->FillRect(inside);
     mPort->RestoreState();
 }
 
 void WidgetPainter::StrokeInk(std::initializer_list<PMPoint> points, PMReal lineWidth) {
-    if (!mPort || points.size() == 0)
+    if (!mPort || points.size() == 0 || !WithinArea(points, lineWidth))
         return;
     mPort->SaveState();
     UseInk();
@@ -74,12 +79,21 @@ void WidgetPainter::StrokeInk(std::initializer_list<PMPoint> points, PMReal line
 void WidgetPainter::Text(const PMRect& rect, const PMString& text, uint16 alignment) {
     if (!mPort)
         return;
+    const PMRect inside = Intersection(rect, mArea);
     PMString shown = text;
     shown.Translate();
     const InterfaceFontInfo font{kInterfaceFontNormal};
-    StringUtils::PMEllipsizeString(&mContext, rect.Width(), shown, font, nullptr,
+    StringUtils::PMEllipsizeString(&mContext, inside.Width(), shown, font, nullptr,
                                    StringUtils::kEllipsizeAtEnd);
-    StringUtils::PMDrawString(&mContext, rect, alignment, shown, font, TextColor(), 0, 0, 0);
+    StringUtils::PMDrawString(&mContext, inside, alignment, shown, font, TextColor(), 0, 0, 0);
+}
+
+bool WidgetPainter::WithinArea(std::initializer_list<PMPoint> points, PMReal lineWidth) const {
+    // A stroke paints the band of its width right of and below its points.
+    return std::all_of(points.begin(), points.end(), [&](const PMPoint& each) {
+        const PMRect band(each.X(), each.Y(), each.X() + lineWidth, each.Y() + lineWidth);
+        return Intersection(band, mArea) == band;
+    });
 }
 
 int32 WidgetPainter::TextColor() const {

@@ -13,9 +13,11 @@ class PMString;
 namespace host {
 
 // How the host's own widget views paint, one Draw per kind of widget: simply and always the same way,
-// through the view port's graphics port and StringUtils' text drawing, in the view's content coordinates
-// and within its area, dimmed when the view or a parent is disabled. Each widget paints its own ground:
-// nothing erases before a Draw. Without a graphics port nothing is painted.
+// through the view port's graphics port and StringUtils' text drawing, in the view's content coordinates,
+// dimmed when the view or a parent is disabled. Each widget paints its own ground: nothing erases before
+// a Draw. Nothing is painted outside the view's area: shapes are cut to it (a stroke that would leave it
+// is left out) and texts shortened to its width; only a text in an area lower than its line reaches
+// beyond, where the paint step's clip cuts it. Without a graphics port nothing is painted.
 class WidgetPainter {
 public:
     // The side of a check box's box, which is as high as a line of the normal interface font.
@@ -23,7 +25,7 @@ public:
 
     WidgetPainter(IControlView* view, IViewPort* viewPort, HRGN updateRegion);
 
-    // The view's frame in its content coordinates: everything it paints lies inside.
+    // The view's frame in its content coordinates.
     const PMRect& Area() const { return mArea; }
     // Whether the view and every parent are enabled.
     bool Enabled() const { return mEnabled; }
@@ -41,6 +43,8 @@ public:
     void Text(const PMRect& rect, const PMString& text, uint16 alignment);
 
 private:
+    // Whether a stroke through the points paints nothing outside the area.
+    bool WithinArea(std::initializer_list<PMPoint> points, PMReal lineWidth) const;
     // The interface colour code of the text.
     int32 TextColor() const;
     void UseInk();

@@ -21,7 +21,8 @@ public:
     static constexpr Pixel kSentinel{255, 0, 255};
 
     DevelopedPicture()
-        : mFolder(std::filesystem::temp_directory_path() / ("developed-picture-" + std::to_string(getpid()))) {
+        : mFolder(std::filesystem::temp_directory_path() /
+                  ("developed-picture-" + std::to_string(getpid()))) {
         std::filesystem::create_directories(mFolder);
     }
     ~DevelopedPicture() { std::filesystem::remove_all(mFolder); }
@@ -70,8 +71,9 @@ public:
     }
     // Pixels of the rectangle darker than middle grey: anti-aliased text is seldom quite black.
     int CountDark(int iLeft, int iTop, int iRight, int iBottom) const {
-        return CountIf(iLeft, iTop, iRight, iBottom,
-                       [](const Pixel& iPixel) { return iPixel[0] < 128 && iPixel[1] < 128 && iPixel[2] < 128; });
+        return CountIf(iLeft, iTop, iRight, iBottom, [](const Pixel& iPixel) {
+            return iPixel[0] < 128 && iPixel[1] < 128 && iPixel[2] < 128;
+        });
     }
 
 private:

@@ -56,7 +56,8 @@ protected:
 
     host::Window& Window() { return *TheHost().UI().Windows().Find(kPanel); }
     IControlView* Widget(WidgetID iWidgetID) {
-        return InterfacePtr<IPanelControlData>(TheHost().UI().Panels().Find(kPanel))->FindWidget(iWidgetID, 1);
+        return InterfacePtr<IPanelControlData>(TheHost().UI().Panels().Find(kPanel))
+            ->FindWidget(iWidgetID, 1);
     }
 
     // The window's paint step into the picture, read back.
@@ -100,7 +101,8 @@ TEST_F(WidgetPaintingTest, AWindowPaintsThePanelAndItsWidgetsAtTheirFramesInEith
         EXPECT_EQ(Count(0, 0, 10, 60, background) + Count(90, 0, 100, 60, background), 2 * 10 * 60)
             << "beside the widgets: each paints within its frame";
 
-        EXPECT_GT(CountIf(10, 8, 40, 20, ink), 20) << "\"Hello\", five advances of 6 from the text's left edge";
+        EXPECT_GT(CountIf(10, 8, 40, 20, ink), 20)
+            << "\"Hello\", five advances of 6 from the text's left edge";
         EXPECT_EQ(CountIf(40, 8, 90, 20, ink), 0) << "the translation, not its key, which is longer";
         EXPECT_EQ(At(10, 32), (Pixel{look.frame, look.frame, look.frame})) << "the check box's outline";
         EXPECT_GT(CountIf(12, 34, 21, 43, ink), 5) << "its tick";
@@ -130,7 +132,8 @@ TEST_F(WidgetPaintingTest, ADataChangeWithTheInvalidateFlagRedrawsTheWidget) {
         const char* region;
     };
     const Case cases[] = {
-        {"state", [&](bool16 iInvalidate) { state->SetState(ITriStateControlData::kUnselected, iInvalidate, kFalse); },
+        {"state",
+         [&](bool16 iInvalidate) { state->SetState(ITriStateControlData::kUnselected, iInvalidate, kFalse); },
          "[10 30 90 46]"},
         {"text", [&](bool16 iInvalidate) { text->SetString(PMString("Bye"), iInvalidate, kFalse, kFalse); },
          "[10 8 90 20]"},
@@ -181,7 +184,8 @@ protected:
                 EXPECT_TRUE(area.PointIn(PMPoint(each.numbers[0], each.numbers[1]))) << each.ToString();
             } else if (each.operation == "ShowText") {
                 const PMReal width = host::TextWidth(PMString(each.text->utf8.c_str()), InterfaceFontInfo{});
-                EXPECT_TRUE(each.numbers[0] >= 0 && each.numbers[0] + width <= area.Right()) << each.ToString();
+                EXPECT_TRUE(each.numbers[0] >= 0 && each.numbers[0] + width <= area.Right())
+                    << each.ToString();
                 oTexts.push_back(each.text->utf8);
             }
         }
@@ -199,6 +203,10 @@ TEST_F(WidgetFacesTest, EachKindPaintsWithinItsFrameAndShowsItsTextShortenedToFi
         InterfacePtr<ITextControlData>(iView.get())->SetString(PMString(iText), kFalse, kFalse, kFalse);
         return iView;
     };
+    auto withState = [](InterfacePtr<IControlView> iView, int32 iState) {
+        InterfacePtr<ITriStateControlData>(iView.get())->SetState(iState, kFalse, kFalse);
+        return iView;
+    };
     auto withEntries = [](InterfacePtr<IControlView> iView, int32 iSelected) {
         const InterfacePtr<IStringListControlData> entries(iView.get());
         entries->AddString(PMString("0x81C20diGreeting"));
@@ -208,17 +216,31 @@ TEST_F(WidgetFacesTest, EachKindPaintsWithinItsFrameAndShowsItsTextShortenedToFi
     };
     std::vector<Case> cases;
     // 40 wide: six advances of 6, five units and the ellipsis.
-    cases.push_back({"static text", withText(NewWidget(host::kStaticTextWidgetBoss, PMRect(5, 5, 45, 17)),
-                                             "0x81C20diGreeting"),
-                     {"Hello…"}});
-    cases.push_back({"check box", withText(NewWidget(host::kCheckBoxWidgetBoss, PMRect(0, 0, 50, 16)), "Agree"),
-                     {"Agree"}});
+    cases.push_back(
+        {"static text",
+         withText(NewWidget(host::kStaticTextWidgetBoss, PMRect(5, 5, 45, 17)), "0x81C20diGreeting"),
+         {"Hello…"}});
+    for (int32 state :
+         {ITriStateControlData::kUnselected, ITriStateControlData::kMixed, ITriStateControlData::kSelected}) {
+        cases.push_back(
+            {"check box",
+             withState(withText(NewWidget(host::kCheckBoxWidgetBoss, PMRect(0, 0, 50, 16)), "Agree"), state),
+             {"Agree"}});
+    }
+    cases.push_back({"check box smaller than its box, on",
+                     withState(withText(NewWidget(host::kCheckBoxWidgetBoss, PMRect(0, 0, 8, 8)), "Agree"),
+                               ITriStateControlData::kSelected),
+                     {}});
     cases.push_back(
         {"button", withText(NewWidget(host::kButtonWidgetBoss, PMRect(0, 0, 40, 20)), "Cancel"), {"Canc…"}});
-    cases.push_back({"drop-down", withEntries(NewWidget(host::kDropDownListWidgetBoss, PMRect(0, 0, 60, 20)), 0),
+    cases.push_back({"drop-down",
+                     withEntries(NewWidget(host::kDropDownListWidgetBoss, PMRect(0, 0, 60, 20)), 0),
                      {"Hello…"}});
     cases.push_back({"drop-down without a selection",
                      withEntries(NewWidget(host::kDropDownListWidgetBoss, PMRect(0, 0, 60, 20)), -1),
+                     {}});
+    cases.push_back({"drop-down narrower than its arrow",
+                     withEntries(NewWidget(host::kDropDownListWidgetBoss, PMRect(0, 0, 10, 10)), 1),
                      {}});
     cases.push_back({"panel", NewWidget(host::kPanelWidgetBoss, PMRect(3, 3, 50, 50)), {}});
     for (Case& each : cases) {
@@ -226,13 +248,6 @@ TEST_F(WidgetFacesTest, EachKindPaintsWithinItsFrameAndShowsItsTextShortenedToFi
         const std::vector<PMRect> painted = PaintedWithin(each.view.get(), texts);
         EXPECT_FALSE(painted.empty()) << each.what << " paints its ground";
         EXPECT_EQ(texts, each.texts) << each.what;
-    }
-
-    const InterfacePtr<IControlView> checkBox = NewWidget(host::kCheckBoxWidgetBoss, PMRect(0, 0, 50, 16));
-    for (int32 state : {ITriStateControlData::kMixed, ITriStateControlData::kSelected}) {
-        InterfacePtr<ITriStateControlData>(checkBox.get())->SetState(state, kFalse, kFalse);
-        std::vector<std::string> texts;
-        PaintedWithin(checkBox.get(), texts);
     }
 }
 
@@ -250,14 +265,10 @@ TEST_F(WidgetFacesTest, AScrollBarPlacesItsThumbByItsValueAlongItsAxis) {
     const PMRect wide(0, 0, 100, 15);
     // 100 long: the thumb is 25 long and moves over 75; a bar shorter than 16 is all thumb.
     const Case cases[] = {
-        {109, tall, false, 0, 0, std::nullopt},
-        {109, tall, false, 0, 50, 0.0},
-        {109, tall, false, 50, 50, 75.0},
-        {109, tall, false, 20, 40, 38.0},
-        {110, wide, true, 50, 50, 75.0},
-        {0, wide, true, 50, 50, 75.0},
-        {0, tall, false, 50, 50, 75.0},
-        {109, PMRect(0, 0, 15, 10), false, 5, 10, 0.0},
+        {109, tall, false, 0, 0, std::nullopt}, {109, tall, false, 0, 50, 0.0},
+        {109, tall, false, 50, 50, 75.0},       {109, tall, false, 20, 40, 38.0},
+        {110, wide, true, 50, 50, 75.0},        {0, wide, true, 50, 50, 75.0},
+        {0, tall, false, 50, 50, 75.0},         {109, PMRect(0, 0, 15, 10), false, 5, 10, 0.0},
         {110, tall, true, 50, 50, 0.0},
     };
     for (const Case& each : cases) {
