@@ -33,7 +33,11 @@ Options ParseOptions(int argc, const char* const* argv) {
             options.locale = ValueOf(argc, argv, i, "a locale name such as de_DE");
         else if (argument == "--zone")
             options.zone = ValueOf(argc, argv, i, "a time zone name such as Europe/Berlin");
-        else if (argument == "--fail-startup")
+        else if (argument == "--picture") {
+            options.picture = ValueOf(argc, argv, i, "the name of a PNG or SVG file");
+            if (options.picture.empty())
+                throw UsageError("--picture needs the name of a PNG or SVG file");
+        } else if (argument == "--fail-startup")
             options.failStartup = true;
         else
             throw UsageError("unknown argument \"" + std::string(argument) + "\"");
@@ -42,7 +46,9 @@ Options ParseOptions(int argc, const char* const* argv) {
 }
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: quillary-host [--plugin PATH] [--locale NAME] [--zone NAME] [--fail-startup] [--help]\n"
+    out << "usage: quillary-host [--plugin PATH] [--locale NAME] [--zone NAME] [--fail-startup] [--picture "
+           "FILE]\n"
+           "                     [--help]\n"
            "Loads the plug-in module into a stand-in host and runs its life cycle: start-up, idle steps "
            "over\n"
            "60 seconds of host time (the plug-in's idle task runs every 30 seconds), one change of the date\n"
@@ -54,5 +60,7 @@ void PrintUsage(std::ostream& out) {
            "                  Asia/Kolkata\n"
            "  --fail-startup  the host cannot make the command that the plug-in's start-up asks for, so the\n"
            "                  start-up fails and the plug-in shuts itself down at the next idle step\n"
+           "  --picture FILE  once the notes panel is shown, paint it into FILE: an SVG picture when FILE\n"
+           "                  ends in .svg, a PNG picture otherwise\n"
            "  --help          this text\n";
 }

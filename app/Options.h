@@ -11,6 +11,8 @@ struct Options {
     std::string zone = "UTC";
     // The host makes the start-up hook's command class unavailable, so the hook fails.
     bool failStartup = false;
+    // Where the notes panel's picture goes once the panel is shown; none when empty.
+    std::string picture;
     bool help = false;
 };
 

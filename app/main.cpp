@@ -5,6 +5,7 @@
 #include "IdleLoopStep.h"
 #include "LoadPlugInStep.h"
 #include "Options.h"
+#include "PanelPictureStep.h"
 #include "SettingsStep.h"
 #include "ShowPanelStep.h"
 #include "ShutDownStep.h"
@@ -30,6 +31,8 @@ std::vector<std::unique_ptr<DemoStep>> Steps(const Options& options) {
     steps.push_back(std::make_unique<LoadPlugInStep>(options.plugInPath, kQuillaryPlugIn));
     steps.push_back(std::make_unique<StartPlugInStep>(options.failStartup));
     steps.push_back(std::make_unique<ShowPanelStep>(kNotesPanel, "0x81C20diOverview_PanelName"));
+    if (!options.picture.empty())
+        steps.push_back(std::make_unique<PanelPictureStep>(kNotesPanel, options.picture));
     // A step at once, then 60 seconds of host time.
     steps.push_back(std::make_unique<IdleLoopStep>(0, kIdleStepLength, 7));
     steps.push_back(std::make_unique<DateFormatChangeStep>());

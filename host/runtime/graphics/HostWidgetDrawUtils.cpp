@@ -1,6 +1,6 @@
 #include "runtime/graphics/HostWidgetDrawUtils.h"
 
-#include "sdk/graphics/DVUtils.h"
+#include "runtime/graphics/WidgetColors.h"
 #include "sdk/graphics/IGraphicsPort.h"
 #include "sdk/graphics/ViewScale.h"
 
@@ -18,9 +18,6 @@ struct ScaledVariant {
 // The variants a plug-in's icon resources have, smallest scale first.
 constexpr std::array<ScaledVariant, 4> kScaledVariants{
     {{1.5, 12000}, {2.0, 6000}, {2.5, 24000}, {3.0, 18000}}};
-
-constexpr PMReal kBrightPanelGray = 240.0 / 255.0;
-constexpr PMReal kDarkPanelGray = 83.0 / 255.0;
 
 } // namespace
 
@@ -43,7 +40,7 @@ void HostWidgetDrawUtils::DrawWidgetBackground(const IControlView*, IGraphicsPor
     if (!port)
         return;
     port->SaveState();
-    port->SetGray(dv_utils::IsUIInterfaceBright() ? kBrightPanelGray : kDarkPanelGray);
+    port->SetGray(CurrentWidgetColors().background);
     port->FillRect(rect);
     port->RestoreState();
 }

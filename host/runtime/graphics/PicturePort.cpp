@@ -1,5 +1,6 @@
 #include "runtime/graphics/PicturePort.h"
 
+#include "runtime/graphics/LiveRegions.h"
 #include "runtime/text/TextMetrics.h"
 #include "runtime/text/UnicodeConversion.h"
 #include "sdk/text/PMString.h"
@@ -133,14 +134,17 @@ PicturePort::PicturePort(int32 width, int32 height) : mWidth(width), mHeight(hei
 
 PicturePort::~PicturePort() = default;
 
-void PicturePort::PlaceView(const PMPoint& origin, const PMRect& clip) {
+void PicturePort::PlaceView(const PMPoint& contentOrigin, HRGN clip) {
     cairo_t* cr = mCanvas->context;
     cairo_identity_matrix(cr);
     cairo_reset_clip(cr);
     cairo_new_path(cr);
-    cairo_rectangle(cr, clip.Left(), clip.Top(), clip.Width(), clip.Height());
+    // All in one direction: under cairo's (default) winding rule, where two overlap both stay inside.
+    const RectangleList area = RegionArea(clip);
+    for (const RECT& each : area.Rectangles())
+        cairo_rectangle(cr, each.left, each.top, each.right - each.left, each.bottom - each.top);
     cairo_clip(cr);
-    cairo_translate(cr, origin.X(), origin.Y());
+    cairo_translate(cr, contentOrigin.X(), contentOrigin.Y());
 }
 
 int32 PicturePort::Width() const {
@@ -152,7 +156,7 @@ int32 PicturePort::Height() const {
 }
 
 void PicturePort::WritePNG(const std::filesystem::path& file) const {
-    const std::string what = "the picture " + file.string();
+    const std::string what = "cannot write the picture " + file.string();
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, mWidth, mHeight);
     try {
         mCanvas->PaintOnto(image, what);
@@ -165,7 +169,7 @@ void PicturePort::WritePNG(const std::filesystem::path& file) const {
 }
 
 void PicturePort::WriteSVG(const std::filesystem::path& file) const {
-    const std::string what = "the picture " + file.string();
+    const std::string what = "cannot write the picture " + file.string();
     cairo_surface_t* svg = cairo_svg_surface_create(file.c_str(), mWidth, mHeight);
     try {
         mCanvas->PaintOnto(svg, what);

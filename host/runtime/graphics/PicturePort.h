@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/graphics/HostViewPort.h"
+#include "runtime/graphics/WindowPort.h"
 #include "sdk/graphics/PMRGBColor.h"
 
 #include <filesystem>
@@ -10,11 +11,12 @@
 namespace host {
 
 // A view port that paints a picture of width x height pixels through cairo and writes it as a PNG or
-// an SVG file, so that a person can look at what views draw:
+// an SVG file, so that a person can look at what views draw. As a window's port it gets a panel's views
+// painted into it:
 //
-//   host::PicturePort port(400, 300);
-//   port.PlaceView(PMPoint(12, 30), PMRect(12, 30, 212, 130));   // before each view's Draw
-//   view->Draw(port.AsViewPort(), region);
+//   host::PicturePort port(300, 200);
+//   window.SetPort(&port);
+//   panel->ForceRedraw(nullptr, kTrue);   // or Invalidate and the window's paint step
 //   port.WritePNG("panel.png");
 //
 // Every pixel starts in the sentinel colour, so what nobody paints shows. Rectangles fill their area;
@@ -24,7 +26,7 @@ namespace host {
 // scaled to the font's advance, each UTF-16 unit in its own advance. Art (icons) is a grey box of its
 // size, 128 or 192 dimmed: the stand-in's resources hold no pixels. Images are drawn by their samples
 // per pixel (1 grey, 2 grey and alpha, 3 RGB, 4 RGB and alpha).
-class PicturePort : public HostViewPort {
+class PicturePort : public HostViewPort, public WindowPort {
 public:
     // Magenta, which no look of the host uses.
     static constexpr PMRGBColor kSentinel{1.0, 0.0, 1.0};
@@ -33,11 +35,12 @@ public:
     PicturePort(int32 width, int32 height);
     ~PicturePort();
 
-    // Where the drawing that follows lands: its point (0, 0) at the origin and nothing outside the clip,
-    // both in the picture's pixels. The paint step places each view (its content origin and its box in
-    // the window) before it calls Draw. At first the origin is (0, 0) and nothing is clipped. The
-    // placement is not part of the graphics state.
-    void PlaceView(const PMPoint& origin, const PMRect& clip);
+    IViewPort* ViewPort() override { return this; }
+    // Where the drawing that follows lands: its point (0, 0) at the content origin and nothing outside
+    // the clip's rectangles, both in the picture's pixels (window coordinates); the region is read, not
+    // kept. The paint step places each view before it calls Draw. At first the origin is (0, 0) and
+    // nothing is clipped. The placement is not part of the graphics state.
+    void PlaceView(const PMPoint& contentOrigin, HRGN clip) override;
 
     int32 Width() const;
     int32 Height() const;

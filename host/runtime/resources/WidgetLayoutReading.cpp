@@ -3,6 +3,7 @@
 #include "runtime/resources/StoredDataReading.h"
 
 #include <limits>
+#include <map>
 
 namespace host {
 
@@ -22,6 +23,20 @@ PMRect ReadFrame(const Json& frame, const std::string& where) {
     if (edges[2] < edges[0] || edges[3] < edges[1])
         Fail(where, "has its right edge left of its left edge or its bottom above its top");
     return PMRect(edges[0], edges[1], edges[2], edges[3]);
+}
+
+// The edges of the parent that the widget is bound to: "left", "top", "right", "bottom".
+FrameBinding ReadBinding(const Json& binding, const std::string& where) {
+    static const std::map<std::string, FrameBinding> kEdges{
+        {"left", kBindLeft}, {"top", kBindTop}, {"right", kBindRight}, {"bottom", kBindBottom}};
+    FrameBinding read = kBindNone;
+    EachElement(binding, where, [&](const Json& edge, const std::string& at) {
+        const auto found = kEdges.find(Text(edge, at));
+        if (found == kEdges.end())
+            Fail(at, "is none of \"left\", \"top\", \"right\" and \"bottom\"");
+        read |= found->second;
+    });
+    return read;
 }
 
 // What every widget has, panels and dialogs included: the widget ID and class, and optionally its frame,
@@ -44,9 +59,11 @@ WidgetResource ReadWidget(const Json& widget, const std::string& where, int leve
     if (level > kDeepestWidgetTree)
         Fail(where, "lies deeper than " + std::to_string(kDeepestWidgetTree) + " levels of widgets");
     ExpectKeys(widget, where,
-               {"widgetID", "class", "frame", "rsrcID", "text", "state", "items", "selected", "visible",
-                "enabled", "data", "widgets"});
+               {"widgetID", "class", "frame", "binding", "rsrcID", "text", "state", "items", "selected",
+                "visible", "enabled", "data", "widgets"});
     WidgetResource read = ReadIdentity(widget, where, level);
+    if (widget.contains("binding"))
+        read.binding = ReadBinding(widget["binding"], where + ".binding");
     if (widget.contains("text"))
         read.text = Text(widget["text"], where + ".text");
     if (widget.contains("state"))

@@ -3,6 +3,7 @@
 #include "runtime/resources/StoredData.h"
 #include "sdk/base/IDSpaces.h"
 #include "sdk/graphics/PMRect.h"
+#include "sdk/widgets/FrameBinding.h"
 
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ struct WidgetResource {
     // In the parent's coordinates; a panel's or dialog's own frame gives its window's size.
     PMRect frame;
     RsrcID rsrcID = 0;
+    // How it follows its parent's resize; a panel's or dialog's own is kBindNone.
+    FrameBinding binding = kBindNone;
     // Into the text data (1539), as it stands: a translatable key stays a key.
     std::optional<std::string> text;
     // Into the tri-state data (1579): 0, 1 or 2.

@@ -3,6 +3,7 @@
 #include "sdk/text/StringUtils.h"
 
 #include "runtime/graphics/InterfaceColors.h"
+#include "runtime/text/TextAlignment.h"
 #include "runtime/text/TextMetrics.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/graphics/IGraphicsContext.h"
@@ -20,21 +21,17 @@
 
 namespace {
 
-constexpr uint16 kAlignLeft = 5;
-constexpr uint16 kAlignCenter = 6;
-constexpr uint16 kAlignRight = 7;
-
 // A text fits a width that it exceeds by no more than this.
 constexpr PMReal kFitTolerance = 1e-8;
 constexpr char16_t kEllipsis = u'\u2026';
 
 PMReal TextLeft(const PMRect& rect, uint16 alignment, PMReal textWidth) {
     switch (alignment) {
-    case kAlignLeft:
+    case host::kTextAlignLeft:
         return rect.Left();
-    case kAlignCenter:
+    case host::kTextAlignCenter:
         return rect.Left() + (rect.Width() - textWidth) * 0.5;
-    case kAlignRight:
+    case host::kTextAlignRight:
         return rect.Right() - textWidth;
     default:
         throw std::invalid_argument("PMDrawString: alignment " + std::to_string(alignment) +

@@ -18,15 +18,6 @@ bool16 AsFlag(bool16 value) {
     return value ? kTrue : kFalse;
 }
 
-// Whether the view and every parent are enabled.
-bool16 GetEnableState(const IControlView* view) {
-    for (; view; view = ViewTree::ParentOf(view)) {
-        if (!view->IsEnabled())
-            return kFalse;
-    }
-    return kTrue;
-}
-
 // The frame of a widget after its parent's size changed by `change`.
 PMRect BoundFrame(PMRect frame, FrameBinding binding, const PMPoint& change) {
     if (binding & kBindRight) {
@@ -72,7 +63,7 @@ void AbstractControlView::Enable(bool16 enable, bool16 invalidate) {
     mEnabled = AsFlag(enable);
     if (invalidate)
         Invalidate();
-    const bool16 enabledNow = GetEnableState(this);
+    const bool16 enabledNow = ViewTree::EnableState(this);
     for (const InterfacePtr<IControlView>& each : ViewTree::ChildrenOf(this))
         each->ParentsEnableStateChanged(enabledNow, invalidate);
 }

@@ -14,6 +14,8 @@ void HostDropDownListController::Select(int32 index, bool16 invalidate, bool16 n
     if (index < kNoSelection || index >= count)
         return;
     mSelected = index;
+    if (invalidate)
+        InvalidateWidget(this);
     if (notify)
         BroadcastWidgetChange(this, kPopupChangeStateMessage, kStringListControlProtocol);
 }

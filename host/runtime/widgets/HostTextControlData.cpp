@@ -9,6 +9,8 @@ void HostTextControlData::SetString(const PMString& text, bool16 invalidate, boo
                                     bool16 immediate) {
     LogWidgetCall(WidgetIDOf(this), "SetString", text, invalidate, notify, immediate);
     mText = text;
+    if (invalidate)
+        InvalidateWidget(this);
     if (notify)
         BroadcastWidgetChange(this, kTextChangedMessage, kTextControlProtocol);
 }

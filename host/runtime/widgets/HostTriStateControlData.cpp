@@ -8,6 +8,8 @@ namespace host {
 void HostTriStateControlData::SetState(int32 state, bool16 invalidate, bool16 notify) {
     LogWidgetCall(WidgetIDOf(this), "SetState", state, invalidate, notify);
     mState = state;
+    if (invalidate)
+        InvalidateWidget(this);
     if (!notify)
         return;
     switch (state) {

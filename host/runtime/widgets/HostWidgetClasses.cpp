@@ -4,32 +4,42 @@
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "runtime/observer/HostSubject.h"
 #include "runtime/widgets/HostActionManager.h"
+#include "runtime/widgets/HostButtonView.h"
+#include "runtime/widgets/HostCheckBoxView.h"
 #include "runtime/widgets/HostDialog.h"
 #include "runtime/widgets/HostDialogMgr.h"
 #include "runtime/widgets/HostDocumentContextUtils.h"
 #include "runtime/widgets/HostDocumentSelection.h"
 #include "runtime/widgets/HostDropDownListController.h"
+#include "runtime/widgets/HostDropDownListView.h"
 #include "runtime/widgets/HostHandleUtils.h"
 #include "runtime/widgets/HostMenuManager.h"
 #include "runtime/widgets/HostPanelControlData.h"
 #include "runtime/widgets/HostPanelMgr.h"
 #include "runtime/widgets/HostPanelUtils.h"
+#include "runtime/widgets/HostPanelView.h"
 #include "runtime/widgets/HostScrollBarLink.h"
 #include "runtime/widgets/HostScrollBarValue.h"
+#include "runtime/widgets/HostScrollBarView.h"
 #include "runtime/widgets/HostSelectionUtils.h"
+#include "runtime/widgets/HostStaticTextView.h"
 #include "runtime/widgets/HostStringListControlData.h"
 #include "runtime/widgets/HostTextControlData.h"
 #include "runtime/widgets/HostTriStateControlData.h"
 #include "runtime/widgets/HostViewGeometryNotifier.h"
 #include "runtime/widgets/HostViewUtils.h"
 #include "runtime/widgets/HostWidgetParent.h"
-#include "sdk/widgets/DVControlView.h"
 
 namespace host {
 
 namespace {
 
-// Only the host's own definitions name these.
+// Only the host's own definitions name these. Each kind of widget has a view of its own, which paints it.
+constexpr ImplementationID kHostStaticTextViewImpl{0x148};
+constexpr ImplementationID kHostCheckBoxViewImpl{0x149};
+constexpr ImplementationID kHostButtonViewImpl{0x14A};
+constexpr ImplementationID kHostDropDownListViewImpl{0x14B};
+constexpr ImplementationID kHostScrollBarViewImpl{0x14C};
 constexpr ImplementationID kHostPanelMgrImpl{0x150};
 constexpr ImplementationID kHostDialogMgrImpl{0x151};
 constexpr ImplementationID kHostViewGeometryNotifierImpl{0x152};
@@ -44,7 +54,7 @@ constexpr ImplementationID kHostMenuManagerImpl{0x15A};
 constexpr ImplementationID kHostScrollBarValueImpl{0x15B};
 constexpr ImplementationID kHostScrollBarLinkImpl{0x15C};
 
-constexpr ClassInterface kView{IControlView::kDefaultIID, kHostControlViewImpl};
+constexpr ClassInterface kPanelView{IControlView::kDefaultIID, kHostControlViewImpl};
 constexpr ClassInterface kParent{IWidgetParent::kDefaultIID, kHostWidgetParentImpl};
 constexpr ClassInterface kSubject{ISubject::kDefaultIID, kHostSubjectImpl};
 constexpr ClassInterface kPanelData{IPanelControlData::kDefaultIID, kHostPanelControlDataImpl};
@@ -55,7 +65,12 @@ constexpr ClassInterface kTriState{ITriStateControlData::kDefaultIID, kHostTriSt
 
 void DefineHostWidgetClasses(ObjectModel& objects) {
     for (const FactoryRecord& record : {
-             HostImplementationRecord<DVControlView, IControlView>(kHostControlViewImpl),
+             HostImplementationRecord<HostPanelView, IControlView>(kHostControlViewImpl),
+             HostImplementationRecord<HostStaticTextView, IControlView>(kHostStaticTextViewImpl),
+             HostImplementationRecord<HostCheckBoxView, IControlView>(kHostCheckBoxViewImpl),
+             HostImplementationRecord<HostButtonView, IControlView>(kHostButtonViewImpl),
+             HostImplementationRecord<HostDropDownListView, IControlView>(kHostDropDownListViewImpl),
+             HostImplementationRecord<HostScrollBarView, IControlView>(kHostScrollBarViewImpl),
              HostImplementationRecord<HostPanelControlData, IPanelControlData>(kHostPanelControlDataImpl),
              HostImplementationRecord<HostTextControlData, ITextControlData>(kHostTextControlDataImpl),
              HostImplementationRecord<HostTriStateControlData, ITriStateControlData>(
@@ -84,26 +99,34 @@ void DefineHostWidgetClasses(ObjectModel& objects) {
          })
         objects.RegisterImplementation(record);
 
-    objects.DefineClass(kPanelWidgetBoss, "kPanelWidgetBoss", {kView, kSubject, kParent, kPanelData},
+    objects.DefineClass(kPanelWidgetBoss, "kPanelWidgetBoss", {kPanelView, kSubject, kParent, kPanelData},
                         kHostPluginID);
-    objects.DefineClass(kStaticTextWidgetBoss, "kStaticTextWidgetBoss", {kView, kSubject, kParent, kText},
+    objects.DefineClass(kStaticTextWidgetBoss, "kStaticTextWidgetBoss",
+                        {{IControlView::kDefaultIID, kHostStaticTextViewImpl}, kSubject, kParent, kText},
                         kHostPluginID);
-    objects.DefineClass(kCheckBoxWidgetBoss, "kCheckBoxWidgetBoss",
-                        {kView, kSubject, kParent, kTriState, kText}, kHostPluginID);
-    objects.DefineClass(kButtonWidgetBoss, "kButtonWidgetBoss", {kView, kSubject, kParent, kTriState, kText},
-                        kHostPluginID);
+    objects.DefineClass(
+        kCheckBoxWidgetBoss, "kCheckBoxWidgetBoss",
+        {{IControlView::kDefaultIID, kHostCheckBoxViewImpl}, kSubject, kParent, kTriState, kText},
+        kHostPluginID);
+    objects.DefineClass(
+        kButtonWidgetBoss, "kButtonWidgetBoss",
+        {{IControlView::kDefaultIID, kHostButtonViewImpl}, kSubject, kParent, kTriState, kText},
+        kHostPluginID);
     objects.DefineClass(kDropDownListWidgetBoss, "kDropDownListWidgetBoss",
-                        {kView,
+                        {{IControlView::kDefaultIID, kHostDropDownListViewImpl},
                          kSubject,
                          kParent,
                          {IDropDownListController::kDefaultIID, kHostDropDownListControllerImpl},
                          {IStringListControlData::kDefaultIID, kHostStringListControlDataImpl}},
                         kHostPluginID);
     objects.DefineClass(kDialogBoss, "kDialogBoss",
-                        {kView, kSubject, kParent, kPanelData, {IDialog::kDefaultIID, kHostDialogImpl}},
+                        {kPanelView, kSubject, kParent, kPanelData, {IDialog::kDefaultIID, kHostDialogImpl}},
                         kHostPluginID);
     objects.DefineClass(kScrollBarWidgetBoss, "kScrollBarWidgetBoss",
-                        {kView, kSubject, kParent, {IScrollBarValue::kDefaultIID, kHostScrollBarValueImpl}},
+                        {{IControlView::kDefaultIID, kHostScrollBarViewImpl},
+                         kSubject,
+                         kParent,
+                         {IScrollBarValue::kDefaultIID, kHostScrollBarValueImpl}},
                         kHostPluginID);
     objects.DefineClass(kScrollBarLinkBoss, "kScrollBarLinkBoss",
                         {{IScrollBarLink::kDefaultIID, kHostScrollBarLinkImpl}}, kHostPluginID);

@@ -26,7 +26,8 @@ inline constexpr ClassID kSelectionTargetBoss{0x147};
 
 // The host's widget implementations, which a plug-in's own widget classes list beside its own (a panel
 // class with the panel's view, panel data and subject and the plug-in's observer, ...). The subject is
-// the host's kHostSubjectImpl.
+// the host's kHostSubjectImpl. The view is the panel's, which paints the panel's ground; each host
+// widget class has a view of its own kind.
 inline constexpr ImplementationID kHostControlViewImpl{0x140};
 inline constexpr ImplementationID kHostPanelControlDataImpl{0x141};
 inline constexpr ImplementationID kHostTextControlDataImpl{0x142};

@@ -21,6 +21,14 @@ const IControlView* ViewTree::RootOf(const IControlView* view) {
     return view;
 }
 
+bool16 ViewTree::EnableState(const IControlView* view) {
+    for (; view; view = ParentOf(view)) {
+        if (!view->IsEnabled())
+            return kFalse;
+    }
+    return kTrue;
+}
+
 IPMUnknown* ViewTree::QueryParentFor(const IControlView* view, PMIID iid) {
     for (const IControlView* parent = ParentOf(view); parent; parent = ParentOf(parent)) {
         if (IPMUnknown* found = parent->QueryInterface(iid))

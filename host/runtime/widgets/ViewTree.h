@@ -17,6 +17,8 @@ public:
     static void SetParent(IControlView* view, IControlView* parent);
     // The topmost parent: the view itself when nothing holds it.
     static const IControlView* RootOf(const IControlView* view);
+    // Whether the view and every parent are enabled.
+    static bool16 EnableState(const IControlView* view);
     // The nearest parent (not the view) whose boss carries the interface, with a reference added.
     static IPMUnknown* QueryParentFor(const IControlView* view, PMIID iid);
     // The widgets that the view's panel data holds, in order, each with a reference: a copy, so the tree

@@ -80,6 +80,7 @@ public:
         mHeld.push_back(mDataBase.Hold(boss.get(), layout.boss));
         mBuilt.push_back(BuiltWidget{&layout, view.get(), here});
         view->Init(layout.id, layout.frame, layout.rsrcID);
+        view->SetFrameBinding(layout.binding);
         FillData(view.get(), layout, here);
         if (!visible)
             view->Hide();

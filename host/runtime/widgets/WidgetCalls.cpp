@@ -47,4 +47,9 @@ void BroadcastWidgetChange(const IPMUnknown* widget, ChangeID change, ProtocolID
         subject->Change(change, protocol, view.get());
 }
 
+void InvalidateWidget(const IPMUnknown* widget) {
+    if (const InterfacePtr<IControlView> view{widget})
+        view->Invalidate();
+}
+
 } // namespace host

@@ -38,4 +38,8 @@ void LogWidgetCall(WidgetID widget, const char* operation, const Arguments&... a
 // as the changed-by object; nothing when the widget's boss carries no subject.
 void BroadcastWidgetChange(const IPMUnknown* widget, ChangeID change, ProtocolID protocol);
 
+// A widget whose data changed with the invalidate flag set is redrawn with the next paint (its control
+// view's Invalidate); nothing without a view.
+void InvalidateWidget(const IPMUnknown* widget);
+
 } // namespace host

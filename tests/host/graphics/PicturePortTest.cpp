@@ -1,92 +1,29 @@
 #include "runtime/graphics/PicturePort.h"
 
+#include "runtime/graphics/LiveRegions.h"
 #include "sdk/graphics/AGMGraphicsContextWith.h"
 #include "sdk/text/PMString.h"
 #include "sdk/text/StringUtils.h"
+#include "tests/host/graphics/DevelopedPicture.h"
+#include "win/WinRegions.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
-#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-using Pixel = std::array<int, 3>;
+using Pixel = DevelopedPicture::Pixel;
 
-constexpr Pixel kSentinel{255, 0, 255};
 constexpr Pixel kPanelGray{240, 240, 240};
 constexpr Pixel kBlack{0, 0, 0};
 
-// A picture port's files in a folder of their own, read back as a PNG decoder sees them.
-class PicturePortTest : public testing::Test {
-protected:
-    PicturePortTest()
-        : mFolder(std::filesystem::temp_directory_path() /
-                  ("picture-port-test-" + std::to_string(getpid()))) {
-        std::filesystem::create_directories(mFolder);
-    }
-    ~PicturePortTest() override { std::filesystem::remove_all(mFolder); }
-
-    std::filesystem::path File(const std::string& name) const { return mFolder / name; }
-
-    // Writes the picture and reads it back.
-    void Develop(const host::PicturePort& port) {
-        const std::filesystem::path file = File("picture.png");
-        port.WritePNG(file);
-        cairo_surface_t* image = cairo_image_surface_create_from_png(file.c_str());
-        ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
-        ASSERT_EQ(cairo_image_surface_get_width(image), port.Width());
-        ASSERT_EQ(cairo_image_surface_get_height(image), port.Height());
-        mPixels.assign(static_cast<std::size_t>(port.Width() * port.Height()), Pixel{});
-        const unsigned char* data = cairo_image_surface_get_data(image);
-        const int stride = cairo_image_surface_get_stride(image);
-        for (int y = 0; y < port.Height(); ++y) {
-            for (int x = 0; x < port.Width(); ++x) {
-                const auto value = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
-                mPixels[static_cast<std::size_t>(y * port.Width() + x)] =
-                    Pixel{static_cast<int>(value >> 16 & 0xFF), static_cast<int>(value >> 8 & 0xFF),
-                          static_cast<int>(value & 0xFF)};
-            }
-        }
-        mWidth = port.Width();
-        cairo_surface_destroy(image);
-    }
-
-    Pixel At(int x, int y) const { return mPixels.at(static_cast<std::size_t>(y * mWidth + x)); }
-
-    // Pixels of the rectangle [left, right) x [top, bottom) that have the colour.
-    int Count(int left, int top, int right, int bottom, const Pixel& color) const {
-        int count = 0;
-        for (int y = top; y < bottom; ++y) {
-            for (int x = left; x < right; ++x)
-                count += At(x, y) == color ? 1 : 0;
-        }
-        return count;
-    }
-
-    // Pixels of the rectangle darker than middle grey: anti-aliased text is seldom quite black.
-    int CountDark(int left, int top, int right, int bottom) const {
-        int count = 0;
-        for (int y = top; y < bottom; ++y) {
-            for (int x = left; x < right; ++x) {
-                const Pixel pixel = At(x, y);
-                count += pixel[0] < 128 && pixel[1] < 128 && pixel[2] < 128 ? 1 : 0;
-            }
-        }
-        return count;
-    }
-
-private:
-    std::filesystem::path mFolder;
-    std::vector<Pixel> mPixels;
-    int mWidth = 0;
-};
+// Reads back what each test paints.
+class PicturePortTest : public testing::Test, protected DevelopedPicture {};
 
 TEST_F(PicturePortTest, ShowsTheSentinelWhereNothingPaintedAndTheBackgroundWhereItWas) {
     host::PicturePort port(60, 40);
@@ -128,9 +65,14 @@ TEST_F(PicturePortTest, StrokesCoverWholePixelsRightOfAndBelowTheirCoordinates) 
     EXPECT_EQ(At(30, 5), kSentinel);
 }
 
-TEST_F(PicturePortTest, APlacedViewDrawsAtItsOriginWithinItsClip) {
+TEST_F(PicturePortTest, APlacedViewDrawsAtItsOriginWithinEachRectangleOfItsClip) {
     host::PicturePort port(40, 40);
-    port.PlaceView(PMPoint(10, 10), PMRect(10, 10, 20, 20));
+    host::RectangleList clip(RECT{10, 10, 20, 20});
+    clip.Add(RECT{30, 5, 35, 15});
+    clip.Add(RECT{15, 15, 25, 25});
+    const HRGN region = host::CreateRegion(clip);
+    port.PlaceView(PMPoint(10, 10), region);
+    DeleteObject(region);
     port.SetRGBColor(0, 0, 0);
     port.SaveState();
     port.FillRect(PMRect(-5, -5, 30, 30));
@@ -139,7 +81,9 @@ TEST_F(PicturePortTest, APlacedViewDrawsAtItsOriginWithinItsClip) {
     Develop(port);
 
     EXPECT_EQ(Count(10, 10, 20, 20, kBlack), 100);
-    EXPECT_EQ(Count(0, 0, 40, 40, kBlack), 100) << "nothing outside the clip";
+    EXPECT_EQ(Count(30, 5, 35, 15, kBlack), 50) << "the second rectangle";
+    EXPECT_EQ(Count(15, 15, 25, 25, kBlack), 100) << "overlapping the first";
+    EXPECT_EQ(Count(0, 0, 40, 40, kBlack), 100 + 50 + 100 - 25) << "nothing outside the clip";
 }
 
 TEST_F(PicturePortTest, DrawsImagesByTheirSamplesPerPixel) {

@@ -62,11 +62,12 @@ TEST(WidgetLayoutReadingTest, ReadsAPanelWithItsWidgetTree) {
     EXPECT_EQ(group.widgets[1].selected, -1);
 }
 
-TEST(WidgetLayoutReadingTest, ReadsFramesAndResourceIDs) {
+TEST(WidgetLayoutReadingTest, ReadsFramesBindingsAndResourceIDs) {
     const ResourceSet resources = ResourceSet::FromJson(R"({
         "panels": [{"widgetID": "0x1", "class": "0x140", "frame": [0, 0, 300, 200.5], "widgets": [
-            {"widgetID": "0x2", "class": "0x141", "frame": [-10, 2.25, -10, 8], "rsrcID": "109"},
-            {"widgetID": "0x3", "class": "0x141", "rsrcID": "0x6E"}
+            {"widgetID": "0x2", "class": "0x141", "frame": [-10, 2.25, -10, 8], "rsrcID": "109",
+             "binding": ["bottom", "left", "right"]},
+            {"widgetID": "0x3", "class": "0x141", "rsrcID": "0x6E", "binding": []}
         ]}]
     })");
     const WidgetResource& panel = resources.panels[0];
@@ -76,6 +77,8 @@ TEST(WidgetLayoutReadingTest, ReadsFramesAndResourceIDs) {
     EXPECT_EQ(panel.widgets[0].rsrcID, 109u);
     EXPECT_EQ(panel.widgets[1].frame, PMRect()) << "without a frame";
     EXPECT_EQ(panel.widgets[1].rsrcID, 110u);
+    EXPECT_EQ(panel.widgets[0].binding, kBindLeft | kBindRight | kBindBottom);
+    EXPECT_EQ(panel.widgets[1].binding, kBindNone);
 }
 
 TEST(WidgetLayoutReadingTest, ReadsADialogByItsResourceID) {
@@ -157,6 +160,12 @@ TEST(WidgetLayoutReadingTest, NamesWhatIsWrong) {
          "panels[0].frame: has its right edge left of its left edge or its bottom above its top"},
         {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "rsrcID": 109}]})",
          "panels[0].rsrcID: must be a string"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "binding": ["left"]}]})",
+         "panels[0]: unknown key \"binding\""},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "widgets": [{"widgetID": "0x2", "class": "0x141", "binding": "left"}]}]})",
+         "widgets[0].binding: must be an array"},
+        {R"({"panels": [{"widgetID": "0x1", "class": "0x140", "widgets": [{"widgetID": "0x2", "class": "0x141", "binding": ["left", "centre"]}]}]})",
+         "widgets[0].binding[1]: is none of \"left\", \"top\", \"right\" and \"bottom\""},
         {R"({"dialogs": [{"widgetID": "0x1", "class": "0x145"}]})", "dialogs[0]: lacks \"resourceID\""},
         {R"({"dialogs": [{"resourceID": "34600", "widgetID": "0x1", "class": "0x145", "state": 1}]})",
          "dialogs[0]: unknown key \"state\""},

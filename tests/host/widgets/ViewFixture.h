@@ -79,7 +79,7 @@ public:
 //   0x10 panel (0, 0, 300, 200)
 //     0x11 group (10, 20, 110, 120)
 //       0x12 widget (5, 5, 25, 15), with a panorama (SizedPanorama)
-//     0x13 widget (200, 150, 290, 190)
+//     0x13 widget (200, 150, 290, 190), bound to the panel's right and bottom edges
 class ViewFixture : public HostOnlyFixture {
 protected:
     static constexpr WidgetID kPanel{0x10};
@@ -116,7 +116,8 @@ protected:
             "panels": [{"widgetID": "0x10", "class": "0x9610", "frame": [0, 0, 300, 200], "widgets": [
                 {"widgetID": "0x11", "class": "0x9611", "frame": [10, 20, 110, 120], "widgets": [
                     {"widgetID": "0x12", "class": "0x9614", "frame": [5, 5, 25, 15]}]},
-                {"widgetID": "0x13", "class": "0x9611", "frame": [200, 150, 290, 190]}]}]
+                {"widgetID": "0x13", "class": "0x9611", "frame": [200, 150, 290, 190],
+                 "binding": ["right", "bottom"]}]}]
         })"));
     }
 

@@ -15,6 +15,7 @@ TEST_F(ViewsTest, TheLayoutGivesEachWidgetItsFrameAndParent) {
     EXPECT_EQ(Panel()->GetFrame(), PMRect(0, 0, 300, 200));
     EXPECT_EQ(Widget(kInner)->GetFrame(), PMRect(5, 5, 25, 15));
     EXPECT_EQ(Widget(kInner)->GetFrameBinding(), kBindNone);
+    EXPECT_EQ(Widget(kCorner)->GetFrameBinding(), kBindRight | kBindBottom);
 
     const InterfacePtr<IWidgetParent> inner(Widget(kInner));
     EXPECT_EQ(InterfacePtr<IControlView>(inner->GetParent()).get(), Widget(kGroup));

@@ -1,0 +1,65 @@
+#include "PanelPictureStep.h"
+
+#include "DemoContext.h"
+
+#include "runtime/base/HexID.h"
+#include "runtime/graphics/PicturePort.h"
+#include "runtime/widgets/UserInterface.h"
+#include "sdk/widgets/IControlView.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// The window paints into the picture until the scope ends, and then into what it painted into before.
+class PicturePortScope {
+public:
+    PicturePortScope(host::Window& window, host::PicturePort& picture)
+        : mWindow(window), mPrevious(window.Port()) {
+        mWindow.SetPort(&picture);
+    }
+    ~PicturePortScope() { mWindow.SetPort(mPrevious); }
+    PicturePortScope(const PicturePortScope&) = delete;
+    PicturePortScope& operator=(const PicturePortScope&) = delete;
+
+private:
+    host::Window& mWindow;
+    host::WindowPort* mPrevious;
+};
+
+bool NamesAnSVGFile(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".svg";
+}
+
+int32 Pixels(PMReal extent) {
+    return static_cast<int32>(std::ceil(extent));
+}
+
+} // namespace
+
+void PanelPictureStep::Run(DemoContext& context) {
+    host::Window* window = context.host.UI().Windows().Find(mPanel);
+    if (!window)
+        throw std::runtime_error("panel " + host::HexID(mPanel) +
+                                 " is not open, so there is nothing to paint");
+    IControlView* panel = window->Root();
+    const PMRect frame = panel->GetFrame();
+    host::PicturePort picture(Pixels(frame.Width()), Pixels(frame.Height()));
+    {
+        const PicturePortScope painting(*window, picture);
+        panel->ForceRedraw(nullptr, /*flag=*/kTrue);
+    }
+    if (NamesAnSVGFile(mFile))
+        picture.WriteSVG(mFile);
+    else
+        picture.WritePNG(mFile);
+    context.out << "panel " << host::HexID(mPanel) << " painted, " << picture.Width() << " x "
+                << picture.Height() << " pixels, into " << std::filesystem::absolute(mFile).string() << '\n';
+}

@@ -1,0 +1,12 @@
+#include "runtime/widgets/HostPanelView.h"
+
+#include "runtime/widgets/WidgetPainter.h"
+
+namespace host {
+
+void HostPanelView::Draw(IViewPort* viewPort, HRGN updateRegion) {
+    WidgetPainter painter(this, viewPort, updateRegion);
+    painter.Fill(painter.Area(), painter.Colors().background);
+}
+
+} // namespace host
