@@ -35,7 +35,8 @@ bool SystemTimeOfTicks(std::uint64_t iTicks, SYSTEMTIME& oTime) {
 }
 
 bool IsValidDate(const SYSTEMTIME& iTime) {
-    if (iTime.wYear < 1601 || iTime.wYear > kLastYear) {
+    // The calendar's month and day keep only the lowest byte of a larger value.
+    if (iTime.wYear < 1601 || iTime.wYear > kLastYear || iTime.wMonth > 12 || iTime.wDay > 31) {
         return false;
     }
     return year_month_day{year{iTime.wYear}, month{iTime.wMonth}, day{iTime.wDay}}.ok();
