@@ -31,6 +31,8 @@ void OpenAndCloseEachDialog(host::Host& ioHost, const host::ResourceSet& iResour
 void LoadIntoHost(const std::string& iText) {
     host::Host host;
     const host::ResourceSet resources = host::ResourceSet::FromJson(iText);
+    if (fuzz::PairsHostImplementationWithForeignInterface(host, resources))
+        return;
     host.LoadResources(resources);
     for (const host::WidgetResource& panel : resources.panels)
         host.UI().Panels().Show(panel.id);

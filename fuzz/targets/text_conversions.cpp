@@ -35,17 +35,28 @@ std::string WindowsUTF16ToUTF8(const std::u16string& iText, DWORD iFlags) {
         .value_or(std::string());
 }
 
+// What both directions share: Windows converts as the host does, strict conversion fails (with
+// ERROR_NO_UNICODE_TRANSLATION) exactly where the text is ill-formed, and well-formed text comes back.
+// Answers whether the text is well-formed.
+template <class Text, class Converted, class WindowsConversion, class HostConversionBack>
+bool CheckConversion(const Text& iText, const Converted& iConverted, WindowsConversion iWindows,
+                     DWORD iStrictFlag, HostConversionBack iBack) {
+    fuzz::Check(iWindows(iText, 0) == iConverted, "Windows and the host convert differently");
+    const Converted strict = iWindows(iText, iStrictFlag);
+    const bool wellFormed = !strict.empty();
+    fuzz::Check(wellFormed || GetLastError() == ERROR_NO_UNICODE_TRANSLATION,
+                "strict conversion failed oddly");
+    fuzz::Check(!wellFormed || strict == iConverted, "strict conversion gave another text");
+    fuzz::Check(!wellFormed || iBack(iConverted) == iText, "well-formed text did not come back");
+    return wellFormed;
+}
+
 void CheckUTF8(const std::string& iText) {
     const std::u16string converted = host::UTF8ToUTF16(iText);
     if (iText.empty())
         return;
-    fuzz::Check(WindowsUTF8ToUTF16(iText, 0) == converted, "Windows and the host convert UTF-8 differently");
-    const std::u16string strict = WindowsUTF8ToUTF16(iText, MB_ERR_INVALID_CHARS);
-    const bool wellFormed = !strict.empty();
-    fuzz::Check(wellFormed || GetLastError() == ERROR_NO_UNICODE_TRANSLATION,
-                "strict conversion failed oddly");
-    fuzz::Check(!wellFormed || strict == converted, "strict conversion gave another text");
-    fuzz::Check(!wellFormed || host::UTF16ToUTF8(converted) == iText, "well-formed UTF-8 did not come back");
+    const bool wellFormed =
+        CheckConversion(iText, converted, WindowsUTF8ToUTF16, MB_ERR_INVALID_CHARS, host::UTF16ToUTF8);
     fuzz::Check(wellFormed || converted.find(u'\uFFFD') != std::u16string::npos,
                 "ill-formed UTF-8 converted without a replacement character");
 
@@ -62,13 +73,8 @@ void CheckUTF16(const std::u16string& iText) {
     const std::u32string codePoints = host::UTF16ToCodePoints(iText);
     if (iText.empty())
         return;
-    fuzz::Check(WindowsUTF16ToUTF8(iText, 0) == converted, "Windows and the host convert UTF-16 differently");
-    const std::string strict = WindowsUTF16ToUTF8(iText, WC_ERR_INVALID_CHARS);
-    const bool wellFormed = !strict.empty();
-    fuzz::Check(wellFormed || GetLastError() == ERROR_NO_UNICODE_TRANSLATION,
-                "strict conversion failed oddly");
-    fuzz::Check(!wellFormed || strict == converted, "strict conversion gave another text");
-    fuzz::Check(!wellFormed || host::UTF8ToUTF16(converted) == iText, "well-formed UTF-16 did not come back");
+    const bool wellFormed =
+        CheckConversion(iText, converted, WindowsUTF16ToUTF8, WC_ERR_INVALID_CHARS, host::UTF8ToUTF16);
     fuzz::Check(!wellFormed || host::CodePointsToUTF16(codePoints) == iText,
                 "well-formed UTF-16 did not come back from code points");
     WideToUTF8WithNewlines(WideString(codePoints));

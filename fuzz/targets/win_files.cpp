@@ -27,20 +27,18 @@ namespace {
 // Enough for every interplay of calls; more only slows fuzzing down.
 constexpr std::size_t kMostCalls = 32;
 
-std::vector<std::string> Parts(std::string_view iLine) {
-    std::vector<std::string> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = iLine.find('|', start);
-        parts.emplace_back(iLine.substr(start, end - start));
-        if (end == std::string_view::npos)
-            return parts;
-        start = end + 1;
-    }
-}
-
-class Script {
+// One line of the script: the call's name and its arguments.
+class CallLine {
 public:
-    explicit Script(std::vector<std::string> iParts) : mParts(std::move(iParts)) {}
+    explicit CallLine(std::string_view iLine) {
+        for (std::size_t start = 0;;) {
+            const std::size_t end = iLine.find('|', start);
+            mParts.emplace_back(iLine.substr(start, end - start));
+            if (end == std::string_view::npos)
+                return;
+            start = end + 1;
+        }
+    }
 
     const std::string& Operation() const { return mParts[0]; }
     std::u16string Path(std::size_t iAt) const { return host::UTF8ToUTF16(Text(iAt)); }
@@ -60,7 +58,7 @@ public:
             fuzz::Check(CloseHandle(handle) != FALSE, "an open handle could not be closed");
     }
 
-    void Run(const Script& iCall) {
+    void Run(const CallLine& iCall) {
         const std::string& operation = iCall.Operation();
         const std::u16string path = iCall.Path(1);
         const WCHAR* first = path.c_str();
@@ -91,7 +89,7 @@ private:
         fuzz::Check(iSucceeded || GetLastError() != ERROR_SUCCESS, "a failed file call left no error");
     }
 
-    void Open(const WCHAR* iPath, const Script& iCall) {
+    void Open(const WCHAR* iPath, const CallLine& iCall) {
         const HANDLE handle =
             CreateFileW(iPath, iCall.Number(2), iCall.Number(3), nullptr, iCall.Number(4), 0, nullptr);
         Expect(handle != INVALID_HANDLE_VALUE);
@@ -148,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FileCalls calls;
         for (std::size_t count = 0; !script.empty() && count < kMostCalls; ++count) {
             const std::size_t end = script.find('\n');
-            calls.Run(Script(Parts(script.substr(0, end))));
+            calls.Run(CallLine(script.substr(0, end)));
             script = end == std::string_view::npos ? std::string_view() : script.substr(end + 1);
         }
     }
