@@ -145,6 +145,9 @@ TEST(WinTimeZoneRulesTest, RefusedRequests) {
     far.Bias = far.StandardBias = far.DaylightBias = INT32_MIN;
     ASSERT_EQ(SystemTimeToTzSpecificLocalTime(&far, &ordinary, &local), TRUE);
     EXPECT_EQ(local.wYear, 10192);
+    const SYSTEMTIME lastYear{30827, 6, 0, 1, 0, 0, 0, 0};
+    EXPECT_EQ(SystemTimeToTzSpecificLocalTime(&far, &lastYear, &local), FALSE);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
 
     FailWinCall(WinCall::kGetTimeZoneInformation, ERROR_ACCESS_DENIED);
     TIME_ZONE_INFORMATION zone{};

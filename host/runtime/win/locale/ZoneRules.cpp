@@ -54,10 +54,10 @@ bool IsDaylightTimeAt(const TIME_ZONE_INFORMATION& iZone, std::uint64_t iUtcTick
     // Daylight time begins at the standard clock's time of DaylightDate and ends at the daylight clock's
     // time of StandardDate.
     const auto now = static_cast<std::int64_t>(iUtcTicks);
-    const std::int64_t begins = LocalTicksOfChange(iZone.DaylightDate, utc.wYear) +
-                                MinutesToTicks(std::int64_t{iZone.Bias} + iZone.StandardBias);
-    const std::int64_t ends = LocalTicksOfChange(iZone.StandardDate, utc.wYear) +
-                              MinutesToTicks(std::int64_t{iZone.Bias} + iZone.DaylightBias);
+    const std::int64_t begins = MovedTicks(LocalTicksOfChange(iZone.DaylightDate, utc.wYear),
+                                           MinutesToTicks(std::int64_t{iZone.Bias} + iZone.StandardBias));
+    const std::int64_t ends = MovedTicks(LocalTicksOfChange(iZone.StandardDate, utc.wYear),
+                                         MinutesToTicks(std::int64_t{iZone.Bias} + iZone.DaylightBias));
     if (begins < ends) {
         return begins <= now && now < ends;
     }
