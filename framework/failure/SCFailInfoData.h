@@ -40,7 +40,8 @@ public:
 private:
     uint32 mKindTag = kKindTag;
     uint32 mPluginID = kOwnPlugInID.Get();
-    uint16 mFormatWord = 1;
+    // Part of the data's layout, which other modules' code may hold; never read here.
+    [[maybe_unused]] uint16 mFormatWord = 1;
     PMString mTitle;
     IPMUnknown* mErrorInfo = nullptr;
     PMString mDetail;

@@ -34,7 +34,7 @@ __attribute__((constructor)) void AttachModule() {
     HMODULE module = nullptr;
     if (GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
                                GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                           reinterpret_cast<const WCHAR*>(&ResourceFileInfo), &module))
+                           reinterpret_cast<const WCHAR*>(&ResourceFileInfo()), &module))
         DllMain(module, DLL_PROCESS_ATTACH, nullptr);
 }
 
@@ -43,10 +43,10 @@ __attribute__((constructor)) void AttachModule() {
 BOOL DllMain(HINSTANCE iModule, DWORD iReason, LPVOID) {
     if (iReason == DLL_PROCESS_ATTACH) {
         const std::u16string path = ModulePath(iModule);
-        ResourceFileInfo.file.SetTString(path.c_str());
-        ResourceFileInfo.language = 0;
-        ResourceFileInfo.flags = 0;
-        ResourceFileInfo.moduleHandle = 0;
+        ResourceFileInfo().file.SetTString(path.c_str());
+        ResourceFileInfo().language = 0;
+        ResourceFileInfo().flags = 0;
+        ResourceFileInfo().moduleHandle = 0;
     }
     return TRUE;
 }

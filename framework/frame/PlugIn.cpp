@@ -34,7 +34,7 @@ void PlugIn::SetPluginID(PluginID iPluginID) {
 }
 
 IDFile PlugIn::GetResourceFile() const {
-    const WResourceAccess access(ResourceFileInfo);
+    const WResourceAccess access(ResourceFileInfo());
     return access.GetResourceFile();
 }
 

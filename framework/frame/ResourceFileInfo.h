@@ -3,5 +3,6 @@
 #include "sdk/plugin/WBaseResourceAccess.h"
 
 // Where the host finds the plug-in's resources: the module's own file, recorded when the module is
-// attached. Constant-initialised, so that it exists before any initialiser of the module runs.
-extern constinit WBaseResourceAccess::ResourceFileInfo ResourceFileInfo;
+// attached. Made at its first use, so that it exists whichever of the module's initialisers and its
+// attach hook runs first.
+WBaseResourceAccess::ResourceFileInfo& ResourceFileInfo();

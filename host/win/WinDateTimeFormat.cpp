@@ -18,7 +18,7 @@ const WinLocaleDefinition* LocaleNamed(const WCHAR* iLocaleName) {
 
 SYSTEMTIME LocalTimeNow() {
     const std::uint64_t utc = CurrentTicks();
-    const auto biasTicks = std::int64_t{BiasAt(UserZone(), utc)} * static_cast<std::int64_t>(kTicksPerMinute);
+    const auto biasTicks = BiasAt(UserZone(), utc) * static_cast<std::int64_t>(kTicksPerMinute);
     SYSTEMTIME now{};
     SystemTimeOfTicks(static_cast<std::uint64_t>(static_cast<std::int64_t>(utc) - biasTicks), now);
     return now;

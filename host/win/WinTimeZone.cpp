@@ -36,8 +36,8 @@ BOOL SystemTimeToTzSpecificLocalTime(const TIME_ZONE_INFORMATION* timeZoneInform
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    const std::int64_t local = static_cast<std::int64_t>(utc) -
-                               std::int64_t{BiasAt(zone, utc)} * static_cast<std::int64_t>(kTicksPerMinute);
+    const std::int64_t local = MovedTicks(static_cast<std::int64_t>(utc),
+                                          -BiasAt(zone, utc) * static_cast<std::int64_t>(kTicksPerMinute));
     // A local time before 1601 or after 30827 does not exist in Windows' calendar.
     if (local < 0 || !SystemTimeOfTicks(static_cast<std::uint64_t>(local), *localTime) ||
         !IsValidDate(*localTime)) {

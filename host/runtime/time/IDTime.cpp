@@ -9,10 +9,13 @@
 
 namespace {
 
+// The calendar's last year. Windows' file times reach into the next one, which no calendar call takes.
+constexpr WORD kLastYear = 30827;
+
 // The date and time fields of the ticks, or false beyond the calendar's end.
 bool CalendarFields(uint64 iTicks, SYSTEMTIME& oTime) {
     const FILETIME fileTime{static_cast<DWORD>(iTicks), static_cast<DWORD>(iTicks >> 32)};
-    return FileTimeToSystemTime(&fileTime, &oTime) != FALSE;
+    return FileTimeToSystemTime(&fileTime, &oTime) != FALSE && oTime.wYear <= kLastYear;
 }
 
 // A text that a Windows call hands out, sized by asking the call first; empty when the call fails.

@@ -20,8 +20,9 @@ public:
     int RefCount() const { return mRefCount; }
 
 private:
-    uint32 mKindTag = SCFailInfoData::kKindTag;
-    uint32 mPluginID = kOwnPlugInID.Get();
+    // Only there to be in memory where failure data keeps them: nobody may read them.
+    [[maybe_unused]] uint32 mKindTag = SCFailInfoData::kKindTag;
+    [[maybe_unused]] uint32 mPluginID = kOwnPlugInID.Get();
     mutable int mRefCount = 0;
 };
 

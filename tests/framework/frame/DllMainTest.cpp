@@ -20,14 +20,14 @@ std::u16string Widened(const std::string& iASCII) {
 // Keeps the module's resource-file record as it was before the test.
 class DllMainTest : public ::testing::Test {
 protected:
-    void SetUp() override { mSaved = ResourceFileInfo; }
-    void TearDown() override { ResourceFileInfo = mSaved; }
+    void SetUp() override { mSaved = ResourceFileInfo(); }
+    void TearDown() override { ResourceFileInfo() = mSaved; }
 
     void FillRecord() {
-        ResourceFileInfo.file = IDFile(u"/earlier/Quillary.pln");
-        ResourceFileInfo.language = 7;
-        ResourceFileInfo.flags = 3;
-        ResourceFileInfo.moduleHandle = 0x1234;
+        ResourceFileInfo().file = IDFile(u"/earlier/Quillary.pln");
+        ResourceFileInfo().language = 7;
+        ResourceFileInfo().flags = 3;
+        ResourceFileInfo().moduleHandle = 0x1234;
     }
 
     WBaseResourceAccess::ResourceFileInfo mSaved;
@@ -78,10 +78,10 @@ TEST_F(DllMainTest, RecordsAModulePathLongerThan260CharactersWhole) {
 
     EXPECT_EQ(DllMain(module.Handle(), DLL_PROCESS_ATTACH, nullptr), TRUE);
 
-    EXPECT_EQ(ResourceFileInfo.file.GetTString(), Widened(module.Path().string()));
-    EXPECT_EQ(ResourceFileInfo.language, 0);
-    EXPECT_EQ(ResourceFileInfo.flags, 0);
-    EXPECT_EQ(ResourceFileInfo.moduleHandle, 0u);
+    EXPECT_EQ(ResourceFileInfo().file.GetTString(), Widened(module.Path().string()));
+    EXPECT_EQ(ResourceFileInfo().language, 0);
+    EXPECT_EQ(ResourceFileInfo().flags, 0);
+    EXPECT_EQ(ResourceFileInfo().moduleHandle, 0u);
     // The loaded copy attached itself the same way when it was loaded.
     EXPECT_EQ(module.Entry()()->GetResourceFile().GetTString(), Widened(module.Path().string()));
 }
@@ -92,10 +92,10 @@ TEST_F(DllMainTest, LeavesTheFileEmptyWhenTheModuleCannotBeNamed) {
 
     EXPECT_EQ(DllMain(notAModule.get(), DLL_PROCESS_ATTACH, nullptr), TRUE);
 
-    EXPECT_TRUE(ResourceFileInfo.file.IsEmpty());
-    EXPECT_EQ(ResourceFileInfo.language, 0);
-    EXPECT_EQ(ResourceFileInfo.flags, 0);
-    EXPECT_EQ(ResourceFileInfo.moduleHandle, 0u);
+    EXPECT_TRUE(ResourceFileInfo().file.IsEmpty());
+    EXPECT_EQ(ResourceFileInfo().language, 0);
+    EXPECT_EQ(ResourceFileInfo().flags, 0);
+    EXPECT_EQ(ResourceFileInfo().moduleHandle, 0u);
 }
 
 TEST_F(DllMainTest, OtherLoaderEventsChangeNothing) {
@@ -105,9 +105,9 @@ TEST_F(DllMainTest, OtherLoaderEventsChangeNothing) {
 
         EXPECT_EQ(DllMain(nullptr, reason, nullptr), TRUE);
 
-        EXPECT_EQ(ResourceFileInfo.file, IDFile(u"/earlier/Quillary.pln"));
-        EXPECT_EQ(ResourceFileInfo.language, 7);
-        EXPECT_EQ(ResourceFileInfo.moduleHandle, 0x1234u);
+        EXPECT_EQ(ResourceFileInfo().file, IDFile(u"/earlier/Quillary.pln"));
+        EXPECT_EQ(ResourceFileInfo().language, 7);
+        EXPECT_EQ(ResourceFileInfo().moduleHandle, 0x1234u);
     }
 }
 

@@ -81,12 +81,12 @@ TEST_F(PlugInObjectTest, ConstructionResetsThePlugInStateAndBecomesTheSingleton)
 }
 
 TEST_F(PlugInObjectTest, TheResourceFileIsTheRecordedModuleFile) {
-    const IDFile saved = ResourceFileInfo.file;
-    ResourceFileInfo.file = IDFile(u"/opt/host/Plug-Ins/Quillary.pln");
+    const IDFile saved = ResourceFileInfo().file;
+    ResourceFileInfo().file = IDFile(u"/opt/host/Plug-Ins/Quillary.pln");
 
     EXPECT_EQ(ThePlugIn.GetResourceFile(), IDFile(u"/opt/host/Plug-Ins/Quillary.pln"));
 
-    ResourceFileInfo.file = saved;
+    ResourceFileInfo().file = saved;
 }
 
 } // namespace

@@ -39,8 +39,16 @@ TEST(IDTimeTest, DatesThatDoNotExistLeaveTheTimeAsItWas) {
 }
 
 TEST(IDTimeTest, BeyondTheCalendarThereIsNoCalendarForm) {
-    EXPECT_EQ(std::get<0>(CalendarOf(IDTime{uint64{1} << 63})), kFalse);
-    EXPECT_TRUE(IDTime{uint64{1} << 63}.DateToString(kTrue).IsEmpty());
+    IDTime lastSecond;
+    ASSERT_EQ(lastSecond.SetTime(30827, 12, 31, 23, 59, 59), kTrue);
+    EXPECT_EQ(CalendarOf(IDTime{lastSecond.GetTime() + 9'999'999}),
+              std::make_tuple(kTrue, 30827, 12, 31, 23, 59, 59));
+    // Windows' file times reach into 30828, which the calendar form cannot be set to.
+    for (const uint64 ticks : {lastSecond.GetTime() + 10'000'000, (uint64{1} << 63) - 1, uint64{1} << 63}) {
+        EXPECT_EQ(std::get<0>(CalendarOf(IDTime{ticks})), kFalse) << ticks;
+        EXPECT_TRUE(IDTime{ticks}.DateToString(kTrue).IsEmpty()) << ticks;
+        EXPECT_TRUE(IDTime{ticks}.TimeToString().IsEmpty()) << ticks;
+    }
 }
 
 struct TextCase {

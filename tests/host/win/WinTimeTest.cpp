@@ -66,15 +66,25 @@ TEST(WinTimeTest, FileTimesFromTheHighBitOnAreRefused) {
 
 TEST(WinTimeTest, FieldsOutOfRangeAreRefused) {
     const SYSTEMTIME refused[] = {
-        {1600, 12, 0, 31, 0, 0, 0, 0},  {30828, 1, 0, 1, 0, 0, 0, 0}, {2026, 0, 0, 1, 0, 0, 0, 0},
-        {2026, 13, 0, 1, 0, 0, 0, 0},   {2026, 2, 0, 29, 0, 0, 0, 0}, {2026, 1, 0, 0, 0, 0, 0, 0},
-        {2026, 1, 0, 1, 24, 0, 0, 0},   {2026, 1, 0, 1, 0, 60, 0, 0}, {2026, 1, 0, 1, 0, 0, 60, 0},
+        {1600, 12, 0, 31, 0, 0, 0, 0},
+        {30828, 1, 0, 1, 0, 0, 0, 0},
+        {2026, 0, 0, 1, 0, 0, 0, 0},
+        {2026, 13, 0, 1, 0, 0, 0, 0},
+        {2026, 2, 0, 29, 0, 0, 0, 0},
+        {2026, 1, 0, 0, 0, 0, 0, 0},
+        {2026, 1, 0, 1, 24, 0, 0, 0},
+        {2026, 1, 0, 1, 0, 60, 0, 0},
+        {2026, 1, 0, 1, 0, 0, 60, 0},
         {2026, 1, 0, 1, 0, 0, 0, 1000},
+        // A month or day that is another one's in its lowest byte (257 is 1, 258 is 2).
+        {2026, 257, 0, 1, 0, 0, 0, 0},
+        {2026, 1, 0, 258, 0, 0, 0, 0},
     };
     for (const SYSTEMTIME& fields : refused) {
         FILETIME fileTime{};
         SetLastError(ERROR_SUCCESS);
-        EXPECT_EQ(SystemTimeToFileTime(&fields, &fileTime), FALSE) << fields.wYear << "-" << fields.wMonth;
+        EXPECT_EQ(SystemTimeToFileTime(&fields, &fileTime), FALSE)
+            << fields.wYear << "-" << fields.wMonth << "-" << fields.wDay;
         EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
     }
 }

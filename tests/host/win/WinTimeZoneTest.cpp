@@ -134,6 +134,20 @@ TEST(WinTimeZoneRulesTest, RefusedRequests) {
     const SYSTEMTIME first{1601, 1, 0, 1, 0, 30, 0, 0};
     EXPECT_EQ(SystemTimeToTzSpecificLocalTime(&west, &first, &local), FALSE);
     EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+    // Biases no zone has, whose sums leave 32 bits: 2^32 minutes (8166 years) behind or ahead of UTC.
+    TIME_ZONE_INFORMATION far{};
+    far.DaylightDate = SYSTEMTIME{0, 3, 0, 5, 2, 0, 0, 0};
+    far.StandardDate = SYSTEMTIME{0, 10, 0, 5, 3, 0, 0, 0};
+    far.Bias = far.StandardBias = far.DaylightBias = INT32_MAX;
+    const SYSTEMTIME ordinary{2026, 1, 0, 2, 15, 4, 5, 0};
+    EXPECT_EQ(SystemTimeToTzSpecificLocalTime(&far, &ordinary, &local), FALSE);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+    far.Bias = far.StandardBias = far.DaylightBias = INT32_MIN;
+    ASSERT_EQ(SystemTimeToTzSpecificLocalTime(&far, &ordinary, &local), TRUE);
+    EXPECT_EQ(local.wYear, 10192);
+    const SYSTEMTIME lastYear{30827, 6, 0, 1, 0, 0, 0, 0};
+    EXPECT_EQ(SystemTimeToTzSpecificLocalTime(&far, &lastYear, &local), FALSE);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
 
     FailWinCall(WinCall::kGetTimeZoneInformation, ERROR_ACCESS_DENIED);
     TIME_ZONE_INFORMATION zone{};

@@ -1,6 +1,7 @@
 #include "runtime/win/locale/CivilTime.h"
 
 #include <chrono>
+#include <limits>
 
 namespace host::win {
 
@@ -35,7 +36,8 @@ bool SystemTimeOfTicks(std::uint64_t iTicks, SYSTEMTIME& oTime) {
 }
 
 bool IsValidDate(const SYSTEMTIME& iTime) {
-    if (iTime.wYear < 1601 || iTime.wYear > kLastYear) {
+    // The calendar's month and day keep only the lowest byte of a larger value.
+    if (iTime.wYear < 1601 || iTime.wYear > kLastYear || iTime.wMonth > 12 || iTime.wDay > 31) {
         return false;
     }
     return year_month_day{year{iTime.wYear}, month{iTime.wMonth}, day{iTime.wDay}}.ok();
@@ -63,6 +65,16 @@ std::uint64_t CurrentTicks() {
     const auto daysBeforeUnixEpoch =
         static_cast<std::uint64_t>((sys_days{year{1970} / January / 1} - kFirstDay).count());
     return daysBeforeUnixEpoch * kTicksPerDay + static_cast<std::uint64_t>(sinceUnixEpoch) * 10;
+}
+
+std::int64_t MovedTicks(std::int64_t iTicks, std::int64_t iBy) {
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+    if (iBy > 0 && iTicks > kMost - iBy)
+        return kMost;
+    if (iBy < 0 && iTicks < kLeast - iBy)
+        return kLeast;
+    return iTicks + iBy;
 }
 
 } // namespace host::win

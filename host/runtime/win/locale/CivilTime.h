@@ -21,5 +21,8 @@ bool TicksOfSystemTime(const SYSTEMTIME& iTime, std::uint64_t& oTicks);
 bool IsValidDate(const SYSTEMTIME& iTime);
 bool IsValidTimeOfDay(const SYSTEMTIME& iTime);
 std::uint64_t CurrentTicks();
+// A tick count moved by a signed number of ticks, held at the ends of 64 bits where the sum would leave
+// them: far outside the calendar either way, so comparisons and range checks still answer rightly.
+std::int64_t MovedTicks(std::int64_t iTicks, std::int64_t iBy);
 
 } // namespace host::win

@@ -24,8 +24,8 @@ std::int64_t LocalTicksOfChange(const SYSTEMTIME& iRule, int iYear) {
            minutes * static_cast<std::int64_t>(kTicksPerMinute);
 }
 
-std::int64_t MinutesToTicks(LONG iMinutes) {
-    return std::int64_t{iMinutes} * static_cast<std::int64_t>(kTicksPerMinute);
+std::int64_t MinutesToTicks(std::int64_t iMinutes) {
+    return iMinutes * static_cast<std::int64_t>(kTicksPerMinute);
 }
 
 bool IsValidChange(const SYSTEMTIME& iRule) {
@@ -54,10 +54,10 @@ bool IsDaylightTimeAt(const TIME_ZONE_INFORMATION& iZone, std::uint64_t iUtcTick
     // Daylight time begins at the standard clock's time of DaylightDate and ends at the daylight clock's
     // time of StandardDate.
     const auto now = static_cast<std::int64_t>(iUtcTicks);
-    const std::int64_t begins =
-        LocalTicksOfChange(iZone.DaylightDate, utc.wYear) + MinutesToTicks(iZone.Bias + iZone.StandardBias);
-    const std::int64_t ends =
-        LocalTicksOfChange(iZone.StandardDate, utc.wYear) + MinutesToTicks(iZone.Bias + iZone.DaylightBias);
+    const std::int64_t begins = MovedTicks(LocalTicksOfChange(iZone.DaylightDate, utc.wYear),
+                                           MinutesToTicks(std::int64_t{iZone.Bias} + iZone.StandardBias));
+    const std::int64_t ends = MovedTicks(LocalTicksOfChange(iZone.StandardDate, utc.wYear),
+                                         MinutesToTicks(std::int64_t{iZone.Bias} + iZone.DaylightBias));
     if (begins < ends) {
         return begins <= now && now < ends;
     }
@@ -65,8 +65,9 @@ bool IsDaylightTimeAt(const TIME_ZONE_INFORMATION& iZone, std::uint64_t iUtcTick
     return now < ends || begins <= now;
 }
 
-LONG BiasAt(const TIME_ZONE_INFORMATION& iZone, std::uint64_t iUtcTicks) {
-    return iZone.Bias + (IsDaylightTimeAt(iZone, iUtcTicks) ? iZone.DaylightBias : iZone.StandardBias);
+std::int64_t BiasAt(const TIME_ZONE_INFORMATION& iZone, std::uint64_t iUtcTicks) {
+    return std::int64_t{iZone.Bias} +
+           (IsDaylightTimeAt(iZone, iUtcTicks) ? iZone.DaylightBias : iZone.StandardBias);
 }
 
 } // namespace host::win
