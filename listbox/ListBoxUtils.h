@@ -7,4 +7,9 @@
 class ListBoxUtils : public PlainImplementation<IListBoxUtils> {
 public:
     explicit ListBoxUtils(IPMUnknown* iBossP) : PlainImplementation(iBossP) {}
+
+    // The title strip draws every icon itself.
+    bool HandlesIcon(uint32) override { return false; }
+    // Not built yet: draws nothing.
+    void DrawIcon(const IGraphicsContext*, uint32, const PMRect&, int16, bool) override {}
 };

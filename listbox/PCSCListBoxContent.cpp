@@ -4,8 +4,18 @@
 
 PCSCListBoxContent::PCSCListBoxContent(const PMString& iName) : mName(iName) {}
 
+// Not built yet.
+PMReal& PCSCListBoxContent::GetRowHeight(PMReal& oHeight, ISCListBoxController*, int32) {
+    oHeight = 0.0;
+    return oHeight;
+}
+
 bool PCSCListBoxContent::IsColumnTextClipped(int32) {
     return false;
+}
+
+int32 PCSCListBoxContent::SpareHook() {
+    return 0;
 }
 
 void PCSCListBoxContent::DrawRowBackground(IGraphicsContext*, const PMRect&, int32, uint16, uint16, uint16,
@@ -50,3 +60,11 @@ uint8 PCSCListBoxContent::TrackCell(uint32, IControlView*, const PMPoint*, PMRec
                                     uint64) {
     return 0;
 }
+
+// Not built yet.
+void PCSCListBoxContent::DrawPNGIcon(IGraphicsContext*, const PMRect&, const SCListBoxIconID&, uint16, uint16,
+                                     SCListBoxIconProvider*) {}
+
+// Not built yet.
+void PCSCListBoxContent::DrawResourceIcon(IGraphicsContext*, const PMRect&, uint32, uint16, uint16,
+                                          SCListBoxIconProvider*) {}

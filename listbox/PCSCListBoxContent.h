@@ -2,8 +2,10 @@
 
 #include "listbox/SCListBoxChildContentInfo.h"
 #include "listbox/SCListBoxContentRow.h"
+#include "listbox/SCListBoxIconID.h"
 #include "listbox/SCListBoxSortSpec.h"
 #include "sdk/base/PMTypes.h"
+#include "sdk/graphics/PMReal.h"
 #include "sdk/text/PMString.h"
 
 #include <vector>
@@ -14,6 +16,7 @@ class IListBoxUtils;
 class ISCListBoxController;
 class PMPoint;
 class PMRect;
+class SCListBoxIconProvider;
 
 // What a client derives to fill a list box: the content owns the rows, and the list box only asks it how many
 // there are, how two of them compare, how one is drawn and which child contents hang under it. Row numbers
@@ -26,12 +29,17 @@ public:
     PCSCListBoxContent(const PCSCListBoxContent&) = delete;
     PCSCListBoxContent& operator=(const PCSCListBoxContent&) = delete;
 
+    // The row's height: by default the list box's scaled row height less 1.0, so that adjacent rows share
+    // their border line.
+    virtual PMReal& GetRowHeight(PMReal& oHeight, ISCListBoxController* iControllerP, int32 iRow);
     // Whether the text of the visible column (zero-based among the visible ones) is cut off.
     virtual bool IsColumnTextClipped(int32 iVisibleColumn);
     // Negative, zero or positive for row iRow1 before, equal to, after iRow2: each key in turn, in its
     // direction, the first non-zero answer counting. The list box breaks ties by the row numbers.
     virtual int32 Compare(int32 iRow1, int32 iRow2, const std::vector<SCListBoxSortSpec>& iSortKeys) = 0;
     virtual int32 CountRows() = 0;
+    // A hook that nothing calls; answers 0.
+    virtual int32 SpareHook();
     // The row flags are 0 or 1 (the selected flag 2 for a title); iEnlargedRows is the list box's option.
     virtual void DrawCell(IGraphicsContext* iGraphicsContextP, const PMRect& iCell, int32 iRow,
                           uint64 iColumnID, uint16 iEnabled, uint16 iSelected, uint16 iEnlargedRows,
@@ -64,6 +72,15 @@ public:
     // press lets the content track the gesture itself.
     virtual uint8 TrackCell(uint32 iMode, IControlView* iViewP, const PMPoint* iPointP, PMRect* ioCellRect,
                             SCListBoxContentRow* ioRow, uint64 iColumnID);
+    // Draws an icon resource of this plug-in (whatever the icon's plug-in ID) aligned in the rectangle,
+    // themed and scaled for the view; the provider (may be null) is asked first.
+    virtual void DrawPNGIcon(IGraphicsContext* iGraphicsContextP, const PMRect& iRect,
+                             const SCListBoxIconID& iIcon, uint16 iAlignment, uint16 iEnabled,
+                             SCListBoxIconProvider* iProviderP);
+    // DrawPNGIcon of the resource of this plug-in.
+    virtual void DrawResourceIcon(IGraphicsContext* iGraphicsContextP, const PMRect& iRect,
+                                  uint32 iResourceID, uint16 iAlignment, uint16 iEnabled,
+                                  SCListBoxIconProvider* iProviderP);
 
 private:
     PMString mName;

@@ -7,4 +7,112 @@
 class PCSCListBoxController : public PlainImplementation<ISCListBoxController> {
 public:
     explicit PCSCListBoxController(IPMUnknown* iBossP) : PlainImplementation(iBossP) {}
+
+    void InvalidateCell(int32 iListBoxRow, uint64 iColumnID) override;
+    void InvalidateContentCell(const SCListBoxContentRow& iContentRow, uint64 iColumnID) override;
+    int32 BeginUpdate(uint32 iRedrawMode) override;
+    void EndUpdate() override;
+    int32 CountRows() override;
+    void RemoveRows(int32 iListBoxRow, int32 iNumRows, uint32 iRedrawMode) override;
+    uint16 RemoveContentRows(const SCListBoxContentRow& iContentRow, int32 iNumRows,
+                             bool16 iShiftFollowingRows, uint32 iRedrawMode) override;
+    bool HitTestRow(const PMPoint& iPoint, SCListBoxContentRow* oRow, PMRect* oRowRect,
+                    PMRect* oCellRect) override;
+    PCSCListBoxContent* GetContent() override;
+    const SCListBoxRow& GetRow(int32 iListBoxRow) override;
+    int32 FindContentRow(const SCListBoxContentRow& iContentRow) override;
+    bool HasContent() override;
+    void InsertContentRows(PCSCListBoxContent* iContentP, uint64 iParentKey, int32 iFirstRow, int32 iNumRows,
+                           uint64 iChildKeyToExpand, uint32 iRedrawMode) override;
+    void SetContent(PCSCListBoxContent* iContentP, uint64 iChildKeyToExpand) override;
+    void RefreshChildContent(const SCListBoxContentRow& iContentRow, uint64 iChildKey,
+                             int16 iChildKeyToExpandBelow, uint32 iRedrawMode) override;
+    bool16 AddColumn(uint64 iColumnID, const PMString& iTitle, bool16 iVisible, PMReal iWidth,
+                     PMReal iMinWidth, uint16 iAlignment) override;
+    bool16 RemoveColumn(uint64 iColumnID) override;
+    void DrawRow(IGraphicsContext* iGraphicsContextP, int32 iListBoxRow, uint64 iColumnID) override;
+    void DrawContentRow(IGraphicsContext* iGraphicsContextP, const SCListBoxContentRow& iContentRow,
+                        uint64 iColumnID) override;
+    void GetCellState(int32 iListBoxRow, uint64 iColumnID, uint16* oHasState, uint32* oState) override;
+    PMReal& GetContentRowHeight(PMReal& oHeight, const SCListBoxContentRow& iContentRow) override;
+    PMReal& GetRowHeight(PMReal& oHeight, int32 iListBoxRow) override;
+    PMString& ReservedText(PMString& oText, int32 iRow, int32 iVisibleColumn) override;
+    void GetVisibleRowRange(bool16 iFlag, int32* oFirst, int32* oLast, PMReal* oOffset) override;
+    bool16 HideColumn(uint64 iColumnID) override;
+    void RedrawCell(int32 iListBoxRow, uint64 iColumnID, PMReal iDX, PMReal iDY) override;
+    void RedrawContentCell(const SCListBoxContentRow& iContentRow, uint64 iColumnID, PMReal iDX,
+                           PMReal iDY) override;
+    void InvalidateView() override;
+    void InvalidateViewAndHeader() override;
+    void ForceRedraw() override;
+    int32 ReservedA() override;
+    int32 ReservedB() override;
+    void MoveColumn(uint64 iColumnID, uint64 iBeforeColumnID) override;
+    bool16 RemoveSortColumn(uint64 iColumnID) override;
+    void ScrollSelectionIntoView() override;
+    void ScrollRowIntoView(int32 iListBoxRow, int32 iOtherRow, PMReal iOffset) override;
+    void ScrollContentRowIntoView(const SCListBoxContentRow& iContentRow, int32 iOtherRow,
+                                  PMReal iOffset) override;
+    void SetColumnWidth(uint64 iColumnID, PMReal iWidth, int16 iScaled) override;
+    void SetColumnTitle(uint64 iColumnID, const PMString& iTitle) override;
+    void SetEnlargedRows(bool16 iEnlarged) override;
+    PMReal SetEnlargedTitles(bool16 iEnlarged) override;
+    void SetSortColumn(uint64 iColumnID, uint32 iMode) override;
+    void ShowColumn(uint64 iColumnID, uint64 iBeforeColumnID) override;
+    void ToggleSortDirection(uint64 iColumnID) override;
+    uint16 IsRowEnabled(int32 iListBoxRow) override;
+    uint16 IsContentRowEnabled(const SCListBoxContentRow& iContentRow) override;
+    bool16 SetRowEnabled(int32 iListBoxRow, uint16 iEnabled, uint32 iRedrawMode) override;
+    bool16 SetContentRowEnabled(const SCListBoxContentRow& iContentRow, uint16 iEnabled,
+                                uint32 iRedrawMode) override;
+    bool16 SetRowExpanded(int32 iListBoxRow, uint64 iChildKey, bool16 iExpand, uint32 iRedrawMode,
+                          uint16 iUnused) override;
+    bool16 SetContentRowExpanded(const SCListBoxContentRow& iContentRow, uint64 iChildKey, bool16 iExpand,
+                                 uint32 iRedrawMode, uint16 iUnused) override;
+    void GetRowLevel(int32 iListBoxRow, int32* oLevel, std::vector<SCListBoxRowPathEntry>* oPath) override;
+    void GetContentRowLevel(const SCListBoxContentRow& iContentRow, int32* oLevel,
+                            std::vector<SCListBoxRowPathEntry>* oPath) override;
+    int32 GetMaxLevel() override;
+    bool16 IsChildContentExpanded(int32 iListBoxRow, uint64 iChildKey) override;
+    bool16 IsContentRowChildContentExpanded(const SCListBoxContentRow& iContentRow,
+                                            uint64 iChildKey) override;
+    bool16 DeselectAll(uint32 iRedrawMode, bool16 iBroadcast) override;
+    bool16 DeselectRow(int32 iListBoxRow, uint32 iRedrawMode, bool16 iBroadcast) override;
+    bool16 DeselectContentRow(const SCListBoxContentRow& iContentRow, uint32 iRedrawMode,
+                              bool16 iBroadcast) override;
+    const SCListBoxRow& GetFirstSelectedRow() override;
+    void GetSelectedContentRows(std::vector<SCListBoxContentRow>* oContentRows) override;
+    void GetSelectedRows(std::vector<int32>* oListBoxRows) override;
+    uint16 IsRowSelected(int32 iListBoxRow) override;
+    uint16 IsContentRowSelected(const SCListBoxContentRow& iContentRow) override;
+    bool16 SelectRow(int32* ioListBoxRow, bool16 iNotifyContent, uint32 iRedrawMode,
+                     bool16 iBroadcast) override;
+    bool16 SelectContentRow(SCListBoxContentRow* ioContentRow, bool16 iNotifyContent, uint32 iRedrawMode,
+                            bool16 iBroadcast) override;
+    bool16 SelectRows(const std::vector<int32>& iListBoxRows, uint32 iRedrawMode, bool16 iBroadcast) override;
+    bool16 SelectContentRows(const std::vector<SCListBoxContentRow>& iContentRows, bool16 iNotifyContent,
+                             uint32 iRedrawMode, bool16 iBroadcast) override;
+    void SetStripeParity(uint32 iParity) override;
+    uint32 GetStripeParity() override;
+    void SetStripeColor1(const PMReal& iRed, const PMReal& iGreen, const PMReal& iBlue) override;
+    void SetStripeColor2(const PMReal& iRed, const PMReal& iGreen, const PMReal& iBlue) override;
+    void Broadcast(ChangeID iMessage, IPMUnknown* iChangedByP) override;
+    SCListBoxContentRow GetAnchorRow() override;
+    void SetAnchorRow(const SCListBoxContentRow& iContentRow) override;
+    SCListBoxContentRow GetFocusRow() override;
+    void SetFocusRow(const SCListBoxContentRow& iContentRow) override;
+    void ResetAnchorAndFocusRows() override;
+    void GetContentRowBounds(const SCListBoxContentRow& iContentRow) override;
+    void AttachTitleButtonObserver(IObserver* iObserverP) override;
+    void DetachTitleButtonObserver(IObserver* iObserverP) override;
+    bool HandleTitleButtonMessage(const ChangeID& iChange, IControlView* iSenderP) override;
+    PMString& GetTipText(PMString& oText, const PMPoint& iPoint) override;
+    bool IsCellTextClipped(const PMPoint& iPoint) override;
+    void RefreshView() override;
+    void BuildRows(PCSCListBoxContent* iContentP, std::vector<SCListBoxRow>* oRows) override;
+    void RedrawChangedRows(int32 iFirstChangedRow, uint32 iRedrawMode,
+                           const std::vector<SCListBoxRedrawChangedInfo>& iRedrawChangedInfos) override;
+    void RebuildRows() override;
+    PMReal& GetRowTop(PMReal& oTop, int32 iListBoxRow) override;
+    int32 FindFirstRowEndingBelow(PMReal iY) override;
 };
