@@ -1,6 +1,15 @@
 #include "listbox/PCSCListBoxContent.h"
 
+#include "framework/frame/OwnPlugInID.h"
 #include "framework/text/KeyStrings.h"
+#include "framework/widgets/IconResourceIDs.h"
+#include "framework/widgets/LoadIconArt.h"
+#include "listbox/CellPainterChecks.h"
+#include "listbox/IconCellPainters.h"
+#include "listbox/ListBoxIconProvider.h"
+#include "listbox/SCPlugInIcon.h"
+#include "sdk/graphics/IGraphicsContext.h"
+#include "sdk/graphics/PNGArt.h"
 
 PCSCListBoxContent::PCSCListBoxContent(const PMString& iName) : mName(iName) {}
 
@@ -49,4 +58,32 @@ void PCSCListBoxContent::ViewResized() {}
 uint8 PCSCListBoxContent::TrackCell(uint32, IControlView*, const PMPoint*, PMRect*, SCListBoxContentRow*,
                                     uint64) {
     return 0;
+}
+
+void PCSCListBoxContent::DrawPNGIcon(IGraphicsContext* iGraphicsContextP, const PMRect& iRect,
+                                     const SCPlugInIcon& iIcon, uint16 iAlignment, uint16 iEnabled,
+                                     ListBoxIconProvider* iProviderP) {
+    CheckGraphicsContextArgument(iGraphicsContextP, 614);
+    if (iIcon.resourceID == 0)
+        return;
+    if (iProviderP && iProviderP->DrawsIcon(iIcon.resourceID)) {
+        iProviderP->DrawIcon(iGraphicsContextP, iIcon.resourceID, iRect, iAlignment, iEnabled != 0);
+        return;
+    }
+    float artScale = 1.0f;
+    const uint32 resourceID =
+        SelectScaledIconID(SelectThemedIconID(iIcon.resourceID), iGraphicsContextP->GetView(), artScale);
+    PNGArt art;
+    LoadIconArt(iGraphicsContextP, resourceID, art);
+    DrawAlignedIcon(iGraphicsContextP, iRect, art, iAlignment, iEnabled, artScale);
+}
+
+void PCSCListBoxContent::DrawResourceIcon(IGraphicsContext* iGraphicsContextP, const PMRect& iRect,
+                                          uint32 iResourceID, uint16 iAlignment, uint16 iEnabled,
+                                          ListBoxIconProvider* iProviderP) {
+    CheckGraphicsContextArgument(iGraphicsContextP, 592);
+    if (iResourceID == 0)
+        return;
+    DrawPNGIcon(iGraphicsContextP, iRect, SCPlugInIcon{iResourceID, kOwnPlugInID}, iAlignment, iEnabled,
+                iProviderP);
 }

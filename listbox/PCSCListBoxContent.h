@@ -12,8 +12,10 @@ class IControlView;
 class IGraphicsContext;
 class IListBoxUtils;
 class ISCListBoxController;
+class ListBoxIconProvider;
 class PMPoint;
 class PMRect;
+struct SCPlugInIcon;
 
 // What a client derives to fill a list box: the content owns the rows, and the list box only asks it how many
 // there are, how two of them compare, how one is drawn and which child contents hang under it. Row numbers
@@ -64,6 +66,18 @@ public:
     // press lets the content track the gesture itself.
     virtual uint8 TrackCell(uint32 iMode, IControlView* iViewP, const PMPoint* iPointP, PMRect* ioCellRect,
                             SCListBoxContentRow* ioRow, uint64 iColumnID);
+    // Draws a PNG resource of this plug-in (whatever plug-in the icon names) into the rectangle, by the
+    // alignment (kAlignLeft, kAlignCenter, kAlignRight), dimmed unless enabled: its dark variant in a dark
+    // UI and the variant for the view's scale, drawn at its 1x size. A provider that draws the icon itself
+    // is asked first. Icon 0 draws nothing.
+    virtual void DrawPNGIcon(IGraphicsContext* iGraphicsContextP, const PMRect& iRect,
+                             const SCPlugInIcon& iIcon, uint16 iAlignment, uint16 iEnabled,
+                             ListBoxIconProvider* iProviderP);
+    // The plug-in's PNG resource through DrawPNGIcon, so a content that draws its icons otherwise overrides
+    // that one. Icon 0 draws nothing and asks no provider.
+    virtual void DrawResourceIcon(IGraphicsContext* iGraphicsContextP, const PMRect& iRect,
+                                  uint32 iResourceID, uint16 iAlignment, uint16 iEnabled,
+                                  ListBoxIconProvider* iProviderP);
 
 private:
     PMString mName;

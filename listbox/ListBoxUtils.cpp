@@ -1,0 +1,37 @@
+#include "listbox/ListBoxUtils.h"
+
+#include "framework/failure/GuardedEntry.h"
+#include "framework/widgets/CellAlignment.h"
+#include "framework/widgets/SCIconPainter.h"
+
+namespace {
+
+constexpr FileTag kFileTag = MakeFileTag("LBUT");
+
+// SCIconPainter's alignment codes; 0 draws at the left as well.
+uint32 IconPainterAlignment(int16 iAlignment) {
+    switch (iAlignment) {
+    case kAlignLeft:
+        return 1;
+    case kAlignCenter:
+        return 2;
+    case kAlignRight:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+bool ListBoxUtils::HandlesIcon(uint32) {
+    return false;
+}
+
+void ListBoxUtils::DrawIcon(IGraphicsContext* iGraphicsContextP, uint32 iResourceID, const PMRect& iRect,
+                            int16 iAlignment, bool iEnabled) {
+    GuardedEntry(kFileTag, 78, [&] {
+        SCIconPainter(iResourceID)
+            .DrawInContext(iGraphicsContextP, iRect, iEnabled, IconPainterAlignment(iAlignment));
+    });
+}
