@@ -12,8 +12,9 @@ void CheckGraphicsContextArgument(const IGraphicsContext* iGraphicsContextP, Sou
 
 void CheckAlignmentArgument(uint16 iAlignment, SourceLine iLine) {
     if (iAlignment != kAlignCenter && iAlignment != kAlignLeft && iAlignment != kAlignRight)
-        SCArgCheckFailed(kCellPainterFileTag, iLine,
-                         "iAlignment == kAlignCenter || iAlignment == kAlignLeft || iAlignment == kAlignRight");
+        SCArgCheckFailed(
+            kCellPainterFileTag, iLine,
+            "iAlignment == kAlignCenter || iAlignment == kAlignLeft || iAlignment == kAlignRight");
 }
 
 InterfacePtr<IGraphicsPort> RequireGraphicsPort(const IGraphicsContext* iGraphicsContextP) {

@@ -70,7 +70,8 @@ void DrawCellText(IGraphicsContext* iGraphicsContextP, const PMRect& iCell, cons
                                    StringUtils::kEllipsizeAtEnd);
     if (!iColorP) {
         StringUtils::PMDrawString(iGraphicsContextP, textRect, iAlignment, text, font,
-                                  TextColorCode(iEnabled, iSelected), kDrawOption1, kDrawOption2, kDrawOption3);
+                                  TextColorCode(iEnabled, iSelected), kDrawOption1, kDrawOption2,
+                                  kDrawOption3);
         return;
     }
     PMRGBColor color = *iColorP;

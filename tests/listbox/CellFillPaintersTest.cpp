@@ -40,16 +40,26 @@ TEST_F(CellFillPaintersTest, NegativeValuesLeaveTheFillOrTheOutlineOut) {
         std::vector<std::string> drawn;
     };
     const std::vector<Case> cases{
-        {"both", {0.25, 0.5, 1.0}, 0.0,
+        {"both",
+         {0.25, 0.5, 1.0},
+         0.0,
          {"SaveState", "SetRGBColor 0.25 0.5 1", "FillRect 3 5 11 13", "SetGray 0", "StrokeRect 3 5 11 13",
           "RestoreState"}},
-        {"the fill alone", {0.25, 0.5, 1.0}, -1.0,
+        {"the fill alone",
+         {0.25, 0.5, 1.0},
+         -1.0,
          {"SaveState", "SetRGBColor 0.25 0.5 1", "FillRect 3 5 11 13", "RestoreState"}},
-        {"the outline alone", {-1.0, -1.0, -1.0}, 0.5,
+        {"the outline alone",
+         {-1.0, -1.0, -1.0},
+         0.5,
          {"SaveState", "SetGray 0.5", "StrokeRect 3 5 11 13", "RestoreState"}},
-        {"one component below -1e-8 leaves the fill out", {0.5, -0.1, 0.5}, 0.0,
+        {"one component below -1e-8 leaves the fill out",
+         {0.5, -0.1, 0.5},
+         0.0,
          {"SaveState", "SetGray 0", "StrokeRect 3 5 11 13", "RestoreState"}},
-        {"exactly -1e-8 still counts", {-1e-8, 0.0, 0.0}, -1e-8,
+        {"exactly -1e-8 still counts",
+         {-1e-8, 0.0, 0.0},
+         -1e-8,
          {"SaveState", "SetRGBColor -1e-08 0 0", "FillRect 3 5 11 13", "SetGray -1e-08",
           "StrokeRect 3 5 11 13", "RestoreState"}},
         {"neither", {-1.0, -1.0, -1.0}, -1.0, {}},
@@ -62,7 +72,9 @@ TEST_F(CellFillPaintersTest, NegativeValuesLeaveTheFillOrTheOutlineOut) {
 }
 
 TEST_F(CellFillPaintersTest, WithNothingToPaintThePortIsNotEvenAskedFor) {
-    const Failure failure = FailureOf([&] { FillCellRGB(&mPortlessContext, kBox, {-1.0, -1.0, -1.0}, -1.0); });
+    const Failure failure = FailureOf([&] {
+        FillCellRGB(&mPortlessContext, kBox, {-1.0, -1.0, -1.0}, -1.0);
+    });
     EXPECT_EQ(failure.code, kSuccess);
 }
 
@@ -72,12 +84,15 @@ TEST_F(CellFillPaintersTest, OnlyAnRGBColourObjectFillsTheBox) {
         InterfacePtr<IColorData> color;
         std::vector<std::string> drawn;
     };
-    const std::vector<std::string> outlineAlone{"SaveState", "SetGray 0", "StrokeRect 3 5 11 13", "RestoreState"};
+    const std::vector<std::string> outlineAlone{"SaveState", "SetGray 0", "StrokeRect 3 5 11 13",
+                                                "RestoreState"};
     const std::vector<Case> cases{
-        {"an RGB colour", ColorObject(kColorSpaceRGB, {0.25, 0.5, 1.0}),
+        {"an RGB colour",
+         ColorObject(kColorSpaceRGB, {0.25, 0.5, 1.0}),
          {"SaveState", "SetRGBColor 0.25 0.5 1", "FillRect 3 5 11 13", "SetGray 0", "StrokeRect 3 5 11 13",
           "RestoreState"}},
-        {"the first three components", ColorObject(kColorSpaceRGB, {0.25, 0.5, 1.0, 0.75}),
+        {"the first three components",
+         ColorObject(kColorSpaceRGB, {0.25, 0.5, 1.0, 0.75}),
          {"SaveState", "SetRGBColor 0.25 0.5 1", "FillRect 3 5 11 13", "SetGray 0", "StrokeRect 3 5 11 13",
           "RestoreState"}},
         {"another colour space", ColorObject(4, {0.1, 0.2, 0.3, 0.4}), outlineAlone},
@@ -92,7 +107,9 @@ TEST_F(CellFillPaintersTest, OnlyAnRGBColourObjectFillsTheBox) {
 }
 
 TEST_F(CellFillPaintersTest, AContextWithoutAPortEndsThePaintingSilently) {
-    for (auto fill : {+[](IGraphicsContext* iContextP) { FillCellRGB(iContextP, kBox, {0.0, 0.0, 0.0}, -1.0); },
+    for (auto fill : {+[](IGraphicsContext* iContextP) {
+                          FillCellRGB(iContextP, kBox, {0.0, 0.0, 0.0}, -1.0);
+                      },
                       +[](IGraphicsContext* iContextP) { FillCellColor(iContextP, kBox, nullptr, 0.0); }}) {
         const Failure failure = FailureOf([&] { fill(&mPortlessContext); });
         EXPECT_EQ(failure.code, SCSilentFailCode);

@@ -63,8 +63,10 @@ TEST_F(IconCellPaintersTest, AnAlignedIconIsPlacedOnWholeUnitsAtItsOneTimesSize)
              Case{"centred", 600, 1.0f, kAlignCenter, 1, "DrawArt png 0x81C20:600 16x16 [1 0 0 1 3 3]"},
              Case{"left", 600, 1.0f, kAlignLeft, 1, "DrawArt png 0x81C20:600 16x16 [1 0 0 1 1 3]"},
              Case{"right", 600, 1.0f, kAlignRight, 1, "DrawArt png 0x81C20:600 16x16 [1 0 0 1 4 3]"},
-             Case{"disabled", 600, 1.0f, kAlignCenter, 0, "DrawArtDimmed png 0x81C20:600 16x16 [1 0 0 1 3 3]"},
-             Case{"made for 2.0", 6600, 2.0f, kAlignCenter, 1, "DrawArt png 0x81C20:6600 32x32 [0.5 0 0 0.5 3 3]"},
+             Case{"disabled", 600, 1.0f, kAlignCenter, 0,
+                  "DrawArtDimmed png 0x81C20:600 16x16 [1 0 0 1 3 3]"},
+             Case{"made for 2.0", 6600, 2.0f, kAlignCenter, 1,
+                  "DrawArt png 0x81C20:6600 32x32 [0.5 0 0 0.5 3 3]"},
              // Placed by the size it is drawn at: at the view scale 1.25 the picture for 1.5 shrinks by
              // 1.5, so it takes 16 units and not 24 / 1.25.
              Case{"made for 1.5", 12600, 1.5f, kAlignRight, 1,
@@ -132,8 +134,8 @@ TEST_F(IconCellPaintersTest, TheTriangleShowsWhetherTheChildIsOpen) {
 }
 
 TEST_F(IconCellPaintersTest, ATriangleWithoutAPortEndsThePaintingSilently) {
-    for (IGraphicsContext* context : {static_cast<IGraphicsContext*>(&mPortlessContext),
-                                      static_cast<IGraphicsContext*>(nullptr)}) {
+    for (IGraphicsContext* context :
+         {static_cast<IGraphicsContext*>(&mPortlessContext), static_cast<IGraphicsContext*>(nullptr)}) {
         const Failure failure =
             FailureOf([&] { DrawDisclosureTriangle(context, PMRect(0, 0, 20, 17), 0, 0.0, 1, 1); });
         EXPECT_EQ(failure.code, SCSilentFailCode);
@@ -188,7 +190,8 @@ TEST_F(IconCellPaintersTest, AContentDrawsItsPlugInsPictureForTheLookAndTheViewS
 
         // The icon names another plug-in: the picture still comes from this one's resources.
         Port().Clear();
-        content.DrawPNGIcon(context, kIconRect, SCPlugInIcon{600, PluginID{0x56C00}}, kAlignCenter, 1, nullptr);
+        content.DrawPNGIcon(context, kIconRect, SCPlugInIcon{600, PluginID{0x56C00}}, kAlignCenter, 1,
+                            nullptr);
         EXPECT_EQ(DrawnArt(), each.drawn) << each.what << ", another plug-in's icon";
     }
 }
@@ -229,11 +232,13 @@ TEST_F(IconCellPaintersTest, AResourceIconGoesThroughTheContentsOwnPNGIcons) {
 
 TEST_F(IconCellPaintersTest, AContentsIconsNeedAContext) {
     PlainContent content{PMString()};
-    Failure failure = FailureOf([&] { content.DrawResourceIcon(nullptr, kIconRect, 0, kAlignLeft, 1, nullptr); });
+    Failure failure =
+        FailureOf([&] { content.DrawResourceIcon(nullptr, kIconRect, 0, kAlignLeft, 1, nullptr); });
     EXPECT_EQ(failure.code, SCSilentFailCode);
     EXPECT_THAT(failure.alerts, ElementsAre(ArgumentCheckAlert(592, kNeedsContext)));
-    failure = FailureOf(
-        [&] { content.DrawPNGIcon(nullptr, kIconRect, SCPlugInIcon{0, PluginID{}}, kAlignLeft, 1, nullptr); });
+    failure = FailureOf([&] {
+        content.DrawPNGIcon(nullptr, kIconRect, SCPlugInIcon{0, PluginID{}}, kAlignLeft, 1, nullptr);
+    });
     EXPECT_EQ(failure.code, SCSilentFailCode);
     EXPECT_THAT(failure.alerts, ElementsAre(ArgumentCheckAlert(614, kNeedsContext)));
 }

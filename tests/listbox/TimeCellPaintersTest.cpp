@@ -37,7 +37,9 @@ protected:
     }
 
     // Draws one created-time cell as the notes panel does.
-    void DrawTimeCell() { DrawIDTimeCell(&mContext, kCell, WinterAfternoon(), 1, 0, 0, kTimeCellDateAndTime, nullptr); }
+    void DrawTimeCell() {
+        DrawIDTimeCell(&mContext, kCell, WinterAfternoon(), 1, 0, 0, kTimeCellDateAndTime, nullptr);
+    }
 
     RegionalSettingsScope mSettings{"en_US", "UTC"};
 };
@@ -83,13 +85,12 @@ TEST_F(TimeCellPaintersTest, AnUnsetTimeDrawsAnEmptyCell) {
 }
 
 TEST_F(TimeCellPaintersTest, AMissingContextIsAFailedArgumentCheck) {
-    Failure failure = FailureOf(
-        [] { DrawIDTimeCell(nullptr, kCell, IDTime(), 1, 0, 0, kTimeCellDateAndTime, nullptr); });
+    Failure failure =
+        FailureOf([] { DrawIDTimeCell(nullptr, kCell, IDTime(), 1, 0, 0, kTimeCellDateAndTime, nullptr); });
     EXPECT_EQ(failure.code, SCSilentFailCode);
     EXPECT_THAT(failure.alerts, ElementsAre(ArgumentCheckAlert(399, kNeedsContext)));
-    failure = FailureOf([] {
-        DrawDateTimeCell(nullptr, kCell, OptionalTime{}, 1, 0, 0, kTimeCellDateAndTime, nullptr);
-    });
+    failure = FailureOf(
+        [] { DrawDateTimeCell(nullptr, kCell, OptionalTime{}, 1, 0, 0, kTimeCellDateAndTime, nullptr); });
     EXPECT_EQ(failure.code, SCSilentFailCode);
     EXPECT_THAT(failure.alerts, ElementsAre(ArgumentCheckAlert(426, kNeedsContext)));
 }
