@@ -56,7 +56,7 @@ void FillCellRGB(IGraphicsContext* iGraphicsContextP, const PMRect& iRect, const
     FillAndOutline(iGraphicsContextP, iRect, FillColorOf(iColor), iFrameGray);
 }
 
-void FillCellColor(IGraphicsContext* iGraphicsContextP, const PMRect& iRect, const IColorData* iColorP,
+void FillCellColor(IGraphicsContext* iGraphicsContextP, const PMRect& iRect, IColorData* iColorP,
                    PMReal iFrameGray) {
     CheckGraphicsContextArgument(iGraphicsContextP, 349);
     FillAndOutline(iGraphicsContextP, iRect, FillColorOf(iColorP), iFrameGray);

@@ -14,5 +14,5 @@ void FillCellRGB(IGraphicsContext* iGraphicsContextP, const PMRect& iRect, const
                  PMReal iFrameGray);
 // The same, filled with a host colour object's colour when it is an RGB colour (colour space 5, its first
 // three components); a null object or another colour space is only outlined.
-void FillCellColor(IGraphicsContext* iGraphicsContextP, const PMRect& iRect, const IColorData* iColorP,
+void FillCellColor(IGraphicsContext* iGraphicsContextP, const PMRect& iRect, IColorData* iColorP,
                    PMReal iFrameGray);

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "sdk/base/IPMUnknown.h"
+#include "sdk/graphics/PMRect.h"
 
 class IGraphicsContext;
-class PMRect;
 
 // The list box's small drawing service, required on the list-box widget's boss: the rows view hands it to
-// each DrawCell, and the title strip asks it first whether it draws a title's icon itself.
+// every DrawCell of the content, and the title strip asks it first whether it draws a title icon itself.
 class IListBoxUtils : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID{0x81C29};
 
-    // Whether DrawIcon draws this icon resource.
-    virtual bool HandlesIcon(uint32 iResourceID) = 0;
-    // Draws an icon resource of the plug-in into the rectangle by the alignment (kAlignLeft, kAlignCenter,
-    // kAlignRight; another value puts it at the left), dimmed unless enabled.
-    virtual void DrawIcon(IGraphicsContext* iGraphicsContextP, uint32 iResourceID, const PMRect& iRect,
+    // Whether DrawIcon draws this title icon in place of the title strip's own painter.
+    virtual bool HandlesIcon(uint32 iIconID) = 0;
+    // Draws an icon resource of this plug-in in the rectangle; iAlignment kAlignLeft, kAlignCenter or
+    // kAlignRight.
+    virtual void DrawIcon(const IGraphicsContext* iGraphicsContextP, uint32 iIconID, const PMRect& iRect,
                           int16 iAlignment, bool iEnabled) = 0;
 };

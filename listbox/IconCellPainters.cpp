@@ -20,13 +20,13 @@ constexpr uint32 kIconPainterCentred = 2;
 
 } // namespace
 
-void DrawAlignedIcon(IGraphicsContext* iGraphicsContextP, const PMRect& iRect, const PNGArt& iArt,
+void DrawAlignedIcon(IGraphicsContext* iGraphicsContextP, const PMRect& iRect, PNGArt& ioArt,
                      uint16 iAlignment, uint16 iEnabled, float iArtScale) {
     CheckGraphicsContextArgument(iGraphicsContextP, 842);
     CheckAlignmentArgument(iAlignment, 849);
     PMMatrix matrix;
-    PMReal width = iArt.GetWidth();
-    PMReal height = iArt.GetHeight();
+    PMReal width = ioArt.GetWidth();
+    PMReal height = ioArt.GetHeight();
     // One scale for the drawing and the placing: a picture made for 1.5 is drawn at 1 / 1.5 and takes the
     // room of its 1x size, whatever the view's own scale.
     if (iArtScale > 1.0f) {
@@ -51,13 +51,13 @@ void DrawAlignedIcon(IGraphicsContext* iGraphicsContextP, const PMRect& iRect, c
     const InterfacePtr<IGraphicsPort> port = RequireGraphicsPort(iGraphicsContextP);
     const SavedGraphicsState saved(*port);
     if (iEnabled != 0)
-        iArt.Draw(port.get(), matrix);
+        ioArt.Draw(port.get(), matrix);
     else
-        iArt.DrawDisabled(port.get(), matrix);
+        ioArt.DrawDisabled(port.get(), matrix);
 }
 
 void DrawDisclosureTriangle(IGraphicsContext* iGraphicsContextP, const PMRect& iCell, uint32 iIconID,
-                            double iOffset, uint16 iEnabled, uint16 iExpanded, uint32 /*iReserved*/) {
+                            PMReal iOffset, uint16 iEnabled, uint16 iExpanded, int32 /*iReserved*/) {
     PMRect triangle(iCell);
     triangle.Left(iCell.Left() + iOffset + kTriangleInset);
     triangle.Right(triangle.Left() + kTriangleWidth);

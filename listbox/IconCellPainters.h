@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/base/PMTypes.h"
+#include "sdk/graphics/PMReal.h"
 
 class IGraphicsContext;
 class PMRect;
@@ -14,7 +15,7 @@ inline constexpr uint32 kClosedTriangleIconOffset = 20;
 // the left edge, kAlignCenter, kAlignRight 1 in from the right edge) on whole units and centred vertically,
 // dimmed unless enabled. iArtScale is the scale the picture is made for (SelectScaledIconID's), which it is
 // shrunk by. Without a graphics port the painting ends silently.
-void DrawAlignedIcon(IGraphicsContext* iGraphicsContextP, const PMRect& iRect, const PNGArt& iArt,
+void DrawAlignedIcon(IGraphicsContext* iGraphicsContextP, const PMRect& iRect, PNGArt& ioArt,
                      uint16 iAlignment, uint16 iEnabled, float iArtScale);
 
 // Draws a row's disclosure triangle for a child content into the cell: open when expanded, closed
@@ -22,4 +23,4 @@ void DrawAlignedIcon(IGraphicsContext* iGraphicsContextP, const PMRect& iRect, c
 // that is not enabled. Icon 0 is the kit's own triangle. The rows view passes a further 0 (iReserved); no
 // value of it changes the drawing. Without a graphics port the painting ends silently.
 void DrawDisclosureTriangle(IGraphicsContext* iGraphicsContextP, const PMRect& iCell, uint32 iIconID,
-                            double iOffset, uint16 iEnabled, uint16 iExpanded, uint32 iReserved = 0);
+                            PMReal iOffset, uint16 iEnabled, uint16 iExpanded, int32 iReserved = 0);

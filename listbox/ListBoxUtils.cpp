@@ -24,14 +24,10 @@ uint32 IconPainterAlignment(int16 iAlignment) {
 
 } // namespace
 
-bool ListBoxUtils::HandlesIcon(uint32) {
-    return false;
-}
-
-void ListBoxUtils::DrawIcon(IGraphicsContext* iGraphicsContextP, uint32 iResourceID, const PMRect& iRect,
+void ListBoxUtils::DrawIcon(const IGraphicsContext* iGraphicsContextP, uint32 iIconID, const PMRect& iRect,
                             int16 iAlignment, bool iEnabled) {
     GuardedEntry(kFileTag, 78, [&] {
-        SCIconPainter(iResourceID)
-            .DrawInContext(iGraphicsContextP, iRect, iEnabled, IconPainterAlignment(iAlignment));
+        SCIconPainter(iIconID).DrawInContext(iGraphicsContextP, iRect, iEnabled,
+                                             IconPainterAlignment(iAlignment));
     });
 }

@@ -6,15 +6,24 @@
 #include "framework/widgets/LoadIconArt.h"
 #include "listbox/CellPainterChecks.h"
 #include "listbox/IconCellPainters.h"
-#include "listbox/ListBoxIconProvider.h"
-#include "listbox/SCPlugInIcon.h"
+#include "listbox/SCListBoxIconProvider.h"
 #include "sdk/graphics/IGraphicsContext.h"
 #include "sdk/graphics/PNGArt.h"
 
 PCSCListBoxContent::PCSCListBoxContent(const PMString& iName) : mName(iName) {}
 
+// Not built yet.
+PMReal& PCSCListBoxContent::GetRowHeight(PMReal& oHeight, ISCListBoxController*, int32) {
+    oHeight = 0.0;
+    return oHeight;
+}
+
 bool PCSCListBoxContent::IsColumnTextClipped(int32) {
     return false;
+}
+
+int32 PCSCListBoxContent::SpareHook() {
+    return 0;
 }
 
 void PCSCListBoxContent::DrawRowBackground(IGraphicsContext*, const PMRect&, int32, uint16, uint16, uint16,
@@ -61,8 +70,8 @@ uint8 PCSCListBoxContent::TrackCell(uint32, IControlView*, const PMPoint*, PMRec
 }
 
 void PCSCListBoxContent::DrawPNGIcon(IGraphicsContext* iGraphicsContextP, const PMRect& iRect,
-                                     const SCPlugInIcon& iIcon, uint16 iAlignment, uint16 iEnabled,
-                                     ListBoxIconProvider* iProviderP) {
+                                     const SCListBoxIconID& iIcon, uint16 iAlignment, uint16 iEnabled,
+                                     SCListBoxIconProvider* iProviderP) {
     CheckGraphicsContextArgument(iGraphicsContextP, 614);
     if (iIcon.resourceID == 0)
         return;
@@ -70,6 +79,7 @@ void PCSCListBoxContent::DrawPNGIcon(IGraphicsContext* iGraphicsContextP, const 
         iProviderP->DrawIcon(iGraphicsContextP, iIcon.resourceID, iRect, iAlignment, iEnabled != 0);
         return;
     }
+    // The icon's own plug-in is not asked: icons come from this plug-in's resources.
     float artScale = 1.0f;
     const uint32 resourceID =
         SelectScaledIconID(SelectThemedIconID(iIcon.resourceID), iGraphicsContextP->GetView(), artScale);
@@ -80,10 +90,10 @@ void PCSCListBoxContent::DrawPNGIcon(IGraphicsContext* iGraphicsContextP, const 
 
 void PCSCListBoxContent::DrawResourceIcon(IGraphicsContext* iGraphicsContextP, const PMRect& iRect,
                                           uint32 iResourceID, uint16 iAlignment, uint16 iEnabled,
-                                          ListBoxIconProvider* iProviderP) {
+                                          SCListBoxIconProvider* iProviderP) {
     CheckGraphicsContextArgument(iGraphicsContextP, 592);
     if (iResourceID == 0)
         return;
-    DrawPNGIcon(iGraphicsContextP, iRect, SCPlugInIcon{iResourceID, kOwnPlugInID}, iAlignment, iEnabled,
+    DrawPNGIcon(iGraphicsContextP, iRect, SCListBoxIconID{iResourceID, kOwnPlugInID}, iAlignment, iEnabled,
                 iProviderP);
 }

@@ -2,8 +2,10 @@
 
 #include "listbox/SCListBoxChildContentInfo.h"
 #include "listbox/SCListBoxContentRow.h"
+#include "listbox/SCListBoxIconID.h"
 #include "listbox/SCListBoxSortSpec.h"
 #include "sdk/base/PMTypes.h"
+#include "sdk/graphics/PMReal.h"
 #include "sdk/text/PMString.h"
 
 #include <vector>
@@ -12,10 +14,9 @@ class IControlView;
 class IGraphicsContext;
 class IListBoxUtils;
 class ISCListBoxController;
-class ListBoxIconProvider;
 class PMPoint;
 class PMRect;
-struct SCPlugInIcon;
+class SCListBoxIconProvider;
 
 // What a client derives to fill a list box: the content owns the rows, and the list box only asks it how many
 // there are, how two of them compare, how one is drawn and which child contents hang under it. Row numbers
@@ -28,12 +29,17 @@ public:
     PCSCListBoxContent(const PCSCListBoxContent&) = delete;
     PCSCListBoxContent& operator=(const PCSCListBoxContent&) = delete;
 
+    // The row's height: by default the list box's scaled row height less 1.0, so that adjacent rows share
+    // their border line.
+    virtual PMReal& GetRowHeight(PMReal& oHeight, ISCListBoxController* iControllerP, int32 iRow);
     // Whether the text of the visible column (zero-based among the visible ones) is cut off.
     virtual bool IsColumnTextClipped(int32 iVisibleColumn);
     // Negative, zero or positive for row iRow1 before, equal to, after iRow2: each key in turn, in its
     // direction, the first non-zero answer counting. The list box breaks ties by the row numbers.
     virtual int32 Compare(int32 iRow1, int32 iRow2, const std::vector<SCListBoxSortSpec>& iSortKeys) = 0;
     virtual int32 CountRows() = 0;
+    // A hook that nothing calls; answers 0.
+    virtual int32 SpareHook();
     // The row flags are 0 or 1 (the selected flag 2 for a title); iEnlargedRows is the list box's option.
     virtual void DrawCell(IGraphicsContext* iGraphicsContextP, const PMRect& iCell, int32 iRow,
                           uint64 iColumnID, uint16 iEnabled, uint16 iSelected, uint16 iEnlargedRows,
@@ -66,18 +72,15 @@ public:
     // press lets the content track the gesture itself.
     virtual uint8 TrackCell(uint32 iMode, IControlView* iViewP, const PMPoint* iPointP, PMRect* ioCellRect,
                             SCListBoxContentRow* ioRow, uint64 iColumnID);
-    // Draws a PNG resource of this plug-in (whatever plug-in the icon names) into the rectangle, by the
-    // alignment (kAlignLeft, kAlignCenter, kAlignRight), dimmed unless enabled: its dark variant in a dark
-    // UI and the variant for the view's scale, drawn at its 1x size. A provider that draws the icon itself
-    // is asked first. Icon 0 draws nothing.
+    // Draws an icon resource of this plug-in (whatever the icon's plug-in ID) aligned in the rectangle,
+    // themed and scaled for the view; the provider (may be null) is asked first.
     virtual void DrawPNGIcon(IGraphicsContext* iGraphicsContextP, const PMRect& iRect,
-                             const SCPlugInIcon& iIcon, uint16 iAlignment, uint16 iEnabled,
-                             ListBoxIconProvider* iProviderP);
-    // The plug-in's PNG resource through DrawPNGIcon, so a content that draws its icons otherwise overrides
-    // that one. Icon 0 draws nothing and asks no provider.
+                             const SCListBoxIconID& iIcon, uint16 iAlignment, uint16 iEnabled,
+                             SCListBoxIconProvider* iProviderP);
+    // DrawPNGIcon of the resource of this plug-in.
     virtual void DrawResourceIcon(IGraphicsContext* iGraphicsContextP, const PMRect& iRect,
                                   uint32 iResourceID, uint16 iAlignment, uint16 iEnabled,
-                                  ListBoxIconProvider* iProviderP);
+                                  SCListBoxIconProvider* iProviderP);
 
 private:
     PMString mName;

@@ -43,7 +43,7 @@ std::optional<std::string> FormattedTime(const OptionalTime& iTime, int32 iForma
 
 } // namespace
 
-void DrawDateTimeCell(IGraphicsContext* iGraphicsContextP, const PMRect& iCell, const OptionalTime& iTime,
+void DrawDateTimeCell(IGraphicsContext* iGraphicsContextP, const PMRect& iCell, OptionalTime iTime,
                       uint16 iEnabled, uint16 iSelected, uint16 iEnlargedRows, int32 iFormatKind,
                       const PMRGBColor* iColorP) {
     CheckGraphicsContextArgument(iGraphicsContextP, 426);

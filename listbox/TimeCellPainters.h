@@ -16,7 +16,7 @@ inline constexpr int32 kTimeCellDateAndTime = 2;
 // (the row flags and the colour as it takes them). An unset time draws nothing. A formatter that cannot be
 // made or fails draws the cell empty and is reported once per paint (ListBoxPaintScope).
 void DrawDateTimeCell(IGraphicsContext* iGraphicsContextP, const PMRect& iCell,
-                      const kx::formatting::OptionalTime& iTime, uint16 iEnabled, uint16 iSelected,
+                      kx::formatting::OptionalTime iTime, uint16 iEnabled, uint16 iSelected,
                       uint16 iEnlargedRows, int32 iFormatKind, const PMRGBColor* iColorP);
 // The same for a host time; its 0 is no time.
 void DrawIDTimeCell(IGraphicsContext* iGraphicsContextP, const PMRect& iCell, const IDTime& iTime,

@@ -2,8 +2,8 @@
 
 #include "framework/widgets/CellAlignment.h"
 #include "framework/widgets/LoadIconArt.h"
-#include "listbox/ListBoxIconProvider.h"
-#include "listbox/SCPlugInIcon.h"
+#include "listbox/SCListBoxIconID.h"
+#include "listbox/SCListBoxIconProvider.h"
 #include "sdk/graphics/PMRect.h"
 #include "sdk/graphics/PNGArt.h"
 #include "tests/listbox/CellPainterFixture.h"
@@ -144,7 +144,7 @@ TEST_F(IconCellPaintersTest, ATriangleWithoutAPortEndsThePaintingSilently) {
 }
 
 // Records what it is asked and draws the icons it is given.
-class RecordingProvider : public ListBoxIconProvider {
+class RecordingProvider : public SCListBoxIconProvider {
 public:
     explicit RecordingProvider(uint32 iDrawnID) : mDrawnID(iDrawnID) {}
 
@@ -190,7 +190,7 @@ TEST_F(IconCellPaintersTest, AContentDrawsItsPlugInsPictureForTheLookAndTheViewS
 
         // The icon names another plug-in: the picture still comes from this one's resources.
         Port().Clear();
-        content.DrawPNGIcon(context, kIconRect, SCPlugInIcon{600, PluginID{0x56C00}}, kAlignCenter, 1,
+        content.DrawPNGIcon(context, kIconRect, SCListBoxIconID{600, PluginID{0x56C00}}, kAlignCenter, 1,
                             nullptr);
         EXPECT_EQ(DrawnArt(), each.drawn) << each.what << ", another plug-in's icon";
     }
@@ -204,7 +204,8 @@ TEST_F(IconCellPaintersTest, AProviderIsOfferedEachIconFirst) {
     content.DrawResourceIcon(&mContext, kIconRect, 605, kAlignLeft, 1, &provider);
     EXPECT_EQ(DrawnArt(), "DrawArt png 0x81C20:605 16x16 [1 0 0 1 1 3]");
     content.DrawResourceIcon(&mContext, kIconRect, 0, kAlignLeft, 1, &provider);
-    content.DrawPNGIcon(&mContext, kIconRect, SCPlugInIcon{0, PluginID{0x81C20}}, kAlignLeft, 1, &provider);
+    content.DrawPNGIcon(&mContext, kIconRect, SCListBoxIconID{0, PluginID{0x81C20}}, kAlignLeft, 1,
+                        &provider);
     EXPECT_THAT(provider.calls, ElementsAre("DrawsIcon 600", "DrawIcon 600 at 0.000000 alignment 7 enabled 0",
                                             "DrawsIcon 605"))
         << "icon 0 draws nothing and asks no provider";
@@ -214,11 +215,11 @@ TEST_F(IconCellPaintersTest, AProviderIsOfferedEachIconFirst) {
 class OwnIconsContent : public PlainContent {
 public:
     OwnIconsContent() : PlainContent(PMString()) {}
-    void DrawPNGIcon(IGraphicsContext*, const PMRect&, const SCPlugInIcon& iIcon, uint16, uint16,
-                     ListBoxIconProvider*) override {
+    void DrawPNGIcon(IGraphicsContext*, const PMRect&, const SCListBoxIconID& iIcon, uint16, uint16,
+                     SCListBoxIconProvider*) override {
         icons.push_back(iIcon);
     }
-    std::vector<SCPlugInIcon> icons;
+    std::vector<SCListBoxIconID> icons;
 };
 
 TEST_F(IconCellPaintersTest, AResourceIconGoesThroughTheContentsOwnPNGIcons) {
@@ -237,7 +238,7 @@ TEST_F(IconCellPaintersTest, AContentsIconsNeedAContext) {
     EXPECT_EQ(failure.code, SCSilentFailCode);
     EXPECT_THAT(failure.alerts, ElementsAre(ArgumentCheckAlert(592, kNeedsContext)));
     failure = FailureOf([&] {
-        content.DrawPNGIcon(nullptr, kIconRect, SCPlugInIcon{0, PluginID{}}, kAlignLeft, 1, nullptr);
+        content.DrawPNGIcon(nullptr, kIconRect, SCListBoxIconID{0, PluginID{}}, kAlignLeft, 1, nullptr);
     });
     EXPECT_EQ(failure.code, SCSilentFailCode);
     EXPECT_THAT(failure.alerts, ElementsAre(ArgumentCheckAlert(614, kNeedsContext)));
