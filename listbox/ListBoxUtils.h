@@ -10,6 +10,8 @@ public:
 
     // The title strip draws every icon itself.
     bool HandlesIcon(uint32) override { return false; }
-    // Not built yet: draws nothing.
-    void DrawIcon(const IGraphicsContext*, uint32, const PMRect&, int16, bool) override {}
+    // With the icon painter, which loads the icon anew for each drawing; an alignment other than kAlignLeft,
+    // kAlignCenter and kAlignRight draws at the left.
+    void DrawIcon(const IGraphicsContext* iGraphicsContextP, uint32 iIconID, const PMRect& iRect,
+                  int16 iAlignment, bool iEnabled) override;
 };

@@ -1,6 +1,14 @@
 #include "listbox/PCSCListBoxContent.h"
 
+#include "framework/frame/OwnPlugInID.h"
 #include "framework/text/KeyStrings.h"
+#include "framework/widgets/IconResourceIDs.h"
+#include "framework/widgets/LoadIconArt.h"
+#include "listbox/CellPainterChecks.h"
+#include "listbox/IconCellPainters.h"
+#include "listbox/SCListBoxIconProvider.h"
+#include "sdk/graphics/IGraphicsContext.h"
+#include "sdk/graphics/PNGArt.h"
 
 PCSCListBoxContent::PCSCListBoxContent(const PMString& iName) : mName(iName) {}
 
@@ -61,10 +69,31 @@ uint8 PCSCListBoxContent::TrackCell(uint32, IControlView*, const PMPoint*, PMRec
     return 0;
 }
 
-// Not built yet.
-void PCSCListBoxContent::DrawPNGIcon(IGraphicsContext*, const PMRect&, const SCListBoxIconID&, uint16, uint16,
-                                     SCListBoxIconProvider*) {}
+void PCSCListBoxContent::DrawPNGIcon(IGraphicsContext* iGraphicsContextP, const PMRect& iRect,
+                                     const SCListBoxIconID& iIcon, uint16 iAlignment, uint16 iEnabled,
+                                     SCListBoxIconProvider* iProviderP) {
+    CheckGraphicsContextArgument(iGraphicsContextP, 614);
+    if (iIcon.resourceID == 0)
+        return;
+    if (iProviderP && iProviderP->DrawsIcon(iIcon.resourceID)) {
+        iProviderP->DrawIcon(iGraphicsContextP, iIcon.resourceID, iRect, iAlignment, iEnabled != 0);
+        return;
+    }
+    // The icon's own plug-in is not asked: icons come from this plug-in's resources.
+    float artScale = 1.0f;
+    const uint32 resourceID =
+        SelectScaledIconID(SelectThemedIconID(iIcon.resourceID), iGraphicsContextP->GetView(), artScale);
+    PNGArt art;
+    LoadIconArt(iGraphicsContextP, resourceID, art);
+    DrawAlignedIcon(iGraphicsContextP, iRect, art, iAlignment, iEnabled, artScale);
+}
 
-// Not built yet.
-void PCSCListBoxContent::DrawResourceIcon(IGraphicsContext*, const PMRect&, uint32, uint16, uint16,
-                                          SCListBoxIconProvider*) {}
+void PCSCListBoxContent::DrawResourceIcon(IGraphicsContext* iGraphicsContextP, const PMRect& iRect,
+                                          uint32 iResourceID, uint16 iAlignment, uint16 iEnabled,
+                                          SCListBoxIconProvider* iProviderP) {
+    CheckGraphicsContextArgument(iGraphicsContextP, 592);
+    if (iResourceID == 0)
+        return;
+    DrawPNGIcon(iGraphicsContextP, iRect, SCListBoxIconID{iResourceID, kOwnPlugInID}, iAlignment, iEnabled,
+                iProviderP);
+}

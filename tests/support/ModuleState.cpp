@@ -6,6 +6,7 @@
 #include "framework/frame/PPlugIn.h"
 #include "framework/frame/PanelRegistry.h"
 #include "framework/frame/PlugInState.h"
+#include "listbox/ListBoxPaintScope.h"
 #include "listbox/ListBoxSortSpecs.h"
 
 void ResetModuleState() {
@@ -18,4 +19,5 @@ void ResetModuleState() {
     SCFailGuardDepth = 0;
     kx::formatting::ReleaseDateTimeFormatters();
     ListBoxSortSpecs.clear();
+    ListBoxPaint = {};
 }
