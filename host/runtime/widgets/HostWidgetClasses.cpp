@@ -13,6 +13,7 @@
 #include "runtime/widgets/HostDropDownListController.h"
 #include "runtime/widgets/HostDropDownListView.h"
 #include "runtime/widgets/HostHandleUtils.h"
+#include "runtime/widgets/HostKeyFocus.h"
 #include "runtime/widgets/HostMenuManager.h"
 #include "runtime/widgets/HostPanelControlData.h"
 #include "runtime/widgets/HostPanelMgr.h"
@@ -53,6 +54,7 @@ constexpr ImplementationID kHostActionManagerImpl{0x159};
 constexpr ImplementationID kHostMenuManagerImpl{0x15A};
 constexpr ImplementationID kHostScrollBarValueImpl{0x15B};
 constexpr ImplementationID kHostScrollBarLinkImpl{0x15C};
+constexpr ImplementationID kHostKeyFocusImpl{0x15D};
 
 constexpr ClassInterface kPanelView{IControlView::kDefaultIID, kHostControlViewImpl};
 constexpr ClassInterface kParent{IWidgetParent::kDefaultIID, kHostWidgetParentImpl};
@@ -96,6 +98,7 @@ void DefineHostWidgetClasses(ObjectModel& objects) {
              HostImplementationRecord<HostMenuManager, IMenuManager>(kHostMenuManagerImpl),
              HostImplementationRecord<HostScrollBarValue, IScrollBarValue>(kHostScrollBarValueImpl),
              HostImplementationRecord<HostScrollBarLink, IScrollBarLink>(kHostScrollBarLinkImpl),
+             HostImplementationRecord<HostKeyFocus, IKeyFocus>(kHostKeyFocusImpl),
          })
         objects.RegisterImplementation(record);
 
@@ -140,7 +143,8 @@ void DefineHostWidgetClasses(ObjectModel& objects) {
     objects.AddIn(kApplicationBoss,
                   {{IPanelMgr::kDefaultIID, kHostPanelMgrImpl},
                    {IDialogMgr::kDefaultIID, kHostDialogMgrImpl},
-                   {IViewGeometryNotifier::kDefaultIID, kHostViewGeometryNotifierImpl}},
+                   {IViewGeometryNotifier::kDefaultIID, kHostViewGeometryNotifierImpl},
+                   {IKeyFocus::kDefaultIID, kHostKeyFocusImpl}},
                   kHostPluginID);
     objects.AddIn(kUtilsBoss,
                   {{IPanelUtils::kDefaultIID, kHostPanelUtilsImpl},

@@ -39,8 +39,8 @@ inline constexpr ImplementationID kHostWidgetParentImpl{0x147};
 
 // Registers the widget implementations and the user-interface services under kHostPluginID and defines
 // the widget classes and the action manager's. The services reach the host's bosses as add-ins of the
-// host: the application's panel manager, dialog manager (284) and interface 262; the utilities 1666,
-// 118846, 1665, 91170 and 90371; a document's selection target.
+// host: the application's panel manager, dialog manager (284), interface 262 and key focus (267); the
+// utilities 1666, 118846, 1665, 91170 and 90371; a document's selection target.
 void DefineHostWidgetClasses(ObjectModel& objects);
 
 } // namespace host

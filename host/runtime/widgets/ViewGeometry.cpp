@@ -50,4 +50,17 @@ bool ParentsVisible(const IControlView* view) {
     return true;
 }
 
+InterfacePtr<IControlView> TopmostViewAt(IControlView* view, const PMPoint& windowPoint) {
+    // A widget's visible box lies within its parent's, so nothing below a view that misses the point can
+    // hit it.
+    if (!view->IsVisible() || !VisibleBoxOf(view).PointIn(windowPoint))
+        return {};
+    const std::vector<InterfacePtr<IControlView>> widgets = ViewTree::ChildrenOf(view);
+    for (auto each = widgets.rbegin(); each != widgets.rend(); ++each) {
+        if (InterfacePtr<IControlView> found = TopmostViewAt(each->get(), windowPoint))
+            return found;
+    }
+    return InterfacePtr<IControlView>(view, IControlView::kDefaultIID);
+}
+
 } // namespace host

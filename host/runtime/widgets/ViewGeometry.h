@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/base/InterfacePtr.h"
 #include "sdk/graphics/PMRect.h"
 
 class IControlView;
@@ -25,5 +26,9 @@ PMRect VisibleBoxOf(const IControlView* view);
 Window* WindowOf(const IControlView* view);
 // Whether every parent of the view is visible (the view's own flag does not count).
 bool ParentsVisible(const IControlView* view);
+// The topmost visible view at the window point, among the view and those below it: a widget lies above
+// its parent and a later sibling above an earlier one. Null when the point is outside the view's visible
+// box (PMRect::PointIn: left and top edges in, right and bottom out) or the view is hidden.
+InterfacePtr<IControlView> TopmostViewAt(IControlView* view, const PMPoint& windowPoint);
 
 } // namespace host

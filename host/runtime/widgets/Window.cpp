@@ -4,6 +4,7 @@
 #include "runtime/graphics/WindowPort.h"
 #include "runtime/widgets/ViewGeometry.h"
 #include "runtime/widgets/ViewTree.h"
+#include "sdk/widgets/ICursorProvider.h"
 #include "win/WinRegions.h"
 
 #include <utility>
@@ -61,6 +62,19 @@ void Window::PaintNow(const IControlView* view, const RectangleList& area) {
     const IControlView* parent = ViewTree::ParentOf(view);
     if (mPort)
         PaintTree(const_cast<IControlView*>(view), area, parent ? VisibleBoxOf(parent) : BoxOf(view));
+}
+
+void Window::MoveMouse(const PMPoint& screenPoint) {
+    mCursor = CursorSpec();
+    const InterfacePtr<IControlView> view = TopmostViewAt(mRoot, screenPoint - mScreenOrigin);
+    if (!view)
+        return;
+    InterfacePtr<ICursorProvider> provider(view.get());
+    if (!provider)
+        provider.reset(static_cast<ICursorProvider*>(
+            ViewTree::QueryParentFor(view.get(), ICursorProvider::kDefaultIID)));
+    if (provider)
+        mCursor = provider->ChooseCursor(screenPoint);
 }
 
 void Window::PaintTree(IControlView* view, const RectangleList& area, const PMRect& clip) {

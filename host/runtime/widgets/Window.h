@@ -2,8 +2,10 @@
 
 #include "runtime/graphics/RectangleList.h"
 #include "sdk/graphics/PMRect.h"
+#include "sdk/widgets/CursorSpec.h"
 
 class IControlView;
+class IEventHandler;
 
 namespace host {
 
@@ -11,7 +13,7 @@ class WindowPort;
 
 // The window of an open panel: its root view (the panel's, not held: the panel list holds it and closes
 // the window before it lets it go), where it lies on the screen, the update region that waits for the
-// next paint and the port it paints into.
+// next paint, the port it paints into, the event handler that holds the key focus and the mouse cursor.
 class Window {
 public:
     // Not (0, 0), so that a point not converted between screen and window shows.
@@ -41,7 +43,20 @@ public:
     // window paints, the area waits in the update region for the next paint instead.
     void PaintNow(const IControlView* view, const RectangleList& area);
 
+    // The handler of a widget of this window that holds the application's key focus, not held; null when
+    // the focus is elsewhere or nowhere. The window list moves it (one holder in the application).
+    IEventHandler* KeyFocus() const { return mKeyFocus; }
+
+    // The mouse moved to the screen point: the topmost visible view under it (children above their
+    // parent, later siblings above earlier ones) chooses the cursor through the cursor provider (9) of its
+    // boss or of its nearest parent that has one; the empty spec (the host's default) when none does.
+    void MoveMouse(const PMPoint& screenPoint);
+    // What the last MoveMouse chose; the host's default at first.
+    const CursorSpec& CurrentCursor() const { return mCursor; }
+
 private:
+    friend class WindowList;
+
     void PaintTree(IControlView* view, const RectangleList& area, const PMRect& clip);
 
     IControlView* mRoot;
@@ -49,6 +64,8 @@ private:
     WindowPort* mPort = nullptr;
     RectangleList mUpdateRegion;
     bool mPainting = false;
+    IEventHandler* mKeyFocus = nullptr;
+    CursorSpec mCursor;
 };
 
 } // namespace host

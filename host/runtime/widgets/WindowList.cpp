@@ -40,4 +40,27 @@ void WindowList::PaintAll() {
     }
 }
 
+IEventHandler* WindowList::KeyFocus() const {
+    for (const std::unique_ptr<Window>& each : mWindows) {
+        if (each->mKeyFocus)
+            return each->mKeyFocus;
+    }
+    return nullptr;
+}
+
+void WindowList::HandKeyFocus(Window& window, IEventHandler* handler) {
+    GiveUpKeyFocus();
+    window.mKeyFocus = handler;
+}
+
+void WindowList::GiveUpKeyFocus() {
+    for (const std::unique_ptr<Window>& each : mWindows)
+        each->mKeyFocus = nullptr;
+}
+
+void WindowList::ForgetEventHandler(const IEventHandler* handler) {
+    if (KeyFocus() == handler)
+        GiveUpKeyFocus();
+}
+
 } // namespace host

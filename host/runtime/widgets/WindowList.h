@@ -23,6 +23,14 @@ public:
     // The paint step of every window, in order.
     void PaintAll();
 
+    // The application's key focus: at most one window's holder. It goes with its window.
+    IEventHandler* KeyFocus() const;
+    // The window's handler takes the key focus from whichever window holds it.
+    void HandKeyFocus(Window& window, IEventHandler* handler);
+    void GiveUpKeyFocus();
+    // The handler goes: it holds the key focus no longer.
+    void ForgetEventHandler(const IEventHandler* handler);
+
 private:
     std::vector<std::unique_ptr<Window>> mWindows;
 };

@@ -1,9 +1,15 @@
 #pragma once
 
 #include "sdk/base/IPMUnknown.h"
+#include "sdk/graphics/PMPoint.h"
+#include "sdk/widgets/CursorSpec.h"
 
-// Chooses the mouse cursor over a widget.
+// Interface 9: chooses the mouse cursor over a widget and the widgets it holds that carry no provider of
+// their own.
 class ICursorProvider : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID{9};
+
+    // The cursor for the mouse at the screen point; the empty spec for the host's default.
+    virtual CursorSpec ChooseCursor(const PMPoint& screenPoint) = 0;
 };
