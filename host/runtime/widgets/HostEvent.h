@@ -11,7 +11,8 @@ enum class ModifierKeys { kNone, kToggle, kExtend, kToggleAndExtend };
 // has no key, a key event no point, only a wheel event has wheel amounts.
 class HostEvent final : public IEvent {
 public:
-    static HostEvent Mouse(EventType type, const PMPoint& screenPoint, ModifierKeys modifiers = ModifierKeys::kNone) {
+    static HostEvent Mouse(EventType type, const PMPoint& screenPoint,
+                           ModifierKeys modifiers = ModifierKeys::kNone) {
         return HostEvent(type, screenPoint, kVirtualNullKey, PMPoint(), modifiers);
     }
     static HostEvent Key(VirtualKey key, ModifierKeys modifiers = ModifierKeys::kNone) {
@@ -35,7 +36,8 @@ public:
 private:
     HostEvent(EventType type, const PMPoint& screenPoint, VirtualKey key, const PMPoint& wheelAmounts,
               ModifierKeys modifiers)
-        : mType(type), mScreenPoint(screenPoint), mKey(key), mWheelAmounts(wheelAmounts), mModifiers(modifiers) {}
+        : mType(type), mScreenPoint(screenPoint), mKey(key), mWheelAmounts(wheelAmounts),
+          mModifiers(modifiers) {}
 
     EventType mType;
     PMPoint mScreenPoint;

@@ -45,8 +45,9 @@ public:
 // Two panels; frames in the parent's coordinates, boxes in the window's:
 //   0x20 panel (0, 0, 300, 200)
 //     0x21 group (10, 20, 110, 120), box (10, 20, 110, 120): cursor provider
-//       0x22 inner (5, 5, 25, 15), box (15, 25, 35, 35): a handler that can have the key focus, cursor provider
-//       0x23 plain (20, 5, 60, 15), box (30, 25, 70, 35), over the inner's right end: a handler that cannot
+//       0x22 inner (5, 5, 25, 15), box (15, 25, 35, 35): a handler that can have the key focus, cursor
+//       provider 0x23 plain (20, 5, 60, 15), box (30, 25, 70, 35), over the inner's right end: a handler that
+//       cannot
 //     0x24 corner (200, 150, 290, 190): a handler that cannot; no provider above it
 //   0x30 second panel (0, 0, 100, 100)
 //     0x31 (0, 0, 50, 20): a handler that can have the key focus
