@@ -157,13 +157,15 @@ bool16 PCSCListBoxController::SetRowExpanded(int32, uint64, bool16, uint32, uint
     return kFalse;
 }
 
-bool16 PCSCListBoxController::SetContentRowExpanded(const SCListBoxContentRow&, uint64, bool16, uint32, uint16) {
+bool16 PCSCListBoxController::SetContentRowExpanded(const SCListBoxContentRow&, uint64, bool16, uint32,
+                                                    uint16) {
     return kFalse;
 }
 
 void PCSCListBoxController::GetRowLevel(int32, int32*, std::vector<SCListBoxRowPathEntry>*) {}
 
-void PCSCListBoxController::GetContentRowLevel(const SCListBoxContentRow&, int32*, std::vector<SCListBoxRowPathEntry>*) {}
+void PCSCListBoxController::GetContentRowLevel(const SCListBoxContentRow&, int32*,
+                                               std::vector<SCListBoxRowPathEntry>*) {}
 
 int32 PCSCListBoxController::GetMaxLevel() {
     return 0;
@@ -217,7 +219,8 @@ bool16 PCSCListBoxController::SelectRows(const std::vector<int32>&, uint32, bool
     return kFalse;
 }
 
-bool16 PCSCListBoxController::SelectContentRows(const std::vector<SCListBoxContentRow>&, bool16, uint32, bool16) {
+bool16 PCSCListBoxController::SelectContentRows(const std::vector<SCListBoxContentRow>&, bool16, uint32,
+                                                bool16) {
     return kFalse;
 }
 
@@ -270,7 +273,8 @@ void PCSCListBoxController::RefreshView() {}
 
 void PCSCListBoxController::BuildRows(PCSCListBoxContent*, std::vector<SCListBoxRow>*) {}
 
-void PCSCListBoxController::RedrawChangedRows(int32, uint32, const std::vector<SCListBoxRedrawChangedInfo>&) {}
+void PCSCListBoxController::RedrawChangedRows(int32, uint32, const std::vector<SCListBoxRedrawChangedInfo>&) {
+}
 
 void PCSCListBoxController::RebuildRows() {}
 
