@@ -35,13 +35,14 @@ void DrawCellText(IGraphicsContext* iGraphicsContextP, const PMRect& iRect, cons
 // The time by the shared table formatter, left-aligned: iFormatKind 2 date and time, any other the date.
 // An unset time draws nothing.
 void DrawDateTimeCell(IGraphicsContext* iGraphicsContextP, const PMRect& iRect,
-                      kx::formatting::OptionalTime iTime, uint16 iEnabled, uint16 iSelected, uint16 iEnlargedRows,
-                      int32 iFormatKind, const PMRGBColor* iColorP);
-void DrawIDTimeCell(IGraphicsContext* iGraphicsContextP, const PMRect& iRect, const IDTime& iTime, uint16 iEnabled,
-                    uint16 iSelected, uint16 iEnlargedRows, int32 iFormatKind, const PMRGBColor* iColorP);
+                      kx::formatting::OptionalTime iTime, uint16 iEnabled, uint16 iSelected,
+                      uint16 iEnlargedRows, int32 iFormatKind, const PMRGBColor* iColorP);
+void DrawIDTimeCell(IGraphicsContext* iGraphicsContextP, const PMRect& iRect, const IDTime& iTime,
+                    uint16 iEnabled, uint16 iSelected, uint16 iEnlargedRows, int32 iFormatKind,
+                    const PMRGBColor* iColorP);
 // The art aligned in the rectangle and centred vertically; iArtScale is the scale its pictures are made for.
-void DrawAlignedIcon(IGraphicsContext* iGraphicsContextP, const PMRect& iRect, PNGArt& ioArt, uint16 iAlignment,
-                     uint16 iEnabled, float iArtScale);
+void DrawAlignedIcon(IGraphicsContext* iGraphicsContextP, const PMRect& iRect, PNGArt& ioArt,
+                     uint16 iAlignment, uint16 iEnabled, float iArtScale);
 // The triangle of a child content (iIconID 0: the kit's own) in a 13.0-wide box iOffset + 1.0 right of the
 // cell's left edge, its expanded or collapsed form. The rows view passes 0 as iReserved, which changes
 // nothing.

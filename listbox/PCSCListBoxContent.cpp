@@ -1,12 +1,26 @@
 #include "listbox/PCSCListBoxContent.h"
 
+#include "framework/failure/BugAlert.h"
 #include "framework/text/KeyStrings.h"
+#include "listbox/ISCListBoxAttributes.h"
+#include "listbox/ISCListBoxController.h"
+#include "sdk/base/InterfacePtr.h"
+
+namespace {
+
+constexpr FileTag kContentTag = MakeFileTag("*LCN");
+
+} // namespace
 
 PCSCListBoxContent::PCSCListBoxContent(const PMString& iName) : mName(iName) {}
 
-// Not built yet.
-PMReal& PCSCListBoxContent::GetRowHeight(PMReal& oHeight, ISCListBoxController*, int32) {
+PMReal& PCSCListBoxContent::GetRowHeight(PMReal& oHeight, ISCListBoxController* iControllerP, int32) {
     oHeight = 0.0;
+    const InterfacePtr<ISCListBoxAttributes> attributes(iControllerP);
+    if (!attributes)
+        FailBug(kContentTag, 111);
+    attributes->GetRowHeight(oHeight, 1);
+    oHeight -= 1.0;
     return oHeight;
 }
 

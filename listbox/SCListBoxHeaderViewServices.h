@@ -4,7 +4,6 @@
 #include "sdk/graphics/PMRect.h"
 #include "sdk/widgets/IControlView.h"
 
-
 // What the title strip of a list box does for the attributes, the tracker and the cursor provider beyond
 // being a view. They reach it as the control view of the title-strip widget (ListBoxHeaderViewOf), whose
 // UID the rows view keeps.
