@@ -1,16 +1,27 @@
 #pragma once
 
+#include "framework/failure/FileTag.h"
 #include "framework/frame/PlainImplementation.h"
 #include "listbox/ISCListBoxAttributes.h"
+#include "listbox/SCListBoxLayout.h"
+#include "sdk/base/InterfacePtr.h"
 
+class IControlView;
 class IPMStream;
 
-// The list box's stored layout: list options and column records.
+// The list box's stored layout, on the list-box widget's boss: the host-free layout behind the interface's
+// guards, the host's change announcements and the stored form.
+//
+// Changes of stored values announce themselves to the host (PreDirty) before they write and only when the
+// value differs; when the host refuses, nothing changes and its error is thrown (or, in the unguarded
+// height setters, left pending). The plain option setters and the title strip's extra height store
+// directly. The changes of the visible layout and the sort keys then mark the layout changed.
 class PCSCListBoxAttributes : public PlainImplementation<ISCListBoxAttributes> {
 public:
-    explicit PCSCListBoxAttributes(IPMUnknown* iBossP) : PlainImplementation(iBossP) {}
-    // Stores nothing yet: the stream carries no field of this object.
-    void ReadWrite(IPMStream*, ImplementationID) {}
+    explicit PCSCListBoxAttributes(IPMUnknown* iBossP) : PlainImplementation(iBossP), mBossP(iBossP) {}
+    // The persistence function: the layout in its stored form. A read that fails leaves the layout as it was
+    // and its error pending.
+    void ReadWrite(IPMStream* iStreamP, ImplementationID iImplementationID);
 
     PMReal& GetTitleHeight(PMReal& oHeight, int16 iScaled) override;
     void SetTitleHeight(PMReal iHeight, int16 iScaled) override;
@@ -77,4 +88,32 @@ public:
     void SetMultipleSelection(uint16 iMultiple) override;
     void SetMaxSelectionCount(int32 iCount) override;
     void SetHasScrollBar(uint16 iHasScrollBar) override;
+
+private:
+    enum class Notification { kNone, kChanged };
+
+    // PreDirty, then a refusal thrown.
+    void PrepareChange();
+    SCListBoxLayout::BeforeChange Prepare();
+    // Marks the layout changed, then throws an error left pending.
+    void Notify();
+    // For a guarded operation: stores the option when it differs.
+    void ChangeOption(uint16& ioOption, uint16 iValue, SourceLine iLine);
+    // For the unguarded height setters: stores the height when it differs by the tolerance or more and the
+    // host takes the change.
+    void ChangeHeight(PMReal& ioHeight, PMReal iHeight);
+    // The column's answer, or iMissing for an ID that no column has.
+    template <class Answer, class Read>
+    Answer ReadColumn(uint64 iColumnID, SourceLine iLine, Answer iMissing, Read&& iRead);
+    template <class Value>
+    uint16 ChangeColumn(uint64 iColumnID, Value SCListBoxColumn::*iField, const Value& iValue,
+                        SourceLine iLine, Notification iNotification);
+    // The title strip's view, whose services hide the sort marks; a programming error when there is none.
+    InterfacePtr<IControlView> QueryTitleStrip();
+
+    // Not counted: the boss owns this implementation.
+    IPMUnknown* mBossP;
+    SCListBoxLayout mLayout;
+    // Not stored.
+    PMReal mTitleStripExtraHeight = 0.0;
 };

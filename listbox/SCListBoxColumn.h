@@ -10,8 +10,6 @@
 struct SCListBoxColumn {
     // Unique within the list box; never kInvalidColumnID.
     uint64 columnID = kInvalidColumnID;
-    // Scratch flag of the ordered listings; not stored.
-    uint8 mark = 0;
     // kAlignLeft, kAlignCenter or kAlignRight: of the title and the title icon.
     uint16 alignment = kAlignLeft;
     SCListBoxIconID icon;
@@ -31,4 +29,6 @@ struct SCListBoxColumn {
     // 1 the first sort key ... 5 the last; 0 not a sort key.
     int16 sortPriority = 0;
     PMReal width = 20.0;
+
+    bool operator==(const SCListBoxColumn&) const = default;
 };
