@@ -39,7 +39,8 @@ int32 SCListBoxRowTops::FirstRowEndingBelow(PMReal iY) const {
         return mRowCount;
     const PMReal limit = iY + kEdgeTolerance;
     if (mVariable)
-        return static_cast<int32>(std::upper_bound(mTops.begin() + 1, mTops.end(), limit) - (mTops.begin() + 1));
+        return static_cast<int32>(std::upper_bound(mTops.begin() + 1, mTops.end(), limit) -
+                                  (mTops.begin() + 1));
     if (!(mUniformHeight > 0.0))
         // Every bottom is at most the first one.
         return mRowCount > 0 && mUniformHeight > limit ? 0 : mRowCount;

@@ -37,8 +37,8 @@ TEST_F(ControllerGeometryTest, RowsStandOneRowHeightLessOneApart) {
     EXPECT_EQ(mController->GetRowTop(top, 3), 63.0);
 
     CatchFailure([&] { mController->GetRowTop(top, 11); });
-    EXPECT_EQ(AlertTexts(), (std::vector<std::string>{
-                                BugText(kControllerTag, 1631, "0 <= iListBoxRow && iListBoxRow <= mRows.size()")}));
+    EXPECT_EQ(AlertTexts(), (std::vector<std::string>{BugText(
+                                kControllerTag, 1631, "0 <= iListBoxRow && iListBoxRow <= mRows.size()")}));
     ExpectBugAlerts([&] { EXPECT_EQ(mController->GetRowHeight(height, 10), 0.0); },
                     {BugText(kControllerTag, 1592, "iListboxRow >= 0 && iListboxRow < mRows.size()")});
 }
@@ -74,11 +74,16 @@ TEST_F(ControllerGeometryTest, AContentRowNeedNotBeShownToHaveAHeight) {
     mContent.values.push_back({"z", 9});
     PMReal height = 0.0;
     EXPECT_EQ(mController->GetContentRowHeight(height, {&mContent, 2}), kRowPitch);
-    ExpectBugAlerts([&] { mController->GetContentRowHeight(height, {nullptr, 0}); },
-                    {BugText(kControllerTag, 1615, "iContentRow.contentP != nullptr")});
+    ExpectBugAlerts(
+        [&] {
+            mController->GetContentRowHeight(height, {nullptr, 0});
+        },
+        {BugText(kControllerTag, 1615, "iContentRow.contentP != nullptr")});
     for (const int32 row : {3, -1})
         ExpectBugAlerts(
-            [&] { EXPECT_EQ(mController->GetContentRowHeight(height, {&mContent, row}), 0.0); },
+            [&] {
+                EXPECT_EQ(mController->GetContentRowHeight(height, {&mContent, row}), 0.0);
+            },
             {BugText(kControllerTag, 1616, "iContentRow.row < iContentRow.contentP->CountRows()")});
 }
 
@@ -99,8 +104,8 @@ TEST_F(ControllerGeometryTest, TheContentsDefaultHeightNeedsAListBoxWithAttribut
 struct HitCase {
     PMPoint scroll;
     PMPoint point;
-    int32 row;   // content row hit, -1 none
-    PMReal top;  // of the row rectangle
+    int32 row;  // content row hit, -1 none
+    PMReal top; // of the row rectangle
 };
 
 // Rows 19.0 apart; the rows view is 95.0 high. A point on the line between two rows hits neither; a point
@@ -108,10 +113,12 @@ struct HitCase {
 TEST_F(ControllerGeometryTest, HitTestsClampThePointIntoTheVisibleRows) {
     ShowRows(10);
     const HitCase cases[] = {
-        {{0, 0}, {5, 19.5}, 1, 19.0},    {{0, 0}, {5, 19.0}, -1, 0.0},   {{0, 0}, {5, -5.0}, -1, 0.0},
-        {{0, 0}, {5, 0.5}, 0, 0.0},      {{0, 0}, {5, 500.0}, 4, 76.0},  {{0, 0}, {5, 95.0 - 1e-9}, 4, 76.0},
-        {{0, 50}, {5, 30.0}, 2, 38.0},   {{0, 50}, {5, 57.0}, -1, 0.0},  {{0, 50}, {5, 300.0}, 7, 133.0},
-        {{0, 150}, {5, 180.0}, 9, 171.0}, {{0, 150}, {5, 244.0}, -1, 0.0},
+        {{0, 0}, {5, 19.5}, 1, 19.0},    {{0, 0}, {5, 19.0}, -1, 0.0},
+        {{0, 0}, {5, -5.0}, -1, 0.0},    {{0, 0}, {5, 0.5}, 0, 0.0},
+        {{0, 0}, {5, 500.0}, 4, 76.0},   {{0, 0}, {5, 95.0 - 1e-9}, 4, 76.0},
+        {{0, 50}, {5, 30.0}, 2, 38.0},   {{0, 50}, {5, 57.0}, -1, 0.0},
+        {{0, 50}, {5, 300.0}, 7, 133.0}, {{0, 150}, {5, 180.0}, 9, 171.0},
+        {{0, 150}, {5, 244.0}, -1, 0.0},
     };
     for (const HitCase& each : cases) {
         SCOPED_TRACE("scroll " + std::to_string(each.scroll.Y()) + ", y " + std::to_string(each.point.Y()));
@@ -120,9 +127,11 @@ TEST_F(ControllerGeometryTest, HitTestsClampThePointIntoTheVisibleRows) {
         PMRect rowRect;
         const bool hit = mController->HitTestRow(each.point, &row, &rowRect, nullptr);
         EXPECT_EQ(hit, each.row >= 0);
-        EXPECT_EQ(row, (each.row >= 0 ? SCListBoxContentRow{&mContent, each.row} : SCListBoxContentRow{nullptr, -1}));
+        EXPECT_EQ(row, (each.row >= 0 ? SCListBoxContentRow{&mContent, each.row}
+                                      : SCListBoxContentRow{nullptr, -1}));
         if (hit) {
-            EXPECT_EQ(rowRect, PMRect(each.scroll.X(), each.top, each.scroll.X() + 200.0, each.top + kRowPitch));
+            EXPECT_EQ(rowRect,
+                      PMRect(each.scroll.X(), each.top, each.scroll.X() + 200.0, each.top + kRowPitch));
         }
     }
 }
@@ -136,8 +145,9 @@ TEST_F(ControllerGeometryTest, TheCellUnderThePointIsFoundInTheHitRow) {
         PMReal x;
         PMRect cell;
     };
-    const CellCase cases[] = {{30.0, {0, 19, 59, 38}},  {58.9, {0, 19, 59, 38}},    {59.5, {102, 19, 151, 38}},
-                              {65.0, {61, 19, 100, 38}}, {150.9, {102, 19, 151, 38}}, {220.0, {102, 19, 151, 38}}};
+    const CellCase cases[] = {{30.0, {0, 19, 59, 38}},     {58.9, {0, 19, 59, 38}},
+                              {59.5, {102, 19, 151, 38}},  {65.0, {61, 19, 100, 38}},
+                              {150.9, {102, 19, 151, 38}}, {220.0, {102, 19, 151, 38}}};
     for (const CellCase& each : cases) {
         SCOPED_TRACE("x " + std::to_string(each.x));
         SCListBoxContentRow row;

@@ -74,7 +74,8 @@ TEST_F(ControllerRedrawTest, InAnUpdateScopeCellsAreRedrawnAtOnceAndResortedOnce
     mController->EndUpdate();
     EXPECT_EQ(ShownRowNumbers(), (std::vector<int32>{4, 3, 2, 1, 0}));
     // Row 2 stays where it was.
-    EXPECT_EQ(ViewCalls(), (std::vector<std::string>{"Cell 0 row", "Cell 1 row", "Cell 3 row", "Cell 4 row"}));
+    EXPECT_EQ(ViewCalls(),
+              (std::vector<std::string>{"Cell 0 row", "Cell 1 row", "Cell 3 row", "Cell 4 row"}));
     EXPECT_TRUE(ShowsAllRows());
 }
 

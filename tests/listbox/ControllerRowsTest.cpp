@@ -24,7 +24,8 @@ TEST_F(ControllerRowsTest, InsertingRemovingAndSettingContentKeepTheRowsInKeyOrd
         std::vector<int32> shownRows;
     };
     const Case cases[] = {
-        {"rows appended one at a time stand at their sorted places", 0,
+        {"rows appended one at a time stand at their sorted places",
+         0,
          [&] {
              mAttributes->SetSortColumn(kTextColumn, 2);
              mAttributes->SetSortColumn(kNumberColumn, 1);
@@ -33,14 +34,16 @@ TEST_F(ControllerRowsTest, InsertingRemovingAndSettingContentKeepTheRowsInKeyOrd
                  Append(value);
          },
          {0, 1, 2, 3, 4, 5}},
-        {"a run of rows inserted at once", 3,
+        {"a run of rows inserted at once",
+         3,
          [&] {
              mContent.values.push_back({"0", 7});
              mContent.values.push_back({"z", -1});
              mController->InsertContentRows(&mContent, kInvalidColumnID, 3, 2, kInvalidColumnID, 1);
          },
          {0, 1, 2, 3, 4}},
-        {"no rows for a count of 0", 3,
+        {"no rows for a count of 0",
+         3,
          [&] {
              mContent.values.push_back({"d", 3});
              mController->InsertContentRows(&mContent, kInvalidColumnID, 3, 0, kInvalidColumnID, 1);
@@ -48,16 +51,22 @@ TEST_F(ControllerRowsTest, InsertingRemovingAndSettingContentKeepTheRowsInKeyOrd
          {0, 1, 2}},
         {"a run of list-box rows removed", 5, [&] { mController->RemoveRows(1, 2, 1); }, {0, 3, 4}},
         {"nothing removed for a run of 0", 5, [&] { mController->RemoveRows(1, 0, 1); }, {0, 1, 2, 3, 4}},
-        {"a content row that the content deleted", 5,
+        {"a content row that the content deleted",
+         5,
          [&] {
              mContent.values.erase(mContent.values.begin() + 1);
              EXPECT_EQ(mController->RemoveContentRows({&mContent, 1}, 1, kTrue, 1), 0);
          },
          {0, 1, 2, 3}},
-        {"a content row that is not shown", 5,
-         [&] { EXPECT_EQ(mController->RemoveContentRows({&mContent, 7}, 1, kFalse, 1), 0); },
+        {"a content row that is not shown",
+         5,
+         [&] {
+             EXPECT_EQ(mController->RemoveContentRows({&mContent, 7}, 1, kFalse, 1), 0);
+         },
          {0, 1, 2, 3, 4}},
-        {"the content set again", 5, [&] { mController->SetContent(&mContent, kInvalidColumnID); },
+        {"the content set again",
+         5,
+         [&] { mController->SetContent(&mContent, kInvalidColumnID); },
          {0, 1, 2, 3, 4}},
         {"no content", 5, [&] { mController->SetContent(nullptr, 0); }, {}},
     };

@@ -21,8 +21,12 @@ TEST_F(ControllerSortingTest, TiesStandInRowOrderReversedWhenTheLastKeyIsDescend
         {"no keys", {}, {0, 1, 2, 3, 4, 5}},
         {"text ascending", {{kTextColumn, 1}}, {1, 3, 5, 0, 2, 4}},
         {"text descending", {{kTextColumn, 0}}, {4, 2, 0, 5, 3, 1}},
-        {"number descending, then text ascending", {{kNumberColumn, 0}, {kTextColumn, 1}}, {3, 5, 4, 1, 0, 2}},
-        {"text ascending, then number descending", {{kTextColumn, 1}, {kNumberColumn, 0}}, {5, 3, 1, 4, 2, 0}},
+        {"number descending, then text ascending",
+         {{kNumberColumn, 0}, {kTextColumn, 1}},
+         {3, 5, 4, 1, 0, 2}},
+        {"text ascending, then number descending",
+         {{kTextColumn, 1}, {kNumberColumn, 0}},
+         {5, 3, 1, 4, 2, 0}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);

@@ -94,7 +94,9 @@ public:
             (values.at(static_cast<std::size_t>(iRow)).text + ":" + std::to_string(iVisibleColumn)).c_str());
         return oText;
     }
-    bool IsColumnTextClipped(int32 iVisibleColumn) override { return clippedColumns.count(iVisibleColumn) != 0; }
+    bool IsColumnTextClipped(int32 iVisibleColumn) override {
+        return clippedColumns.count(iVisibleColumn) != 0;
+    }
 
     std::vector<Value> values;
     std::vector<uint64> childKeys;

@@ -13,6 +13,7 @@
 #include "runtime/widgets/HostWidgetClasses.h"
 #include "runtime/widgets/UserInterface.h"
 #include "sdk/base/InterfacePtr.h"
+#include "sdk/database/PersistUtils.h"
 #include "sdk/errors/ErrorUtils.h"
 #include "sdk/objectmodel/CreateObject.h"
 #include "sdk/widgets/IPanelControlData.h"
@@ -28,9 +29,9 @@
 #include <vector>
 
 // A panel of the host holding a list box of the module's attributes, controller and panorama over a rows view
-// that records what it is asked (RecordingRowsView), and its title strip, whose panorama is linked to the list
-// box's. Frames in the panel's coordinates: the title strip (10, 0, 210, 20), the list box (10, 20, 210, 115),
-// so that five rows of the row height 20.0 (19.0 apart) fill the rows view. The visible columns are
+// that records what it is asked (RecordingRowsView), and its title strip, whose panorama is linked to the
+// list box's. Frames in the panel's coordinates: the title strip (10, 0, 210, 20), the list box (10, 20, 210,
+// 115), so that five rows of the row height 20.0 (19.0 apart) fill the rows view. The visible columns are
 // kTextColumn 60.0 wide, kNumberColumn 40.0 and kOtherColumn 50.0; there are no sort keys. A list box whose
 // control view is no rows view stands beside them, and a class with the controller alone. Everything runs
 // inside a guard; bug alerts show their code.
@@ -58,14 +59,14 @@ protected:
         const host::ClassInterface panorama{IPanorama::kDefaultIID, ImplementationID{0x81C5A}};
         const host::ClassInterface subject{ISubject::kDefaultIID, host::kHostSubjectImpl};
         const host::ClassInterface parent{IWidgetParent::kDefaultIID, host::kHostWidgetParentImpl};
-        objects.DefineClass(kListBoxBoss, "list box",
-                            {attributes, controller, {IControlView::kDefaultIID, kRowsViewImpl}, panorama,
-                             subject, parent});
+        objects.DefineClass(
+            kListBoxBoss, "list box",
+            {attributes, controller, {IControlView::kDefaultIID, kRowsViewImpl}, panorama, subject, parent});
         objects.DefineClass(kTitleStripBoss, "title strip",
                             {{IControlView::kDefaultIID, kTitleStripViewImpl}, panorama, parent});
-        objects.DefineClass(kViewlessListBoxBoss, "list box without rows view",
-                            {attributes, controller, {IControlView::kDefaultIID, kTitleStripViewImpl}, panorama,
-                             parent});
+        objects.DefineClass(
+            kViewlessListBoxBoss, "list box without rows view",
+            {attributes, controller, {IControlView::kDefaultIID, kTitleStripViewImpl}, panorama, parent});
         objects.DefineClass(kControllerOnlyBoss, "controller alone", {controller});
         TheHost().LoadResources(host::ResourceSet::FromJson(R"({
             "panels": [{"widgetID": "0x9B10", "class": "0x140", "frame": [0, 0, 300, 300], "widgets": [
@@ -74,9 +75,11 @@ protected:
                 {"widgetID": "0x9B13", "class": "0x9B02", "frame": [10, 150, 210, 250]}]}]
         })"));
         PCSCListBoxPanorama* rowsPanoramaP = ListBoxPanoramaOf(Panorama().get());
-        PCSCListBoxPanorama* titlePanoramaP = ListBoxPanoramaOf(InterfacePtr<IPanorama>(Widget(kTitleStrip)).get());
+        PCSCListBoxPanorama* titlePanoramaP =
+            ListBoxPanoramaOf(InterfacePtr<IPanorama>(Widget(kTitleStrip)).get());
         rowsPanoramaP->SetLinkedPanorama(titlePanoramaP);
         titlePanoramaP->SetLinkedPanorama(rowsPanoramaP);
+        RecordingView().titleStripUID = GetUID(Widget(kTitleStrip));
 
         mAttributes = InterfacePtr<ISCListBoxAttributes>(RowsView());
         mController = InterfacePtr<ISCListBoxController>(RowsView());
@@ -85,6 +88,7 @@ protected:
         mAttributes->AddColumn(kNumberColumn, noTitle, 1, 40.0, 10.0, 5);
         mAttributes->AddColumn(kOtherColumn, noTitle, 1, 50.0, 10.0, 5);
         mAttributes->SetRowHeight(20.0, 0);
+        ASSERT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);
     }
 
     void TearDown() override {
@@ -94,7 +98,8 @@ protected:
     }
 
     IControlView* Widget(WidgetID iWidgetID) {
-        return InterfacePtr<IPanelControlData>(TheHost().UI().Panels().Find(kPanel))->FindWidget(iWidgetID, 9);
+        return InterfacePtr<IPanelControlData>(TheHost().UI().Panels().Find(kPanel))
+            ->FindWidget(iWidgetID, 9);
     }
     IControlView* RowsView() { return Widget(kListBox); }
     RecordingRowsView& RecordingView() { return dynamic_cast<RecordingRowsView&>(*RowsView()); }
@@ -114,8 +119,8 @@ protected:
     // The content gets a new last row, which is inserted as the notes panel inserts a note.
     void Append(FakeContent::Value iValue, uint32 iRedrawMode = 1) {
         mContent.values.push_back(std::move(iValue));
-        mController->InsertContentRows(&mContent, kInvalidColumnID, mContent.CountRows() - 1, 1, kInvalidColumnID,
-                                       iRedrawMode);
+        mController->InsertContentRows(&mContent, kInvalidColumnID, mContent.CountRows() - 1, 1,
+                                       kInvalidColumnID, iRedrawMode);
     }
 
     std::vector<SCListBoxSortSpec> SortKeys() {
@@ -142,7 +147,8 @@ protected:
     }
 
     // The call reports exactly these bug alerts; the error it leaves pending is taken back.
-    static void ExpectBugAlerts(const std::function<void()>& iCall, const std::vector<std::string>& iBugTexts) {
+    static void ExpectBugAlerts(const std::function<void()>& iCall,
+                                const std::vector<std::string>& iBugTexts) {
         host::AlertRecorder::Clear();
         iCall();
         EXPECT_EQ(AlertTexts(), iBugTexts);

@@ -2,6 +2,7 @@
 
 #include "listbox/ListBoxColumnID.h"
 #include "listbox/SCListBoxContentViewServices.h"
+#include "listbox/SCListBoxHeaderViewServices.h"
 #include "sdk/widgets/DVControlView.h"
 
 #include <sstream>
@@ -28,7 +29,8 @@ public:
     }
 };
 
-// A rows view that records what the controller asks of it; the stripe settings are kept.
+// A rows view that records what the controller asks of it; the stripe settings and the title strip's UID
+// are kept.
 class RecordingRowsView : public DVControlView, public SCListBoxContentViewServices {
 public:
     using DVControlView::DVControlView;
@@ -56,21 +58,34 @@ public:
     void InvalidateBelowRow(int32) override {}
     IControlView* GetScrollBarView() override { return nullptr; }
     void UpdateScrollBars() override { ListBoxViewLog::sLines.push_back("UpdateScrollBars"); }
-    UID* GetTitleStripUID(UID* oUID) override { return oUID; }
+    UID* GetTitleStripUID(UID* oUID) override {
+        *oUID = titleStripUID;
+        return oUID;
+    }
     UID* GetScrollBarUID(UID* oUID) override { return oUID; }
     uint32 GetStripeParity() override { return stripeParity; }
     void SetStripeParity(uint32 iParity) override { stripeParity = iParity; }
     void SetStripeColor1(const PMRGBColor& iColor) override { stripeColors[0] = iColor; }
     void SetStripeColor2(const PMRGBColor& iColor) override { stripeColors[1] = iColor; }
 
+    UID titleStripUID = kInvalidUID;
     uint32 stripeParity = 1;
     PMRGBColor stripeColors[2];
 };
 
-// The title strip's view, recording its invalidations.
-class RecordingTitleStripView : public DVControlView {
+// The title strip's view, recording its invalidations; its title buttons are none.
+class RecordingTitleStripView : public DVControlView, public SCListBoxHeaderViewServices {
 public:
     using DVControlView::DVControlView;
+
+    PMRect* GetTitleFrame(PMRect* oRect) override {
+        *oRect = GetFrame();
+        return oRect;
+    }
+    void GetTitleRect(uint64, uint16, PMRect*) override {}
+    void SetPressedColumn(uint64, uint16) override {}
+    void HideAllTitleButtons() override {}
+    void HideSortMarkButtons(uint32) override {}
 
     void Invalidate(const PMRect* iContentP) override {
         ListBoxViewLog::sLines.push_back(ListBoxViewLog::Invalidation("Title ", iContentP));

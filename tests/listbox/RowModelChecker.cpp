@@ -156,7 +156,9 @@ testing::AssertionResult RowModelIsConsistent(SCListBoxRowModel& ioModel,
     checked.rootP = ioModel.GetRootContent();
     checked.findFirst = [&](const SCListBoxContentRow& iRow) { return ioModel.FindFirst(iRow); };
     checked.findLast = [&](const SCListBoxContentRow& iRow) { return ioModel.FindLast(iRow); };
-    checked.countShownRows = [&](const PCSCListBoxContent* iContentP) { return ioModel.CountShownRows(iContentP); };
+    checked.countShownRows = [&](const PCSCListBoxContent* iContentP) {
+        return ioModel.CountShownRows(iContentP);
+    };
     return RowsAreConsistent(checked, iSortKeys, iShownRootRows);
 }
 

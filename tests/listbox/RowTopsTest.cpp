@@ -46,9 +46,18 @@ struct RowAtCase {
 TEST(RowTopsTest, TheFirstRowEndingBelowAPointIsFoundAtEveryEdge) {
     const SCListBoxRowTops uniform = Uniform(19.0, 3);
     const SCListBoxRowTops variable = Variable({19.0, 19.0, 19.0});
-    const RowAtCase cases[] = {{-100.0, 0}, {0.0, 0},        {18.99, 0},      {19.0 - 2e-8, 0},
-                               {19.0, 1},   {19.0 + 1e-9, 1}, {37.9, 1},      {38.0, 2},
-                               {56.9, 2},   {57.0, 3},        {1e300, 3},     {-1e300, 0},
+    const RowAtCase cases[] = {{-100.0, 0},
+                               {0.0, 0},
+                               {18.99, 0},
+                               {19.0 - 2e-8, 0},
+                               {19.0, 1},
+                               {19.0 + 1e-9, 1},
+                               {37.9, 1},
+                               {38.0, 2},
+                               {56.9, 2},
+                               {57.0, 3},
+                               {1e300, 3},
+                               {-1e300, 0},
                                {std::numeric_limits<PMReal>::infinity(), 3},
                                {std::numeric_limits<PMReal>::quiet_NaN(), 3}};
     for (const RowAtCase& each : cases) {
