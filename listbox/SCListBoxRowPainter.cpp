@@ -87,7 +87,8 @@ void SCListBoxRowPainter::DrawRows() {
     controller->GetRowTop(listBottom, count);
     PMRect below = clip;
     below.Top(std::max(clip.Top(), listBottom));
-    if (below.Bottom() - kCoordinateTolerance > below.Top() && below.Right() - kCoordinateTolerance > below.Left())
+    if (below.Bottom() - kCoordinateTolerance > below.Top() &&
+        below.Right() - kCoordinateTolerance > below.Left())
         DrawWidgetBackground(below, 636);
 }
 
@@ -119,8 +120,8 @@ void SCListBoxRowPainter::DrawRowPass(int32 iListBoxRow, const PMRect& iRowRect,
     PCSCListBoxContent* content = row.contentRow.contentP;
     if (iPass == 1) {
         if (content != nullptr) {
-            content->DrawRow(mSetup.context, fill, row.contentRow.row, row.enabled, row.selected, row.enlarged,
-                             row.stripe, controller);
+            content->DrawRow(mSetup.context, fill, row.contentRow.row, row.enabled, row.selected,
+                             row.enlarged, row.stripe, controller);
             SCThrowGlobalError();
         }
         return;
@@ -205,8 +206,8 @@ void SCListBoxRowPainter::DrawCellTriangles(const Row& iRow, uint64 iColumnID, c
         if (child.noTriangle != 0 || child.childKey != iColumnID)
             continue;
         const uint16 expanded = mSetup.controller->IsChildContentExpanded(iRow.index, iColumnID) != 0 ? 1 : 0;
-        DrawDisclosureTriangle(mSetup.context, iCell, child.triangleIconID, child.triangleOffset, iRow.enabled,
-                               expanded, /*iReserved=*/0);
+        DrawDisclosureTriangle(mSetup.context, iCell, child.triangleIconID, child.triangleOffset,
+                               iRow.enabled, expanded, /*iReserved=*/0);
     }
 }
 

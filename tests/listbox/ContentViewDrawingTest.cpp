@@ -95,9 +95,27 @@ TEST_F(ContentViewDrawingTest, RowsAreStripedOrFilledWithTheSelectionColour) {
              Case{"default", true, 1, false, false, -1, {Gray(246), Gray(224), Gray(246)}},
              Case{"parity 0", true, 0, false, false, -1, {Gray(224), Gray(246), Gray(224)}},
              Case{"dark", false, 1, false, false, -1, {Gray(98), Gray(60), Gray(98)}},
-             Case{"colour 1 alone", true, 1, true, false, -1, {Color(1, 1, 1), Color(0.5, 0.25, 0), Color(1, 1, 1)}},
-             Case{"colour 2 alone", true, 1, false, true, -1, {Color(0, 0.5, 1), Color(1, 1, 1), Color(0, 0.5, 1)}},
-             Case{"colours, dark", false, 1, true, true, -1, {Color(0, 0.2, 0.4), Color(0.2, 0.1, 0), Color(0, 0.2, 0.4)}},
+             Case{"colour 1 alone",
+                  true,
+                  1,
+                  true,
+                  false,
+                  -1,
+                  {Color(1, 1, 1), Color(0.5, 0.25, 0), Color(1, 1, 1)}},
+             Case{"colour 2 alone",
+                  true,
+                  1,
+                  false,
+                  true,
+                  -1,
+                  {Color(0, 0.5, 1), Color(1, 1, 1), Color(0, 0.5, 1)}},
+             Case{"colours, dark",
+                  false,
+                  1,
+                  true,
+                  true,
+                  -1,
+                  {Color(0, 0.2, 0.4), Color(0.2, 0.1, 0), Color(0, 0.2, 0.4)}},
              Case{"selected", true, 1, true, false, 1, {Color(1, 1, 1), selected, Color(1, 1, 1)}},
              Case{"selected, dark", false, 1, false, false, 0, {selectedDark, Gray(60), Gray(98)}},
          }) {
@@ -127,8 +145,8 @@ TEST_F(ContentViewDrawingTest, EveryRowHasItsCellsBeforeAnyRowHasItsHook) {
                             "Cell 0 col 2 40 0 101 19 e1 s0 st0", "Background 1 0 19 30000 38",
                             "Cell 1 col 1 -1 19 40 38 e1 s0 st1", "Cell 1 col 2 40 19 101 38 e1 s0 st1",
                             "Background 2 0 38 30000 57", "Cell 2 col 1 -1 38 40 57 e1 s0 st0",
-                            "Cell 2 col 2 40 38 101 57 e1 s0 st0", "Row 0 0 0 30000 19", "Row 1 0 19 30000 38",
-                            "Row 2 0 38 30000 57"));
+                            "Cell 2 col 2 40 38 101 57 e1 s0 st0", "Row 0 0 0 30000 19",
+                            "Row 1 0 19 30000 38", "Row 2 0 38 30000 57"));
     // Below the rows the widget's own background, down to the visible bottom.
     EXPECT_EQ(Fills().back(), "gray 0.941176 | 0 57 185 167");
 }
@@ -163,15 +181,17 @@ TEST_F(ContentViewDrawingTest, OnlyWhatMeetsTheUpdateRegionIsPainted) {
     // The rows view's content (0, 0) is window (10, 38).
     const PMRect rowFive(10, 38 + 95, 200, 38 + 114);
     Draw(&rowFive);
-    EXPECT_THAT(mContent.calls, ElementsAre("Background 5 0 95 30000 114", "Cell 5 col 1 -1 95 40 114 e1 s0 st1",
-                                            "Cell 5 col 2 40 95 101 114 e1 s0 st1", "Row 5 0 95 30000 114"));
+    EXPECT_THAT(mContent.calls,
+                ElementsAre("Background 5 0 95 30000 114", "Cell 5 col 1 -1 95 40 114 e1 s0 st1",
+                            "Cell 5 col 2 40 95 101 114 e1 s0 st1", "Row 5 0 95 30000 114"));
 
     mContent.calls.clear();
     const PMRect secondColumn(60, 38, 100, 60);
     Draw(&secondColumn);
-    EXPECT_THAT(mContent.calls, ElementsAre("Background 0 0 0 30000 19", "Cell 0 col 2 40 0 101 19 e1 s0 st0",
-                                            "Background 1 0 19 30000 38", "Cell 1 col 2 40 19 101 38 e1 s0 st1",
-                                            "Row 0 0 0 30000 19", "Row 1 0 19 30000 38"));
+    EXPECT_THAT(mContent.calls,
+                ElementsAre("Background 0 0 0 30000 19", "Cell 0 col 2 40 0 101 19 e1 s0 st0",
+                            "Background 1 0 19 30000 38", "Cell 1 col 2 40 19 101 38 e1 s0 st1",
+                            "Row 0 0 0 30000 19", "Row 1 0 19 30000 38"));
 
     mContent.calls.clear();
     Port().Clear();
@@ -184,8 +204,8 @@ TEST_F(ContentViewDrawingTest, OnlyWhatMeetsTheUpdateRegionIsPainted) {
 TEST_F(ContentViewDrawingTest, OneRowOrOneCellIsDrawnAtOnce) {
     Controller().ShowRows(&mContent, 3);
     Services()->DrawRow(&mContext, 1, 2);
-    EXPECT_THAT(mContent.calls, ElementsAre("Background 1 41 19 101 38", "Cell 1 col 2 41 19 101 38 e1 s0 st1",
-                                            "Row 1 41 19 101 38"));
+    EXPECT_THAT(mContent.calls, ElementsAre("Background 1 41 19 101 38",
+                                            "Cell 1 col 2 41 19 101 38 e1 s0 st1", "Row 1 41 19 101 38"));
     mContent.calls.clear();
     Services()->DrawRow(&mContext, 1, kWholeRowColumnID);
     EXPECT_THAT(mContent.calls, testing::Contains("Background 1 0 19 30000 38"));

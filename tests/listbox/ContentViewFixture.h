@@ -30,15 +30,16 @@ public:
         return oHeight = TheFakeListBoxLayout().rowHeight - 1.0;
     }
     void DrawCell(IGraphicsContext*, const PMRect& iCell, int32 iRow, uint64 iColumnID, uint16 iEnabled,
-                  uint16 iSelected, uint16, uint8 iStripe, ISCListBoxController*, IListBoxUtils* iUtilsP) override {
-        calls.push_back("Cell " + std::to_string(iRow) + " col " + std::to_string(iColumnID) + " " + Edges(iCell) +
-                        " e" + std::to_string(iEnabled) + " s" + std::to_string(iSelected) + " st" +
-                        std::to_string(iStripe) + (iUtilsP != nullptr ? "" : " no utils"));
+                  uint16 iSelected, uint16, uint8 iStripe, ISCListBoxController*,
+                  IListBoxUtils* iUtilsP) override {
+        calls.push_back("Cell " + std::to_string(iRow) + " col " + std::to_string(iColumnID) + " " +
+                        Edges(iCell) + " e" + std::to_string(iEnabled) + " s" + std::to_string(iSelected) +
+                        " st" + std::to_string(iStripe) + (iUtilsP != nullptr ? "" : " no utils"));
         if (failingCells)
             ReportCellPaintFailure(kCellPainterFileTag, 458);
     }
-    void DrawRowBackground(IGraphicsContext*, const PMRect& iRowRect, int32 iRow, uint16, uint16, uint16, uint8,
-                           ISCListBoxController*) override {
+    void DrawRowBackground(IGraphicsContext*, const PMRect& iRowRect, int32 iRow, uint16, uint16, uint16,
+                           uint8, ISCListBoxController*) override {
         calls.push_back("Background " + std::to_string(iRow) + " " + Edges(iRowRect));
     }
     void DrawRow(IGraphicsContext*, const PMRect& iRowRect, int32 iRow, uint16, uint16, uint16, uint8,

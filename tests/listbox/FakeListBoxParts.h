@@ -32,12 +32,18 @@ class FakeAttributes : public PCSCListBoxAttributes {
 public:
     using PCSCListBoxAttributes::PCSCListBoxAttributes;
 
-    PMReal& GetTitleHeight(PMReal& oHeight, int16) override { return oHeight = TheFakeListBoxLayout().titleHeight; }
+    PMReal& GetTitleHeight(PMReal& oHeight, int16) override {
+        return oHeight = TheFakeListBoxLayout().titleHeight;
+    }
     PMReal& GetTitleStripRightInset(PMReal& oValue) override { return oValue = 0.0; }
     PMReal& GetTitleStripExtraHeight(PMReal& oValue) override { return oValue = 0.0; }
     uint16 IsEnlargedRows() override { return TheFakeListBoxLayout().enlargedRows; }
-    PMReal& GetRowHeight(PMReal& oHeight, int16) override { return oHeight = TheFakeListBoxLayout().rowHeight; }
-    uint32 GetHorizontalScrollBarIndent() override { return TheFakeListBoxLayout().horizontalScrollBarIndent; }
+    PMReal& GetRowHeight(PMReal& oHeight, int16) override {
+        return oHeight = TheFakeListBoxLayout().rowHeight;
+    }
+    uint32 GetHorizontalScrollBarIndent() override {
+        return TheFakeListBoxLayout().horizontalScrollBarIndent;
+    }
     uint16 HasScrollBar() override { return TheFakeListBoxLayout().hasScrollBar; }
     uint16 IsLastColumnStretched() override { return TheFakeListBoxLayout().stretchLastColumn; }
     uint16 HasVariableRowHeights() override { return 0; }
