@@ -65,7 +65,7 @@ public:
 };
 
 // A notes-panel-like panel (0x9B00, 300 x 300) holding one list box (0x9B01 at 10, 20, 210, 220) of the
-// kit's rows view, panorama and utilities over the fake attributes and controller, with the kit's title
+// kit's rows view and utilities over the fake attributes, controller and panorama, with the kit's title
 // strip class. Build() makes it from the layout as it stands then and opens it; the rows view has then
 // made its title strip and scroll bars. Bug alerts show their codes.
 class ContentViewFixture : public CellPainterFixture {
@@ -81,6 +81,8 @@ protected:
             host::HostImplementationRecord<FakeAttributes, ISCListBoxAttributes>(ImplementationID{0x9B01}));
         TheHost().Objects().RegisterImplementation(
             host::HostImplementationRecord<FakeController, ISCListBoxController>(ImplementationID{0x9B02}));
+        TheHost().Objects().RegisterImplementation(
+            host::HostImplementationRecord<FakePanorama, IPanorama>(ImplementationID{0x9B03}));
     }
 
     void TearDown() override {
@@ -96,7 +98,7 @@ protected:
             "bossClasses": [
                 {"id": "0x9B10", "interfaces": [{"iid": "0x601", "impl": "0x81C53"}, {"iid": "0x119", "impl": "0x180"},
                     {"iid": "0x60B", "impl": "0x147"}, {"iid": "0x81C22", "impl": "0x9B01"},
-                    {"iid": "0x81C23", "impl": "0x9B02"}, {"iid": "0x612", "impl": "0x81C5A"},
+                    {"iid": "0x81C23", "impl": "0x9B02"}, {"iid": "0x612", "impl": "0x9B03"},
                     {"iid": "0x81C29", "impl": "0x81C56"}]},
                 {"id": "0x81C53", "interfaces": [{"iid": "0x601", "impl": "0x81C59"}, {"iid": "0x119", "impl": "0x180"},
                     {"iid": "0x60B", "impl": "0x147"}, {"iid": "0x612", "impl": "0x81C5A"}]}
