@@ -25,7 +25,8 @@ struct CreationCase {
     std::string rows;
 };
 
-class ContentViewCreationTest : public ContentViewFixture, public testing::WithParamInterface<CreationCase> {};
+class ContentViewCreationTest : public ContentViewFixture,
+                                public testing::WithParamInterface<CreationCase> {};
 
 TEST_P(ContentViewCreationTest, TheFirstBuildMakesTheTitleStripAndTheScrollBarsBesideTheRows) {
     TheFakeListBoxLayout().horizontalScrollBarIndent = GetParam().indent;
@@ -50,11 +51,12 @@ TEST_P(ContentViewCreationTest, TheFirstBuildMakesTheTitleStripAndTheScrollBarsB
 INSTANTIATE_TEST_SUITE_P(
     Layouts, ContentViewCreationTest,
     testing::Values(CreationCase{"title strip alone", 0, 0, {"10 20 210 38 / 0 / 7"}, "10 38 210 220"},
-                    CreationCase{"both bars",
-                                 1,
-                                 1,
-                                 {"10 20 210 38 / 0 / 7", "9 205 196 220 / 110 / 13", "195 38 210 205 / 109 / 14"},
-                                 "10 38 195 205"},
+                    CreationCase{
+                        "both bars",
+                        1,
+                        1,
+                        {"10 20 210 38 / 0 / 7", "9 205 196 220 / 110 / 13", "195 38 210 205 / 109 / 14"},
+                        "10 38 195 205"},
                     CreationCase{"indented horizontal bar",
                                  20,
                                  0,
@@ -75,8 +77,8 @@ protected:
     void ForgetUpdates() { Window().Paint(); }
     std::string Updated() {
         const RECT box = Window().UpdateRegion().Bounds();
-        return std::to_string(box.left) + " " + std::to_string(box.top) + " " + std::to_string(box.right) + " " +
-               std::to_string(box.bottom);
+        return std::to_string(box.left) + " " + std::to_string(box.top) + " " + std::to_string(box.right) +
+               " " + std::to_string(box.bottom);
     }
     void ScrollTo(PMReal iY) {
         InterfacePtr<IPanorama> panorama(View());
