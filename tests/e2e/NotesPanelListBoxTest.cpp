@@ -20,8 +20,9 @@ namespace {
 using testing::ElementsAre;
 
 std::string Edges(const PMRect& iRect) {
-    return std::to_string(static_cast<int>(iRect.Left())) + " " + std::to_string(static_cast<int>(iRect.Top())) +
-           " " + std::to_string(static_cast<int>(iRect.Right())) + " " +
+    return std::to_string(static_cast<int>(iRect.Left())) + " " +
+           std::to_string(static_cast<int>(iRect.Top())) + " " +
+           std::to_string(static_cast<int>(iRect.Right())) + " " +
            std::to_string(static_cast<int>(iRect.Bottom()));
 }
 
@@ -53,7 +54,8 @@ TEST(NotesPanelListBoxTest, TheListBoxStandsInItsPlaceWithItsColumnsTitleStripAn
         for (int32 i = 0; i < panel->Length(); ++i)
             if (panel->GetWidget(i)->GetRsrcID() == 0 || panel->GetWidget(i)->GetRsrcID() >= 109)
                 frames.push_back(Edges(panel->GetWidget(i)->GetFrame()));
-        EXPECT_THAT(frames, testing::IsSupersetOf({"8 102 257 275", "8 84 272 102", "7 275 258 290", "257 102 272 275"}));
+        EXPECT_THAT(frames, testing::IsSupersetOf(
+                                {"8 102 257 275", "8 84 272 102", "7 275 258 290", "257 102 272 275"}));
     }
     EXPECT_THAT(host::AlertRecorder::Alerts(), testing::IsEmpty());
 }
