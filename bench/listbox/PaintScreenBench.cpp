@@ -31,8 +31,8 @@ public:
 
     int32 Compare(int32, int32, const std::vector<SCListBoxSortSpec>&) override { return 0; }
     int32 CountRows() override { return mRows; }
-    void DrawCell(IGraphicsContext* iGraphicsContextP, const PMRect& iCell, int32, uint64, uint16, uint16, uint16,
-                  uint8, ISCListBoxController*, IListBoxUtils*) override {
+    void DrawCell(IGraphicsContext* iGraphicsContextP, const PMRect& iCell, int32, uint64, uint16, uint16,
+                  uint16, uint8, ISCListBoxController*, IListBoxUtils*) override {
         FillCellRGB(iGraphicsContextP, iCell, PMRGBColor{0.2, 0.4, 0.6}, -1.0);
     }
 
@@ -48,8 +48,9 @@ std::string StoredLayout() {
         {"flag": true}, {"flag": false}, {"i32": 0}, {"i32": 0}, {"real": 0.0}, {"real": 0.0}, {"i32": 0},
         {"i32": 5})";
     for (int column = 0; column < kColumns; ++column)
-        values += R"(, {"i32": 0}, {"i32": )" + std::to_string(column) + R"(}, {"string": "title"}, {"i32": )" +
-                  std::to_string(column + 1) + R"(}, {"real": 100.0}, {"real": 20.0}, {"flag": true}, {"i32": 0},
+        values += R"(, {"i32": 0}, {"i32": )" + std::to_string(column) +
+                  R"(}, {"string": "title"}, {"i32": )" + std::to_string(column + 1) +
+                  R"(}, {"real": 100.0}, {"real": 20.0}, {"flag": true}, {"i32": 0},
                   {"i32": 0}, {"real": 0.0}, {"real": 0.0}, {"real": 0.0}, {"real": 0.0}, {"flag": true},
                   {"i16": 5}, {"i16": 0}, {"flag": true})";
     return values + R"(, {"flag": false}])";
@@ -104,7 +105,8 @@ void PaintScreenAt(benchmark::State& state, bool iAtEnd) {
     listBox.ScrollToRow(iAtEnd ? rows - kScreenRows : 0);
     for (auto _ : state)
         listBox.Paint();
-    state.counters["fills/paint"] = static_cast<double>(listBox.Fills()) / static_cast<double>(state.iterations());
+    state.counters["fills/paint"] =
+        static_cast<double>(listBox.Fills()) / static_cast<double>(state.iterations());
 }
 
 void PaintScreenTop(benchmark::State& state) {
