@@ -282,24 +282,15 @@ void PCSCListBoxContentView::Draw(IViewPort* iViewPortP, HRGN iRegion) {
     GuardedEntry(kContentViewFileTag, 1021, [&] {
         InterfacePtr<ISCListBoxAttributes> attributes = RequireSilently<ISCListBoxAttributes>(this);
         InterfacePtr<ISCListBoxController> controller = RequireSilently<ISCListBoxController>(this);
-        SCListBoxPaintSetup setup;
-        setup.visible = VisibleContentArea(this);
+        const PMRect visible = VisibleContentArea(this);
         AGMGraphicsContextWith context(iViewPortP, this, iRegion);
         InterfacePtr<IGraphicsPort> port = QueryGraphicsPort(&context);
         if (!port)
             SCAbortSilently();
-        InterfacePtr<IListBoxUtils> utils(controller.get(), IListBoxUtils::kDefaultIID);
-        if (!utils)
-            FailBug(kContentViewFileTag, 592);
-        setup.context = &context;
-        setup.port = port.get();
+        SCListBoxPaintSetup setup = PaintSetup(&context, port.get(), controller.get(), attributes.get(), 592);
+        setup.visible = visible;
         setup.region = iRegion;
         setup.view = this;
-        setup.controller = controller.get();
-        setup.attributes = attributes.get();
-        setup.utils = utils.get();
-        setup.stripes = mStripes;
-        setup.darkUI = GetUILook(this).dark;
         SavedGraphicsState saved(*port);
         SCListBoxRowPainter(setup).DrawRows();
     });
@@ -319,31 +310,43 @@ void PCSCListBoxContentView::DrawRow(IGraphicsContext* iGraphicsContextP, int32 
         attributes->GetTotalWidth(width);
         if (iListBoxRow < controller->CountRows())
             controller->GetRowHeight(height, iListBoxRow);
-        SCListBoxPaintSetup setup;
-        setup.visible = VisibleContentArea(this);
+        const PMRect visible = VisibleContentArea(this);
         PMRect row(0.0, 0.0, width, height);
         row.MoveRel(0.0, ShownRowTop(controller.get(), iListBoxRow));
-        if (setup.visible.Top() + kCoordinateTolerance >= row.Bottom() ||
-            row.Top() >= setup.visible.Bottom() - kCoordinateTolerance)
+        if (visible.Top() + kCoordinateTolerance >= row.Bottom() ||
+            row.Top() >= visible.Bottom() - kCoordinateTolerance)
             return;
         InterfacePtr<IGraphicsPort> port = QueryGraphicsPort(iGraphicsContextP);
         if (!port)
             SCAbortSilently();
-        InterfacePtr<IListBoxUtils> utils(controller.get(), IListBoxUtils::kDefaultIID);
-        if (!utils)
-            FailBug(kContentViewFileTag, 1158);
-        setup.context = iGraphicsContextP;
-        setup.port = port.get();
-        setup.controller = controller.get();
-        setup.attributes = attributes.get();
-        setup.utils = utils.get();
-        setup.stripes = mStripes;
-        setup.darkUI = GetUILook(this).dark;
+        SCListBoxPaintSetup setup =
+            PaintSetup(iGraphicsContextP, port.get(), controller.get(), attributes.get(), 1158);
+        setup.visible = visible;
         SavedGraphicsState saved(*port);
         SCListBoxRowPainter painter(setup);
         painter.DrawRowPass(iListBoxRow, row, iColumnID, 0);
         painter.DrawRowPass(iListBoxRow, row, iColumnID, 1);
     });
+}
+
+SCListBoxPaintSetup PCSCListBoxContentView::PaintSetup(IGraphicsContext* iGraphicsContextP,
+                                                       IGraphicsPort* iPortP,
+                                                       ISCListBoxController* iControllerP,
+                                                       ISCListBoxAttributes* iAttributesP,
+                                                       SourceLine iUtilsLine) {
+    // Held by the list-box boss, which the view belongs to: no reference is kept for the paint.
+    InterfacePtr<IListBoxUtils> utils(iControllerP, IListBoxUtils::kDefaultIID);
+    if (!utils)
+        FailBug(kContentViewFileTag, iUtilsLine);
+    SCListBoxPaintSetup setup;
+    setup.context = iGraphicsContextP;
+    setup.port = iPortP;
+    setup.controller = iControllerP;
+    setup.attributes = iAttributesP;
+    setup.utils = utils.get();
+    setup.stripes = mStripes;
+    setup.darkUI = GetUILook(this).dark;
+    return setup;
 }
 
 void PCSCListBoxContentView::Show(bool16 iShow) {

@@ -2,6 +2,7 @@
 
 #include "framework/failure/FileTag.h"
 #include "listbox/SCListBoxContentViewServices.h"
+#include "listbox/SCListBoxRowPainter.h"
 #include "listbox/SCListBoxStripes.h"
 #include "sdk/base/IDSpaces.h"
 #include "sdk/base/InterfacePtr.h"
@@ -10,7 +11,9 @@
 
 class IPanelControlData;
 class IPMStream;
+class IGraphicsPort;
 class ISCListBoxAttributes;
+class ISCListBoxController;
 
 // The rows view of a list box: paints the rows and owns the title strip and the scroll bars beside it,
 // which it makes the first time it is built and finds by their UIDs when it is read from stored data.
@@ -61,6 +64,10 @@ private:
     // A sibling widget made in the view's database, added to the parent; answers its UID.
     UID CreateSibling(IPanelControlData* iParentP, ClassID iClass, const PMRect& iFrame, RsrcID iRsrcID,
                       FrameBinding iClearedBinding, SourceLine iLine, bool iPostCreate);
+    // What Draw and DrawRow paint with; without the list box's utilities a bug alert of the line.
+    SCListBoxPaintSetup PaintSetup(IGraphicsContext* iGraphicsContextP, IGraphicsPort* iPortP,
+                                   ISCListBoxController* iControllerP, ISCListBoxAttributes* iAttributesP,
+                                   SourceLine iUtilsLine);
     void LinkTitleStripPanorama();
     void LinkScrollBars();
     void ReleaseScrollBarLink();

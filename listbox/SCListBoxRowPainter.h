@@ -5,6 +5,7 @@
 #include "listbox/SCListBoxContentRow.h"
 #include "listbox/SCListBoxStripes.h"
 #include "sdk/base/InterfacePtr.h"
+#include "sdk/graphics/IUIColorTable.h"
 #include "sdk/graphics/PMRGBColor.h"
 #include "sdk/graphics/PMRect.h"
 #include "sdk/graphics/WindowSystemTypes.h"
@@ -17,7 +18,6 @@ class IGraphicsPort;
 class IListBoxUtils;
 class ISCListBoxAttributes;
 class ISCListBoxController;
-class IUIColorTable;
 
 // What one paint of the rows view draws with.
 struct SCListBoxPaintSetup {
