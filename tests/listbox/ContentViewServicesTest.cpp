@@ -216,4 +216,17 @@ TEST_F(ContentViewServicesTest, AStreamThatFailsMidwayChangesNothing) {
     EXPECT_EQ(StoredSettings(), before);
 }
 
+TEST_F(ContentViewServicesTest, AStretchedLastColumnMakesTheColumnsAsWideAsTheView) {
+    TheFakeListBoxLayout().stretchLastColumn = 1;
+    // Columns 40.0 and 60.0 with their gaps are 102.0 wide; columns 16.0 narrower than the view stay.
+    struct Case {
+        PMReal width;
+        PMReal lastColumn;
+    };
+    for (const Case& each : {Case{150.0, 108.0}, Case{124.0, 82.0}, Case{140.0, 82.0}, Case{50.0, 10.0}}) {
+        ContentView().Resize(PMPoint(each.width, 167.0), kFalse);
+        EXPECT_EQ(TheFakeListBoxLayout().columns.back().second, each.lastColumn) << each.width;
+    }
+}
+
 } // namespace
