@@ -30,6 +30,7 @@
 #include "sdk/widgets/IScrollBarValue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
