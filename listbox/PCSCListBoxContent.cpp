@@ -1,20 +1,28 @@
 #include "listbox/PCSCListBoxContent.h"
 
+#include "framework/failure/BugAlert.h"
 #include "framework/frame/OwnPlugInID.h"
 #include "framework/text/KeyStrings.h"
 #include "framework/widgets/IconResourceIDs.h"
 #include "framework/widgets/LoadIconArt.h"
 #include "listbox/CellPainterChecks.h"
+#include "listbox/ISCListBoxAttributes.h"
+#include "listbox/ISCListBoxController.h"
 #include "listbox/IconCellPainters.h"
 #include "listbox/SCListBoxIconProvider.h"
+#include "sdk/base/InterfacePtr.h"
 #include "sdk/graphics/IGraphicsContext.h"
 #include "sdk/graphics/PNGArt.h"
 
 PCSCListBoxContent::PCSCListBoxContent(const PMString& iName) : mName(iName) {}
 
-// Not built yet.
-PMReal& PCSCListBoxContent::GetRowHeight(PMReal& oHeight, ISCListBoxController*, int32) {
+PMReal& PCSCListBoxContent::GetRowHeight(PMReal& oHeight, ISCListBoxController* iControllerP, int32) {
     oHeight = 0.0;
+    const InterfacePtr<ISCListBoxAttributes> attributes(iControllerP);
+    if (!attributes)
+        FailBug(kCellPainterFileTag, 111);
+    attributes->GetRowHeight(oHeight, 1);
+    oHeight -= 1.0;
     return oHeight;
 }
 

@@ -1,58 +1,828 @@
 #include "listbox/PCSCListBoxController.h"
 
+#include "framework/failure/BugAlert.h"
+#include "framework/failure/Checks.h"
+#include "framework/failure/FailThrow.h"
+#include "framework/failure/GuardedEntry.h"
 #include "framework/text/KeyStrings.h"
+#include "framework/widgets/PanoramaOffsets.h"
+#include "listbox/ISCListBoxAttributes.h"
+#include "listbox/ListBoxColumnID.h"
+#include "listbox/ListBoxMessages.h"
+#include "listbox/ListBoxSortSpecs.h"
+#include "listbox/PCSCListBoxContent.h"
+#include "listbox/PCSCListBoxPanorama.h"
+#include "listbox/SCListBoxContentViewServices.h"
+#include "sdk/widgets/IPanorama.h"
+#include "win/WinRegions.h"
 
-// Not built yet: every operation below answers a neutral value and changes nothing.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <numeric>
 
 namespace {
 
+constexpr FileTag kControllerTag = MakeFileTag("*LCT");
+// The row geometry reads the row height and the variable-heights option.
+constexpr SourceLine kGeometryAttributesLine = 1630;
+constexpr SourceLine kRowTopLine = 1631;
+constexpr SourceLine kRowsViewLine = 653;
+constexpr SourceLine kRedrawModeLine = 693;
+
+// Edges closer than this are one edge.
+constexpr PMReal kEdgeTolerance = 1e-8;
+// A row reaches one unit below its bottom: the border line it shares with the row below.
+constexpr PMReal kBorderLine = 1.0;
+
+const char* const kRowInRange = "0 <= iListBoxRow && iListBoxRow < mRows.size()";
+
 const SCListBoxRow kNoRow{};
+
+bool IsInvalidatingMode(uint32 iRedrawMode) {
+    return iRedrawMode == 1 || iRedrawMode == 2;
+}
+
+void CheckInvalidatingMode(uint32 iRedrawMode) {
+    if (!IsInvalidatingMode(iRedrawMode))
+        FailBug(kControllerTag, kRedrawModeLine);
+}
+
+bool SameEdge(PMReal iA, PMReal iB) {
+    return std::fabs(iA - iB) <= kEdgeTolerance;
+}
+
+// A region the host paints at once, deleted on every path.
+class RectRegion {
+public:
+    explicit RectRegion(const SysRect& iRect)
+        : mRegion(CreateRectRgn(iRect.left, iRect.top, iRect.right, iRect.bottom)) {}
+    ~RectRegion() { DeleteObject(mRegion); }
+    RectRegion(const RectRegion&) = delete;
+    RectRegion& operator=(const RectRegion&) = delete;
+
+    HRGN Get() const { return mRegion; }
+
+private:
+    HRGN mRegion;
+};
 
 } // namespace
 
-void PCSCListBoxController::InvalidateCell(int32, uint64) {}
+// The update scope.
 
-void PCSCListBoxController::InvalidateContentCell(const SCListBoxContentRow&, uint64) {}
-
-int32 PCSCListBoxController::BeginUpdate(uint32) {
-    return 0;
+int32 PCSCListBoxController::BeginUpdate(uint32 iRedrawMode) {
+    if (mUpdateDepth == 0) {
+        mUpdatePending = false;
+        mUpdateMode = iRedrawMode;
+    }
+    return ++mUpdateDepth;
 }
 
-void PCSCListBoxController::EndUpdate() {}
+void PCSCListBoxController::EndUpdate() {
+    GuardedEntry(kControllerTag, 958, [&] {
+        if (mUpdateDepth <= 0) {
+            DebugWarning(kControllerTag, 946);
+            return;
+        }
+        --mUpdateDepth;
+        if (mUpdateDepth == 0 && mUpdatePending)
+            ApplyPendingResort(mUpdateMode);
+    });
+}
+
+void PCSCListBoxController::ApplyPendingResort(uint32 iRedrawMode) {
+    const RedrawSnapshot snapshot = TakeRedrawSnapshot(iRedrawMode);
+    RebuildRows();
+    RedrawChanged(0, iRedrawMode, snapshot);
+}
+
+// The rows.
 
 int32 PCSCListBoxController::CountRows() {
-    return 0;
-}
-
-void PCSCListBoxController::RemoveRows(int32, int32, uint32) {}
-
-uint16 PCSCListBoxController::RemoveContentRows(const SCListBoxContentRow&, int32, bool16, uint32) {
-    return 0;
-}
-
-bool PCSCListBoxController::HitTestRow(const PMPoint&, SCListBoxContentRow*, PMRect*, PMRect*) {
-    return false;
+    int32 count = 0;
+    GuardedEntry(kControllerTag, 977, [&] { count = mModel.CountRows(); });
+    return count;
 }
 
 PCSCListBoxContent* PCSCListBoxController::GetContent() {
-    return nullptr;
-}
-
-const SCListBoxRow& PCSCListBoxController::GetRow(int32) {
-    return kNoRow;
-}
-
-int32 PCSCListBoxController::FindContentRow(const SCListBoxContentRow&) {
-    return 0;
+    return mModel.GetRootContent();
 }
 
 bool PCSCListBoxController::HasContent() {
-    return false;
+    return mModel.GetRootContent() != nullptr;
 }
 
-void PCSCListBoxController::InsertContentRows(PCSCListBoxContent*, uint64, int32, int32, uint64, uint32) {}
+const SCListBoxRow& PCSCListBoxController::GetRow(int32 iListBoxRow) {
+    // The reference holds until the next change of the rows.
+    return mModel.GetRow(iListBoxRow);
+}
 
-void PCSCListBoxController::SetContent(PCSCListBoxContent*, uint64) {}
+int32 PCSCListBoxController::FindContentRow(const SCListBoxContentRow& iContentRow) {
+    return mModel.FindFirst(iContentRow);
+}
+
+void PCSCListBoxController::SetContent(PCSCListBoxContent* iContentP, uint64 iChildKeyToExpand) {
+    if (!iContentP && !mModel.GetRootContent())
+        return;
+    GuardedEntry(kControllerTag, 1287, [&] {
+        try {
+            const RowsView rowsView = RequireRowsView(1256);
+            if (!iContentP)
+                rowsView.services->OnContentCleared();
+            mModel.SetContent(iContentP, iChildKeyToExpand);
+            rowsView.view->Invalidate(nullptr);
+            RefreshView();
+        } catch (...) {
+            // No half-built list: the list box is left without content.
+            mModel.Clear();
+            throw;
+        }
+    });
+}
+
+void PCSCListBoxController::InsertContentRows(PCSCListBoxContent* iContentP, uint64 iParentKey,
+                                              int32 iFirstRow, int32 iNumRows, uint64 iChildKeyToExpand,
+                                              uint32 iRedrawMode) {
+    if (iNumRows <= 0)
+        return;
+    GuardedEntry(kControllerTag, 1236, [&] {
+        const int32 level = mModel.LevelOfNewRows(iContentP, iParentKey, iFirstRow);
+        const RedrawSnapshot snapshot = TakeRedrawSnapshot(iRedrawMode);
+        mModel.AppendContentRows(iContentP, iParentKey, iFirstRow, iNumRows, level, iChildKeyToExpand);
+        RebuildRows();
+        RedrawChanged(0, iRedrawMode, snapshot);
+        RefreshView();
+    });
+}
+
+void PCSCListBoxController::RemoveRows(int32 iListBoxRow, int32 iNumRows, uint32 iRedrawMode) {
+    if (iNumRows < 1)
+        return;
+    GuardedEntry(kControllerTag, 1147, [&] {
+        mModel.CheckRowRun(iListBoxRow, iNumRows);
+        if (iRedrawMode == 2)
+            DebugWarning(kControllerTag, 1134);
+        std::vector<int32> rows(static_cast<std::size_t>(iNumRows));
+        std::iota(rows.begin(), rows.end(), iListBoxRow);
+        RemoveRowsByIndex(rows, iRedrawMode);
+    });
+}
+
+void PCSCListBoxController::RemoveRowsByIndex(const std::vector<int32>& iListBoxRows, uint32 iRedrawMode) {
+    if (iListBoxRows.empty())
+        return;
+    GuardedEntry(kControllerTag, 424, [&] {
+        mModel.CheckRowIndices(iListBoxRows);
+        if (iRedrawMode == 2)
+            DebugWarning(kControllerTag, 354);
+        const RedrawSnapshot snapshot = TakeRedrawSnapshot(iRedrawMode);
+        const bool selectedErased = mModel.EraseRows(iListBoxRows);
+        RedrawChanged(iListBoxRows.front(), iRedrawMode, snapshot);
+        RefreshView();
+        if (selectedErased) {
+            Broadcast(kListBoxSelectionChangedMessage, nullptr);
+            SCThrowGlobalError();
+        }
+    });
+}
+
+uint16 PCSCListBoxController::RemoveContentRows(const SCListBoxContentRow& iContentRow, int32 iNumRows,
+                                                bool16 iShiftFollowingRows, uint32 iRedrawMode) {
+    GuardedEntry(kControllerTag, 1083, [&] {
+        RedrawSnapshot snapshot = TakeRedrawSnapshot(iRedrawMode);
+        const SCListBoxRowModel::Removal removal =
+            mModel.RemoveContentRows(iContentRow, iNumRows,
+                                     iShiftFollowingRows ? SCListBoxRowModel::Shift::kCloseGap
+                                                         : SCListBoxRowModel::Shift::kKeepRowNumbers);
+        if (removal.erased == 0)
+            return;
+        if (iShiftFollowingRows && iNumRows > 0) {
+            // The records speak of the content's rows as the content now numbers them.
+            const int64 firstBehind = int64{iContentRow.row} + iNumRows;
+            for (SCListBoxRedrawChangedInfo& record : snapshot.rows) {
+                SCListBoxContentRow& row = record.contentRow;
+                if (row.contentP != iContentRow.contentP || row.row < iContentRow.row)
+                    continue;
+                row.row = row.row < firstBehind ? -1 : row.row - iNumRows;
+            }
+        }
+        RedrawChanged(0, iRedrawMode, snapshot);
+        RefreshView();
+        if (removal.selectedErased)
+            Broadcast(kListBoxSelectionChangedMessage, nullptr);
+    });
+    return 0;
+}
+
+void PCSCListBoxController::BuildRows(PCSCListBoxContent* iContentP, std::vector<SCListBoxRow>* oRows) {
+    if (!oRows)
+        return;
+    // A copy: Compare may start another rebuild, which refills the shared keys.
+    const std::vector<SCListBoxSortSpec> sortKeys = ListBoxSortSpecs;
+    mModel.BuildSubtree(iContentP, sortKeys, *oRows);
+}
+
+void PCSCListBoxController::RebuildRows() {
+    mModel.Rebuild();
+}
+
+std::vector<SCListBoxSortSpec> PCSCListBoxController::GetSortKeys() {
+    const InterfacePtr<ISCListBoxAttributes> attributes = RequireAttributes(778);
+    std::vector<SCListBoxSortSpec> sortKeys;
+    attributes->GetSortSpecs(&sortKeys);
+    return sortKeys;
+}
+
+// Sorting.
+
+void PCSCListBoxController::SetSortColumn(uint64 iColumnID, uint32 iMode) {
+    GuardedEntry(kControllerTag, 2479, [&] {
+        const InterfacePtr<ISCListBoxAttributes> attributes = RequireAttributes(2468);
+        const bool changed = attributes->SetSortColumn(iColumnID, iMode) != 0;
+        SCThrowGlobalError();
+        if (!changed)
+            return;
+        RebuildRows();
+        RequireRowsView(610).view->Invalidate(nullptr);
+        InvalidateHeader();
+    });
+}
+
+bool16 PCSCListBoxController::RemoveSortColumn(uint64 iColumnID) {
+    bool16 removed = kFalse;
+    GuardedEntry(kControllerTag, 2071, [&] {
+        const InterfacePtr<ISCListBoxAttributes> attributes = RequireAttributes(2059);
+        removed = attributes->RemoveSortColumn(iColumnID) != 0 ? kTrue : kFalse;
+        SCThrowGlobalError();
+        if (!removed)
+            return;
+        RebuildRows();
+        RequireRowsView(610).view->Invalidate(nullptr);
+        InvalidateHeader();
+    });
+    return removed;
+}
+
+void PCSCListBoxController::ToggleSortDirection(uint64 iColumnID) {
+    GuardedEntry(kControllerTag, 2530, [&] {
+        const InterfacePtr<ISCListBoxAttributes> attributes = RequireAttributes(2522);
+        const uint16 ascending = attributes->IsColumnSortAscending(iColumnID);
+        attributes->SetColumnSortAscending(iColumnID, ascending != 0 ? 0 : 1);
+        SCThrowGlobalError();
+        ApplyPendingResort(1);
+        // The sort mark shows the direction.
+        InvalidateHeader();
+    });
+}
+
+// Cells that changed.
+
+void PCSCListBoxController::InvalidateCell(int32 iListBoxRow, uint64 iColumnID) {
+    GuardedEntry(kControllerTag, 915, [&] {
+        if (iListBoxRow < 0 || iListBoxRow >= mModel.CountRows())
+            SCArgCheckFailed(kControllerTag, 869, kRowInRange);
+        const InterfacePtr<ISCListBoxAttributes> attributes = RequireAttributes(874);
+        std::vector<SCListBoxSortSpec> sortKeys;
+        attributes->GetSortSpecs(&sortKeys);
+        const bool isSortKey =
+            iColumnID == kWholeRowColumnID
+                ? !sortKeys.empty()
+                : std::any_of(sortKeys.begin(), sortKeys.end(),
+                              [&](const SCListBoxSortSpec& key) { return key.columnID == iColumnID; });
+        // The changed cell may change its row's height.
+        mRowHeightsChanged = true;
+        if (mUpdateDepth == 0 || mUpdateMode != 0) {
+            const RowsView rowsView = RequireRowsView(kRowsViewLine);
+            if (mUpdateDepth > 0)
+                CheckInvalidatingMode(mUpdateMode);
+            uint16 hasState = 0;
+            ReadCellState(iListBoxRow, iColumnID, &hasState, nullptr);
+            rowsView.services->InvalidateCellArea(iListBoxRow, iColumnID, hasState, 0.0, 0.0);
+        }
+        if (!isSortKey)
+            return;
+        // Marked now: the row's index means nothing once other rows moved.
+        mModel.MarkRowOrderStale(iListBoxRow);
+        if (mUpdateDepth == 0)
+            ApplyPendingResort(1);
+        else
+            mUpdatePending = true;
+    });
+}
+
+void PCSCListBoxController::InvalidateContentCell(const SCListBoxContentRow& iContentRow, uint64 iColumnID) {
+    GuardedEntry(kControllerTag, 854, [&] {
+        const int32 row = mModel.FindLast(iContentRow);
+        if (row >= 0)
+            InvalidateCell(row, iColumnID);
+    });
+}
+
+void PCSCListBoxController::GetCellState(int32 iListBoxRow, uint64 iColumnID, uint16* oHasState,
+                                         uint32* oState) {
+    GuardedEntry(kControllerTag, 1578, [&] {
+        if (iListBoxRow < 0 || iListBoxRow >= mModel.CountRows())
+            SCArgCheckFailed(kControllerTag, 1500, kRowInRange);
+        ReadCellState(iListBoxRow, iColumnID, oHasState, oState);
+    });
+}
+
+void PCSCListBoxController::ReadCellState(int32 iListBoxRow, uint64 iColumnID, uint16* oHasState,
+                                          uint32* oState, const std::vector<uint64>* iVisibleColumnIDs) {
+    const SCListBoxContentRow contentRow = mModel.GetRow(iListBoxRow).contentRow;
+    if (iColumnID != kWholeRowColumnID) {
+        if (!contentRow.contentP)
+            return;
+        contentRow.contentP->GetCellState(contentRow.row, iColumnID, this, oHasState, oState);
+        SCThrowGlobalError();
+        return;
+    }
+    if (oHasState)
+        *oHasState = 0;
+    if (oState)
+        *oState = 0;
+    std::vector<uint64> columnIDs;
+    if (!iVisibleColumnIDs) {
+        columnIDs = VisibleColumnIDs(RequireAttributes(1514).get());
+        iVisibleColumnIDs = &columnIDs;
+    }
+    if (!contentRow.contentP)
+        return;
+    // The union of the cells: has-state when one cell has it, state 3 when the cells hold both 1 and 2.
+    for (auto column = iVisibleColumnIDs->rbegin(); column != iVisibleColumnIDs->rend(); ++column) {
+        uint16 hasState = 0;
+        uint32 state = 0;
+        contentRow.contentP->GetCellState(contentRow.row, *column, this, &hasState, &state);
+        SCThrowGlobalError();
+        if (state != 0 && oState && *oState != 3) {
+            if (state > 3)
+                FailBug(kControllerTag, 1549);
+            *oState |= state;
+        }
+        if (hasState != 0 && oHasState)
+            *oHasState = 1;
+        if ((!oState || *oState == 3) && (!oHasState || *oHasState != 0))
+            break;
+    }
+}
+
+// Redraw after a change of the rows.
+
+PCSCListBoxController::RedrawSnapshot PCSCListBoxController::TakeRedrawSnapshot(uint32 iRedrawMode) {
+    RedrawSnapshot snapshot;
+    if (iRedrawMode == 0)
+        return snapshot;
+    const SCListBoxRowTops& rowTops = RowTops();
+    snapshot.rowCount = rowTops.CountRows();
+    snapshot.listBottom = rowTops.Top(snapshot.rowCount);
+    if (snapshot.rowCount == 0)
+        return snapshot;
+    const RowsView rowsView = RequireRowsView(kRowsViewLine);
+    const auto [first, end] = RowsMeeting(rowTops, VisibleArea(rowsView.view.get()));
+    if (first >= end)
+        return snapshot;
+    snapshot.firstRow = first;
+    for (int32 row = first; row <= end; ++row)
+        snapshot.tops.push_back(rowTops.Top(row));
+    const std::vector<uint64> columnIDs = VisibleColumnIDs(RequireAttributes(1514).get());
+    for (int32 row = first; row < end && row < mModel.CountRows(); ++row) {
+        SCListBoxRedrawChangedInfo record{mModel.GetRow(row).contentRow, 0};
+        ReadCellState(row, kWholeRowColumnID, &record.hasState, nullptr, &columnIDs);
+        snapshot.rows.push_back(record);
+    }
+    return snapshot;
+}
+
+void PCSCListBoxController::RedrawChangedRows(
+    int32 iFirstChangedRow, uint32 iRedrawMode,
+    const std::vector<SCListBoxRedrawChangedInfo>& iRedrawChangedInfos) {
+    RedrawSnapshot snapshot;
+    snapshot.rows = iRedrawChangedInfos;
+    snapshot.rowCount = static_cast<int32>(iRedrawChangedInfos.size());
+    // The old bottom is not known: whatever lies below the rows now may have shown rows before.
+    snapshot.listBottom =
+        snapshot.rowCount > mModel.CountRows() ? std::numeric_limits<PMReal>::infinity() : 0.0;
+    RedrawChanged(iFirstChangedRow, iRedrawMode, snapshot);
+}
+
+void PCSCListBoxController::RedrawChanged(int32 iFirstChangedRow, uint32 iRedrawMode,
+                                          const RedrawSnapshot& iSnapshot) {
+    if (iRedrawMode == 0)
+        return;
+    const std::vector<uint64> columnIDs = VisibleColumnIDs(RequireAttributes(712).get());
+    const RowsView rowsView = RequireRowsView(kRowsViewLine);
+    const PMRect visible = VisibleArea(rowsView.view.get());
+    // Read before any client code runs, which may change the rows.
+    const SCListBoxRowTops& rowTops = RowTops();
+    const auto [first, end] = RowsMeeting(rowTops, visible);
+    std::vector<PMReal> tops;
+    for (int32 row = first; row <= end; ++row)
+        tops.push_back(rowTops.Top(row));
+    const PMReal listBottom = rowTops.Top(rowTops.CountRows());
+
+    for (int32 row = first; row < end && row < mModel.CountRows(); ++row) {
+        const SCListBoxContentRow contentRow = mModel.GetRow(row).contentRow;
+        const int32 record = row - iSnapshot.firstRow;
+        if (record < 0 || record >= static_cast<int32>(iSnapshot.rows.size())) {
+            // A row the snapshot did not see in view.
+            CheckInvalidatingMode(iRedrawMode);
+            rowsView.services->InvalidateCellArea(row, kWholeRowColumnID, 1, 0.0, 0.0);
+            continue;
+        }
+        const SCListBoxRedrawChangedInfo& before = iSnapshot.rows[static_cast<std::size_t>(record)];
+        const std::size_t at = static_cast<std::size_t>(row - first);
+        const std::size_t was = static_cast<std::size_t>(record);
+        const bool unmoved = before.contentRow == contentRow &&
+                             (iSnapshot.tops.empty() || (SameEdge(iSnapshot.tops[was], tops[at]) &&
+                                                         SameEdge(iSnapshot.tops[was + 1], tops[at + 1])));
+        if (!unmoved) {
+            RedrawRowCell(rowsView, row, kWholeRowColumnID, iRedrawMode, before.hasState, columnIDs);
+            continue;
+        }
+        // The row stayed: only the cells whose state asks for it.
+        for (auto column = columnIDs.rbegin(); column != columnIDs.rend(); ++column) {
+            uint32 state = 0;
+            ReadCellState(row, *column, nullptr, &state);
+            if (state > 3)
+                FailBug(kControllerTag, 754);
+            if (state == 0 || (state == 2 && row < iFirstChangedRow))
+                continue;
+            RedrawRowCell(rowsView, row, *column, iRedrawMode, before.hasState, columnIDs);
+        }
+    }
+
+    // Where the old last rows stood.
+    if (iSnapshot.listBottom > listBottom + kEdgeTolerance) {
+        const PMRect vacated = Intersection(
+            visible, PMRect(visible.Left(), listBottom, visible.Right(), iSnapshot.listBottom + kBorderLine));
+        if (!vacated.IsEmpty()) {
+            CheckInvalidatingMode(iRedrawMode);
+            rowsView.view->Invalidate(&vacated);
+        }
+    }
+}
+
+void PCSCListBoxController::RedrawRowCell(const RowsView& iRowsView, int32 iListBoxRow, uint64 iColumnID,
+                                          uint32 iRedrawMode, uint16 iHasState,
+                                          const std::vector<uint64>& iVisibleColumnIDs) {
+    if (iRedrawMode == 0)
+        return;
+    CheckInvalidatingMode(iRedrawMode);
+    uint16 hasState = iHasState;
+    if (hasState == 0 && iListBoxRow >= 0 && iListBoxRow < mModel.CountRows())
+        ReadCellState(iListBoxRow, iColumnID, &hasState, nullptr, &iVisibleColumnIDs);
+    iRowsView.services->InvalidateCellArea(iListBoxRow, iColumnID, hasState, 0.0, 0.0);
+}
+
+void PCSCListBoxController::RedrawCell(int32 iListBoxRow, uint64 iColumnID, PMReal iDX, PMReal iDY) {
+    GuardedEntry(kControllerTag, 1858, [&] {
+        if (iListBoxRow < 0 || iListBoxRow >= mModel.CountRows())
+            SCArgCheckFailed(kControllerTag, 1846, "0 <= iListBoxRow && iListBoxRow<mRows.size()");
+        const RowsView rowsView = RequireRowsView(1849);
+        uint16 hasState = 0;
+        ReadCellState(iListBoxRow, iColumnID, &hasState, nullptr);
+        rowsView.services->InvalidateCellArea(iListBoxRow, iColumnID, hasState, iDX, iDY);
+    });
+}
+
+void PCSCListBoxController::RedrawContentCell(const SCListBoxContentRow& iContentRow, uint64 iColumnID,
+                                              PMReal iDX, PMReal iDY) {
+    GuardedEntry(kControllerTag, 1829, [&] {
+        const int32 row = mModel.FindLast(iContentRow);
+        if (row >= 0)
+            RedrawCell(row, iColumnID, iDX, iDY);
+    });
+}
+
+void PCSCListBoxController::InvalidateView() {
+    GuardedEntry(kControllerTag, 1872, [&] {
+        // The client may have changed any row, heights included.
+        mRowHeightsChanged = true;
+        RequireRowsView(610).view->Invalidate(nullptr);
+    });
+}
+
+void PCSCListBoxController::InvalidateViewAndHeader() {
+    GuardedEntry(kControllerTag, 1886, [&] {
+        mRowHeightsChanged = true;
+        RequireRowsView(610).view->Invalidate(nullptr);
+        InvalidateHeader();
+    });
+}
+
+void PCSCListBoxController::InvalidateHeader() {
+    const InterfacePtr<IPanorama> panorama(this);
+    PCSCListBoxPanorama* listBoxPanoramaP = ListBoxPanoramaOf(panorama.get());
+    if (!listBoxPanoramaP)
+        FailBug(kControllerTag, 623);
+    PCSCListBoxPanorama* titleStripPanoramaP = listBoxPanoramaP->GetLinkedPanorama();
+    if (!titleStripPanoramaP)
+        return;
+    const InterfacePtr<IControlView> titleStrip(titleStripPanoramaP);
+    if (!titleStrip)
+        FailBug(kControllerTag, 630);
+    titleStrip->Invalidate(nullptr);
+}
+
+void PCSCListBoxController::ForceRedraw() {
+    GuardedEntry(kControllerTag, 1948, [&] {
+        const RowsView rowsView = RequireRowsView(1939);
+        const RectRegion region(rowsView.view->GetBBox().ToSys());
+        rowsView.view->ForceRedraw(region.Get(), kTrue);
+    });
+}
+
+void PCSCListBoxController::RefreshView() {
+    RequireRowsView(797).services->UpdateScrollBars();
+}
+
+void PCSCListBoxController::DrawRow(IGraphicsContext* iGraphicsContextP, int32 iListBoxRow,
+                                    uint64 iColumnID) {
+    GuardedEntry(kControllerTag, 1483, [&] {
+        if (iListBoxRow < 0 || iListBoxRow >= mModel.CountRows())
+            SCArgCheckFailed(kControllerTag, 1474, kRowInRange);
+        RequireRowsView(1477).services->DrawRow(iGraphicsContextP, iListBoxRow, iColumnID);
+    });
+}
+
+void PCSCListBoxController::DrawContentRow(IGraphicsContext* iGraphicsContextP,
+                                           const SCListBoxContentRow& iContentRow, uint64 iColumnID) {
+    GuardedEntry(kControllerTag, 1457, [&] {
+        const int32 row = mModel.FindLast(iContentRow);
+        if (row >= 0)
+            DrawRow(iGraphicsContextP, row, iColumnID);
+    });
+}
+
+// Stripes, kept by the rows view.
+
+void PCSCListBoxController::SetStripeParity(uint32 iParity) {
+    GuardedEntry(kControllerTag, 3600, [&] { RequireRowsView(3596).services->SetStripeParity(iParity); });
+}
+
+uint32 PCSCListBoxController::GetStripeParity() {
+    uint32 parity = 1;
+    GuardedEntry(kControllerTag, 3625, [&] { parity = RequireRowsView(3620).services->GetStripeParity(); });
+    return parity;
+}
+
+void PCSCListBoxController::SetStripeColor1(const PMReal& iRed, const PMReal& iGreen, const PMReal& iBlue) {
+    GuardedEntry(kControllerTag, 3647, [&] {
+        RequireRowsView(3642).services->SetStripeColor1(PMRGBColor{iRed, iGreen, iBlue});
+    });
+}
+
+void PCSCListBoxController::SetStripeColor2(const PMReal& iRed, const PMReal& iGreen, const PMReal& iBlue) {
+    GuardedEntry(kControllerTag, 3668, [&] {
+        RequireRowsView(3663).services->SetStripeColor2(PMRGBColor{iRed, iGreen, iBlue});
+    });
+}
+
+// Geometry.
+
+PMReal& PCSCListBoxController::GetRowHeight(PMReal& oHeight, int32 iListBoxRow) {
+    oHeight = 0.0;
+    GuardedEntry(kControllerTag, 1602, [&] {
+        if (iListBoxRow < 0 || iListBoxRow >= mModel.CountRows())
+            SCArgCheckFailed(kControllerTag, 1592, "iListboxRow >= 0 && iListboxRow < mRows.size()");
+        const SCListBoxContentRow contentRow = mModel.GetRow(iListBoxRow).contentRow;
+        if (contentRow.contentP)
+            oHeight = RowHeightOf(contentRow);
+    });
+    return oHeight;
+}
+
+PMReal& PCSCListBoxController::GetContentRowHeight(PMReal& oHeight, const SCListBoxContentRow& iContentRow) {
+    oHeight = 0.0;
+    GuardedEntry(kControllerTag, 1621, [&] {
+        if (!iContentRow.contentP)
+            SCArgCheckFailed(kControllerTag, 1615, "iContentRow.contentP != nullptr");
+        const int32 count = iContentRow.contentP->CountRows();
+        SCThrowGlobalError();
+        if (iContentRow.row < 0 || iContentRow.row >= count)
+            SCArgCheckFailed(kControllerTag, 1616, "iContentRow.row < iContentRow.contentP->CountRows()");
+        oHeight = RowHeightOf(iContentRow);
+    });
+    return oHeight;
+}
+
+PMReal& PCSCListBoxController::GetRowTop(PMReal& oTop, int32 iListBoxRow) {
+    const SCListBoxRowTops& rowTops = RowTops();
+    if (iListBoxRow < 0 || iListBoxRow > rowTops.CountRows())
+        SCArgCheckFailed(kControllerTag, kRowTopLine, "0 <= iListBoxRow && iListBoxRow <= mRows.size()");
+    oTop = rowTops.Top(iListBoxRow);
+    return oTop;
+}
+
+int32 PCSCListBoxController::FindFirstRowEndingBelow(PMReal iY) {
+    return RowTops().FirstRowEndingBelow(iY);
+}
+
+const SCListBoxRowTops& PCSCListBoxController::RowTops() {
+    bool variableHeights = false;
+    const PMReal rowHeight = ShownRowHeight(&variableHeights);
+    const int32 count = mModel.CountRows();
+    if (!variableHeights) {
+        mRowTops.UseUniformHeight(rowHeight - 1.0, count);
+        return mRowTops;
+    }
+    const uint64 changeCount = mModel.ChangeCount();
+    if (mRowTops.HasVariableHeights() && !mRowHeightsChanged && changeCount == mRowTopsChangeCount &&
+        rowHeight == mRowTopsRowHeight && mRowTops.CountRows() == count)
+        return mRowTops;
+    mRowTops.UseVariableHeights(count,
+                                [&](int32 iRow) { return ContentRowHeight(mModel.GetRow(iRow).contentRow); });
+    // Taken before the heights were asked: rows that client code changed meanwhile are summed again.
+    mRowHeightsChanged = false;
+    mRowTopsChangeCount = changeCount;
+    mRowTopsRowHeight = rowHeight;
+    return mRowTops;
+}
+
+PMReal PCSCListBoxController::ShownRowHeight(bool* oVariableHeights) {
+    const InterfacePtr<ISCListBoxAttributes> attributes = RequireAttributes(kGeometryAttributesLine);
+    PMReal rowHeight = 0.0;
+    attributes->GetRowHeight(rowHeight, 1);
+    *oVariableHeights = attributes->HasVariableRowHeights() != 0;
+    return rowHeight;
+}
+
+PMReal PCSCListBoxController::RowHeightOf(const SCListBoxContentRow& iContentRow) {
+    bool variableHeights = false;
+    const PMReal rowHeight = ShownRowHeight(&variableHeights);
+    // The content's default: adjacent rows share their border line.
+    return variableHeights ? ContentRowHeight(iContentRow) : rowHeight - 1.0;
+}
+
+PMReal PCSCListBoxController::ContentRowHeight(const SCListBoxContentRow& iContentRow) {
+    PMReal height = 0.0;
+    if (!iContentRow.contentP)
+        return height;
+    iContentRow.contentP->GetRowHeight(height, this, iContentRow.row);
+    SCThrowGlobalError();
+    return height;
+}
+
+std::pair<int32, int32> PCSCListBoxController::RowsMeeting(const SCListBoxRowTops& iRowTops,
+                                                           const PMRect& iArea) {
+    if (iArea.IsEmpty())
+        return {0, 0};
+    const int32 first = iRowTops.FirstRowEndingBelow(iArea.Top() - kBorderLine);
+    const int32 end = std::min(iRowTops.CountRows(), iRowTops.FirstRowEndingBelow(iArea.Bottom()) + 1);
+    return {first, std::max(first, end)};
+}
+
+PMRect PCSCListBoxController::VisibleArea(const IControlView* iViewP) const {
+    const InterfacePtr<IPanorama> panorama(iViewP);
+    if (!panorama)
+        SCAbortSilently();
+    PMRect area = iViewP->GetFrame();
+    area.MoveTo(0.0, 0.0);
+    const PMPoint offset = GetPanoramaScrollOffset(panorama.get());
+    area.MoveRel(offset.X(), offset.Y());
+    return area;
+}
+
+bool PCSCListBoxController::HitTestRow(const PMPoint& iPoint, SCListBoxContentRow* oRow, PMRect* oRowRect,
+                                       PMRect* oCellRect) {
+    bool hit = false;
+    GuardedEntry(kControllerTag, 3151, [&] { hit = HitRow(iPoint, oRow, oRowRect, oCellRect); });
+    return hit;
+}
+
+bool PCSCListBoxController::HitRow(const PMPoint& iPoint, SCListBoxContentRow* oRow, PMRect* oRowRect,
+                                   PMRect* oCellRect) {
+    if (!oRow)
+        SCArgCheckFailed(kControllerTag, 3050, "oRow != nullptr");
+    *oRow = SCListBoxContentRow{nullptr, -1};
+    if (mModel.CountRows() < 1)
+        return false;
+    const RowsView rowsView = RequireRowsView(3062);
+    const PMRect visible = VisibleArea(rowsView.view.get());
+    const InterfacePtr<ISCListBoxAttributes> attributes = RequireAttributes(3087);
+
+    // Clamped into the visible rows.
+    PMReal y = iPoint.Y();
+    if (visible.Top() - kEdgeTolerance > y)
+        y = visible.Top();
+    else if (y >= visible.Bottom() - kEdgeTolerance)
+        y = visible.Bottom() - 1.0;
+    const SCListBoxRowTops& rowTops = RowTops();
+    const int32 row = rowTops.FirstRowEndingBelow(y);
+    if (row >= rowTops.CountRows())
+        return false;
+    const PMReal top = rowTops.Top(row);
+    const PMReal bottom = rowTops.Top(row + 1);
+    // On the line between two rows: neither.
+    if (!(y > top + kEdgeTolerance))
+        return false;
+    *oRow = mModel.GetRow(row).contentRow;
+    if (oRowRect)
+        *oRowRect = PMRect(visible.Left(), top, visible.Right(), bottom);
+    if (oRowRect && oCellRect) {
+        PMRect cell(0.0, top, 0.0, bottom);
+        const std::vector<uint64> columnIDs = VisibleColumnIDs(attributes.get());
+        for (std::size_t column = 0; column < columnIDs.size(); ++column) {
+            if (column > 0)
+                cell.Left(cell.Right() + 2.0);
+            PMReal width = 0.0;
+            attributes->GetColumnWidth(width, columnIDs[column], 1);
+            cell.Right(cell.Left() + width - 1.0);
+            if (cell.PointIn(iPoint))
+                break;
+        }
+        cell.Round();
+        *oCellRect = cell;
+    }
+    return true;
+}
+
+PMString& PCSCListBoxController::GetTipText(PMString& oText, const PMPoint& iPoint) {
+    oText = MakeUntranslatable("");
+    GuardedEntry(kControllerTag, 3746, [&] {
+        SCListBoxContentRow row;
+        int32 column = -1;
+        if (!CellAtWindowPoint(iPoint, 3688, 3695, &row, &column))
+            return;
+        row.contentP->GetCellText(oText, row.row, column);
+        SCThrowGlobalError();
+    });
+    return oText;
+}
+
+bool PCSCListBoxController::IsCellTextClipped(const PMPoint& iPoint) {
+    bool clipped = false;
+    GuardedEntry(kControllerTag, 3829, [&] {
+        SCListBoxContentRow row;
+        int32 column = -1;
+        if (!CellAtWindowPoint(iPoint, 3778, 3785, &row, &column))
+            return;
+        clipped = row.contentP->IsColumnTextClipped(column);
+        SCThrowGlobalError();
+    });
+    return clipped;
+}
+
+bool PCSCListBoxController::CellAtWindowPoint(const PMPoint& iPoint, SourceLine iViewLine,
+                                              SourceLine iAttributesLine, SCListBoxContentRow* oRow,
+                                              int32* oVisibleColumn) {
+    const RowsView rowsView = RequireRowsView(iViewLine);
+    const InterfacePtr<ISCListBoxAttributes> attributes = RequireAttributes(iAttributesLine);
+    PMPoint point = iPoint;
+    rowsView.view->WindowToContentTransform(&point);
+    if (!HitRow(point, oRow, nullptr, nullptr))
+        return false;
+    // The columns as the rows view lays them: each as wide as its shown width, one unit apart.
+    const std::vector<uint64> columnIDs = VisibleColumnIDs(attributes.get());
+    PMReal nextLeft = 0.0;
+    for (std::size_t column = 0; column < columnIDs.size(); ++column) {
+        PMReal width = 0.0;
+        attributes->GetColumnWidth(width, columnIDs[column], 1);
+        nextLeft += width + 1.0;
+        *oVisibleColumn = static_cast<int32>(column);
+        if (nextLeft > point.X() + kEdgeTolerance)
+            break;
+    }
+    return *oVisibleColumn >= 0;
+}
+
+void PCSCListBoxController::GetContentRowBounds(const SCListBoxContentRow&) {
+    const RowsView rowsView = RequireRowsView(3550);
+    if (!InterfacePtr<IPanorama>(rowsView.view.get()))
+        FailBug(kControllerTag, 3554);
+}
+
+// The other parts of the list box.
+
+InterfacePtr<ISCListBoxAttributes> PCSCListBoxController::RequireAttributes(SourceLine iLine) const {
+    InterfacePtr<ISCListBoxAttributes> attributes(this);
+    if (!attributes)
+        FailBug(kControllerTag, iLine);
+    return attributes;
+}
+
+PCSCListBoxController::RowsView PCSCListBoxController::RequireRowsView(SourceLine iLine) const {
+    RowsView rowsView{InterfacePtr<IControlView>(this), nullptr};
+    rowsView.services = ListBoxContentViewOf(rowsView.view.get());
+    if (!rowsView.services)
+        FailBug(kControllerTag, iLine);
+    return rowsView;
+}
+
+std::vector<uint64> PCSCListBoxController::VisibleColumnIDs(ISCListBoxAttributes* iAttributesP) const {
+    std::vector<uint64> columnIDs;
+    iAttributesP->GetVisibleColumnIDs(&columnIDs);
+    return columnIDs;
+}
+
+PMString& PCSCListBoxController::ReservedText(PMString& oText, int32, int32) {
+    oText = MakeUntranslatable("");
+    return oText;
+}
+
+// Not built yet: the operations below answer a neutral value and change nothing.
 
 void PCSCListBoxController::RefreshChildContent(const SCListBoxContentRow&, uint64, int16, uint32) {}
 
@@ -64,42 +834,11 @@ bool16 PCSCListBoxController::RemoveColumn(uint64) {
     return kFalse;
 }
 
-void PCSCListBoxController::DrawRow(IGraphicsContext*, int32, uint64) {}
-
-void PCSCListBoxController::DrawContentRow(IGraphicsContext*, const SCListBoxContentRow&, uint64) {}
-
-void PCSCListBoxController::GetCellState(int32, uint64, uint16*, uint32*) {}
-
-PMReal& PCSCListBoxController::GetContentRowHeight(PMReal& oHeight, const SCListBoxContentRow&) {
-    oHeight = 0.0;
-    return oHeight;
-}
-
-PMReal& PCSCListBoxController::GetRowHeight(PMReal& oHeight, int32) {
-    oHeight = 0.0;
-    return oHeight;
-}
-
-PMString& PCSCListBoxController::ReservedText(PMString& oText, int32, int32) {
-    oText = MakeUntranslatable("");
-    return oText;
-}
-
 void PCSCListBoxController::GetVisibleRowRange(bool16, int32*, int32*, PMReal*) {}
 
 bool16 PCSCListBoxController::HideColumn(uint64) {
     return kFalse;
 }
-
-void PCSCListBoxController::RedrawCell(int32, uint64, PMReal, PMReal) {}
-
-void PCSCListBoxController::RedrawContentCell(const SCListBoxContentRow&, uint64, PMReal, PMReal) {}
-
-void PCSCListBoxController::InvalidateView() {}
-
-void PCSCListBoxController::InvalidateViewAndHeader() {}
-
-void PCSCListBoxController::ForceRedraw() {}
 
 int32 PCSCListBoxController::ReservedA() {
     return 0;
@@ -110,10 +849,6 @@ int32 PCSCListBoxController::ReservedB() {
 }
 
 void PCSCListBoxController::MoveColumn(uint64, uint64) {}
-
-bool16 PCSCListBoxController::RemoveSortColumn(uint64) {
-    return kFalse;
-}
 
 void PCSCListBoxController::ScrollSelectionIntoView() {}
 
@@ -131,11 +866,7 @@ PMReal PCSCListBoxController::SetEnlargedTitles(bool16) {
     return 0.0;
 }
 
-void PCSCListBoxController::SetSortColumn(uint64, uint32) {}
-
 void PCSCListBoxController::ShowColumn(uint64, uint64) {}
-
-void PCSCListBoxController::ToggleSortDirection(uint64) {}
 
 uint16 PCSCListBoxController::IsRowEnabled(int32) {
     return 0;
@@ -224,16 +955,6 @@ bool16 PCSCListBoxController::SelectContentRows(const std::vector<SCListBoxConte
     return kFalse;
 }
 
-void PCSCListBoxController::SetStripeParity(uint32) {}
-
-uint32 PCSCListBoxController::GetStripeParity() {
-    return 0;
-}
-
-void PCSCListBoxController::SetStripeColor1(const PMReal&, const PMReal&, const PMReal&) {}
-
-void PCSCListBoxController::SetStripeColor2(const PMReal&, const PMReal&, const PMReal&) {}
-
 void PCSCListBoxController::Broadcast(ChangeID, IPMUnknown*) {}
 
 SCListBoxContentRow PCSCListBoxController::GetAnchorRow() {
@@ -250,39 +971,10 @@ void PCSCListBoxController::SetFocusRow(const SCListBoxContentRow&) {}
 
 void PCSCListBoxController::ResetAnchorAndFocusRows() {}
 
-void PCSCListBoxController::GetContentRowBounds(const SCListBoxContentRow&) {}
-
 void PCSCListBoxController::AttachTitleButtonObserver(IObserver*) {}
 
 void PCSCListBoxController::DetachTitleButtonObserver(IObserver*) {}
 
 bool PCSCListBoxController::HandleTitleButtonMessage(const ChangeID&, IControlView*) {
     return false;
-}
-
-PMString& PCSCListBoxController::GetTipText(PMString& oText, const PMPoint&) {
-    oText = MakeUntranslatable("");
-    return oText;
-}
-
-bool PCSCListBoxController::IsCellTextClipped(const PMPoint&) {
-    return false;
-}
-
-void PCSCListBoxController::RefreshView() {}
-
-void PCSCListBoxController::BuildRows(PCSCListBoxContent*, std::vector<SCListBoxRow>*) {}
-
-void PCSCListBoxController::RedrawChangedRows(int32, uint32, const std::vector<SCListBoxRedrawChangedInfo>&) {
-}
-
-void PCSCListBoxController::RebuildRows() {}
-
-PMReal& PCSCListBoxController::GetRowTop(PMReal& oTop, int32) {
-    oTop = 0.0;
-    return oTop;
-}
-
-int32 PCSCListBoxController::FindFirstRowEndingBelow(PMReal) {
-    return 0;
 }

@@ -1,10 +1,25 @@
 #pragma once
 
+#include "framework/failure/FileTag.h"
 #include "framework/frame/PlainImplementation.h"
 #include "listbox/ISCListBoxController.h"
+#include "listbox/SCListBoxRowModel.h"
+#include "listbox/SCListBoxRowTops.h"
+#include "listbox/SCListBoxSortKeySource.h"
+#include "sdk/base/InterfacePtr.h"
+#include "sdk/widgets/IControlView.h"
 
-// The list box's model and behaviour: rows, selection, columns, redraw and scrolling.
-class PCSCListBoxController : public PlainImplementation<ISCListBoxController> {
+#include <utility>
+#include <vector>
+
+class ISCListBoxAttributes;
+class SCListBoxContentViewServices;
+
+// The list box's model and behaviour: rows, selection, columns, redraw and scrolling. The rows themselves
+// are the row model's; this front checks its arguments, remembers what the visible rows showed, hands the
+// change to the model and then invalidates what changed where it can be seen.
+class PCSCListBoxController : public PlainImplementation<ISCListBoxController>,
+                              private SCListBoxSortKeySource {
 public:
     explicit PCSCListBoxController(IPMUnknown* iBossP) : PlainImplementation(iBossP) {}
 
@@ -115,4 +130,66 @@ public:
     void RebuildRows() override;
     PMReal& GetRowTop(PMReal& oTop, int32 iListBoxRow) override;
     int32 FindFirstRowEndingBelow(PMReal iY) override;
+
+private:
+    // The rows view: the list box's control view and its services.
+    struct RowsView {
+        InterfacePtr<IControlView> view;
+        SCListBoxContentViewServices* services = nullptr;
+    };
+    // What the rows in view showed before a change of the rows: the rows from firstRow on that met the
+    // visible area, their tops and the bottom of the last (tops has one entry more than rows), and the list's
+    // row count and bottom. Rows out of view need no record: an invalidation there paints nothing.
+    struct RedrawSnapshot {
+        int32 firstRow = 0;
+        std::vector<SCListBoxRedrawChangedInfo> rows;
+        std::vector<PMReal> tops;
+        int32 rowCount = 0;
+        PMReal listBottom = 0.0;
+    };
+
+    std::vector<SCListBoxSortSpec> GetSortKeys() override;
+
+    InterfacePtr<ISCListBoxAttributes> RequireAttributes(SourceLine iLine) const;
+    RowsView RequireRowsView(SourceLine iLine) const;
+    // The part of the rows the view shows, in its content coordinates.
+    PMRect VisibleArea(const IControlView* iViewP) const;
+    std::vector<uint64> VisibleColumnIDs(ISCListBoxAttributes* iAttributesP) const;
+
+    // The row geometry as it stands now; summed again only when the rows or their heights changed.
+    const SCListBoxRowTops& RowTops();
+    // The attributes' row height as shown, and whether the rows have heights of their own.
+    PMReal ShownRowHeight(bool* oVariableHeights);
+    // The uniform height, or with variable heights the content's answer.
+    PMReal RowHeightOf(const SCListBoxContentRow& iContentRow);
+    PMReal ContentRowHeight(const SCListBoxContentRow& iContentRow);
+    // Rows [first, end) that meet the area, the border line below each included.
+    static std::pair<int32, int32> RowsMeeting(const SCListBoxRowTops& iRowTops, const PMRect& iArea);
+    bool HitRow(const PMPoint& iPoint, SCListBoxContentRow* oRow, PMRect* oRowRect, PMRect* oCellRect);
+    // The row under a point in window coordinates and the visible column under it; false when no row is hit
+    // or no column is visible.
+    bool CellAtWindowPoint(const PMPoint& iPoint, SourceLine iViewLine, SourceLine iAttributesLine,
+                           SCListBoxContentRow* oRow, int32* oVisibleColumn);
+
+    // GetCellState without its guard; for the whole row the visible columns may be given.
+    void ReadCellState(int32 iListBoxRow, uint64 iColumnID, uint16* oHasState, uint32* oState,
+                       const std::vector<uint64>* iVisibleColumnIDs = nullptr);
+    RedrawSnapshot TakeRedrawSnapshot(uint32 iRedrawMode);
+    void RedrawChanged(int32 iFirstChangedRow, uint32 iRedrawMode, const RedrawSnapshot& iSnapshot);
+    void RedrawRowCell(const RowsView& iRowsView, int32 iListBoxRow, uint64 iColumnID, uint32 iRedrawMode,
+                       uint16 iHasState, const std::vector<uint64>& iVisibleColumnIDs);
+    void ApplyPendingResort(uint32 iRedrawMode);
+    void InvalidateHeader();
+    void RemoveRowsByIndex(const std::vector<int32>& iListBoxRows, uint32 iRedrawMode);
+
+    SCListBoxRowModel mModel{this, *this};
+    bool mUpdatePending = false;
+    uint32 mUpdateMode = 0;
+    int32 mUpdateDepth = 0;
+
+    // The row geometry and what it was summed from (with variable heights).
+    SCListBoxRowTops mRowTops;
+    bool mRowHeightsChanged = true;
+    uint64 mRowTopsChangeCount = 0;
+    PMReal mRowTopsRowHeight = 0.0;
 };

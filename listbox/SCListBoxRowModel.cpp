@@ -404,14 +404,20 @@ void SCListBoxRowModel::BuildRows(PCSCListBoxContent* iContentP, RowGroups& ioGr
     ioPath.pop_back();
 }
 
-void SCListBoxRowModel::RebuildAll(const std::vector<SCListBoxSortSpec>& iSortKeys) {
-    // Built from copies: a failure leaves the rows as they were.
+void SCListBoxRowModel::BuildSubtree(PCSCListBoxContent* iContentP,
+                                     const std::vector<SCListBoxSortSpec>& iSortKeys,
+                                     std::vector<SCListBoxRow>& ioRows) const {
     RowGroups groups;
     mRows.ForEach([&](int32, const SCListBoxRow& row) { groups[row.contentRow.contentP].push_back(row); });
+    ContentPath path;
+    BuildRows(iContentP, groups, ioRows, iSortKeys, path);
+}
+
+void SCListBoxRowModel::RebuildAll(const std::vector<SCListBoxSortSpec>& iSortKeys) {
+    // Built from copies: a failure leaves the rows as they were.
     std::vector<SCListBoxRow> rows;
     rows.reserve(static_cast<std::size_t>(mRows.Size()));
-    ContentPath path;
-    BuildRows(mRootContent, groups, rows, iSortKeys, path);
+    BuildSubtree(mRootContent, iSortKeys, rows);
     ReplaceRows(std::move(rows), iSortKeys);
 }
 

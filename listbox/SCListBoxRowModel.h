@@ -54,6 +54,9 @@ public:
     int32 FindFirst(const SCListBoxContentRow& iContentRow) const;
     int32 FindLast(const SCListBoxContentRow& iContentRow) const;
     int32 CountShownRows(const PCSCListBoxContent* iContentP) const;
+    // Counts every change of the rows (never of their flags): what a reader derived from the rows holds while
+    // the count is the same.
+    uint64 ChangeCount() const { return mChangeCount; }
 
     // Makes the content the root (null: forgets the root) and shows all its rows, the child contents of
     // iChildKey expanded at every depth. A failure leaves no root and no rows.
@@ -72,6 +75,10 @@ public:
     // Takes the sort keys and puts every row at its place; drops the rows of contents no longer reached from
     // the root. Nothing without a root.
     void Rebuild();
+    // Appends the shown rows of the content and of its expanded child contents as a rebuild under the keys
+    // orders them, each content's rows at the first place that names the content; changes nothing.
+    void BuildSubtree(PCSCListBoxContent* iContentP, const std::vector<SCListBoxSortSpec>& iSortKeys,
+                      std::vector<SCListBoxRow>& ioRows) const;
     // The row's sort-key cell changed: the next rebuild puts it at its new place.
     void MarkRowOrderStale(int32 iListBoxRow);
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "framework/text/KeyStrings.h"
 #include "listbox/PCSCListBoxContent.h"
 #include "listbox/SCListBoxSortSpec.h"
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +15,9 @@
 // other column compares equal. Rows offer the child contents set for them, under the keys of childKeys in
 // that order. Compare calls are counted; onCompare, when set, runs at each one first (to fail, to leave a
 // host error pending or to change the rows), and answer, when set, answers in place of the values.
+// For the list box's redraw and geometry: cellStates answers GetCellState per (row, column) ({has-state,
+// state}, else none), rowHeights each row's height (the list box's default while empty), GetCellText
+// "<text>:<visible column>", and IsColumnTextClipped whether the visible column is in clippedColumns.
 class FakeContent : public PCSCListBoxContent {
 public:
     static constexpr uint64 kTextColumn = 10;
@@ -68,6 +73,31 @@ public:
             oChildren->push_back({0, key, 0, 0.0});
     }
 
+    void GetCellState(int32 iRow, uint64 iColumnID, ISCListBoxController*, uint16* oHasState,
+                      uint32* oState) override {
+        ++cellStateCalls;
+        const auto state = cellStates.find({iRow, iColumnID});
+        if (oHasState)
+            *oHasState = state == cellStates.end() ? 0 : state->second.first;
+        if (oState)
+            *oState = state == cellStates.end() ? 0 : state->second.second;
+    }
+    PMReal& GetRowHeight(PMReal& oHeight, ISCListBoxController* iControllerP, int32 iRow) override {
+        ++rowHeightCalls;
+        if (rowHeights.empty())
+            return PCSCListBoxContent::GetRowHeight(oHeight, iControllerP, iRow);
+        oHeight = rowHeights.at(static_cast<std::size_t>(iRow));
+        return oHeight;
+    }
+    PMString& GetCellText(PMString& oText, int32 iRow, int32 iVisibleColumn) override {
+        oText = MakeUntranslatable(
+            (values.at(static_cast<std::size_t>(iRow)).text + ":" + std::to_string(iVisibleColumn)).c_str());
+        return oText;
+    }
+    bool IsColumnTextClipped(int32 iVisibleColumn) override {
+        return clippedColumns.count(iVisibleColumn) != 0;
+    }
+
     std::vector<Value> values;
     std::vector<uint64> childKeys;
     std::map<std::pair<int32, uint64>, PCSCListBoxContent*> children;
@@ -75,4 +105,9 @@ public:
     std::function<void(int32, int32, const std::vector<SCListBoxSortSpec>&)> onCompare;
     std::function<int32(int32, int32)> answer;
     std::function<void(int32)> onGetChildContent;
+    std::map<std::pair<int32, uint64>, std::pair<uint16, uint32>> cellStates;
+    int cellStateCalls = 0;
+    std::vector<PMReal> rowHeights;
+    int rowHeightCalls = 0;
+    std::set<int32> clippedColumns;
 };

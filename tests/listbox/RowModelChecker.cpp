@@ -1,8 +1,10 @@
 #include "tests/listbox/RowModelChecker.h"
 
+#include "listbox/ISCListBoxController.h"
 #include "tests/listbox/FakeContent.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -64,20 +66,25 @@ void ExpectedOrder(PCSCListBoxContent* iContentP, int32 iLevel,
     }
 }
 
-} // namespace
-
-testing::AssertionResult RowModelIsConsistent(SCListBoxRowModel& ioModel,
-                                              const std::vector<SCListBoxSortSpec>& iSortKeys,
-                                              const std::vector<int32>& iShownRootRows) {
-    RowNames names;
+// The rows as a reader sees them, and the look-ups it offers (findLast and countShownRows may be empty).
+struct CheckedRows {
     std::vector<SCListBoxRow> rows;
-    for (int32 index = 0; index < ioModel.CountRows(); ++index)
-        rows.push_back(ioModel.GetRow(index));
+    PCSCListBoxContent* rootP = nullptr;
+    std::function<int32(const SCListBoxContentRow&)> findFirst;
+    std::function<int32(const SCListBoxContentRow&)> findLast;
+    std::function<int32(const PCSCListBoxContent*)> countShownRows;
+};
+
+testing::AssertionResult RowsAreConsistent(const CheckedRows& iChecked,
+                                           const std::vector<SCListBoxSortSpec>& iSortKeys,
+                                           const std::vector<int32>& iShownRootRows) {
+    RowNames names;
+    const std::vector<SCListBoxRow>& rows = iChecked.rows;
 
     std::multiset<ShownRow> shown;
     std::multiset<ShownRow> expected;
     for (int32 row : iShownRootRows)
-        expected.insert({ioModel.GetRootContent(), row});
+        expected.insert({iChecked.rootP, row});
     for (const SCListBoxRow& row : rows) {
         shown.insert({row.contentRow.contentP, row.contentRow.row});
         for (uint64 key : row.expandedChildKeys)
@@ -100,7 +107,7 @@ testing::AssertionResult RowModelIsConsistent(SCListBoxRowModel& ioModel,
     for (const SCListBoxRow& row : rows)
         groups[row.contentRow.contentP].push_back(row.contentRow.row);
     std::vector<ExpectedRow> order;
-    ExpectedOrder(ioModel.GetRootContent(), 0, groups, iSortKeys, order);
+    ExpectedOrder(iChecked.rootP, 0, groups, iSortKeys, order);
     bool inOrder = order.size() == rows.size();
     for (std::size_t index = 0; inOrder && index < rows.size(); ++index)
         inOrder =
@@ -124,14 +131,44 @@ testing::AssertionResult RowModelIsConsistent(SCListBoxRowModel& ioModel,
             return testing::AssertionFailure() << "row " << index << " (" << names.Of(row.contentRow)
                                                << ") has position " << row.position << ", not " << position;
         const auto at = static_cast<int32>(index);
-        if (ioModel.FindFirst(row.contentRow) != at || ioModel.FindLast(row.contentRow) != at)
-            return testing::AssertionFailure()
-                   << "row " << index << " (" << names.Of(row.contentRow) << ") is found at "
-                   << ioModel.FindFirst(row.contentRow) << " and " << ioModel.FindLast(row.contentRow);
+        const int32 first = iChecked.findFirst(row.contentRow);
+        const int32 last = iChecked.findLast ? iChecked.findLast(row.contentRow) : at;
+        if (first != at || last != at)
+            return testing::AssertionFailure() << "row " << index << " (" << names.Of(row.contentRow)
+                                               << ") is found at " << first << " and " << last;
     }
-    for (const auto& [contentP, count] : nextPositions)
-        if (ioModel.CountShownRows(contentP) != static_cast<int32>(count))
-            return testing::AssertionFailure()
-                   << "a content counts " << ioModel.CountShownRows(contentP) << " shown rows, not " << count;
+    if (iChecked.countShownRows)
+        for (const auto& [contentP, count] : nextPositions)
+            if (iChecked.countShownRows(contentP) != static_cast<int32>(count))
+                return testing::AssertionFailure() << "a content counts " << iChecked.countShownRows(contentP)
+                                                   << " shown rows, not " << count;
     return testing::AssertionSuccess();
+}
+
+} // namespace
+
+testing::AssertionResult RowModelIsConsistent(SCListBoxRowModel& ioModel,
+                                              const std::vector<SCListBoxSortSpec>& iSortKeys,
+                                              const std::vector<int32>& iShownRootRows) {
+    CheckedRows checked;
+    for (int32 index = 0; index < ioModel.CountRows(); ++index)
+        checked.rows.push_back(ioModel.GetRow(index));
+    checked.rootP = ioModel.GetRootContent();
+    checked.findFirst = [&](const SCListBoxContentRow& iRow) { return ioModel.FindFirst(iRow); };
+    checked.findLast = [&](const SCListBoxContentRow& iRow) { return ioModel.FindLast(iRow); };
+    checked.countShownRows = [&](const PCSCListBoxContent* iContentP) {
+        return ioModel.CountShownRows(iContentP);
+    };
+    return RowsAreConsistent(checked, iSortKeys, iShownRootRows);
+}
+
+testing::AssertionResult ListBoxRowsAreConsistent(ISCListBoxController& ioController,
+                                                  const std::vector<SCListBoxSortSpec>& iSortKeys,
+                                                  const std::vector<int32>& iShownRootRows) {
+    CheckedRows checked;
+    for (int32 index = 0; index < ioController.CountRows(); ++index)
+        checked.rows.push_back(ioController.GetRow(index));
+    checked.rootP = ioController.GetContent();
+    checked.findFirst = [&](const SCListBoxContentRow& iRow) { return ioController.FindContentRow(iRow); };
+    return RowsAreConsistent(checked, iSortKeys, iShownRootRows);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "listbox/SCListBoxRowModel.h"
+
+class ISCListBoxController;
 #include "listbox/SCListBoxSortSpec.h"
 
 #include <gtest/gtest.h>
@@ -19,3 +21,9 @@
 testing::AssertionResult RowModelIsConsistent(SCListBoxRowModel& ioModel,
                                               const std::vector<SCListBoxSortSpec>& iSortKeys,
                                               const std::vector<int32>& iShownRootRows);
+
+// The same for the rows a list box's controller shows (each row found first where it stands; the last match
+// and the shown-row counts are the model's own and not asked).
+testing::AssertionResult ListBoxRowsAreConsistent(ISCListBoxController& ioController,
+                                                  const std::vector<SCListBoxSortSpec>& iSortKeys,
+                                                  const std::vector<int32>& iShownRootRows);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/failure/FileTag.h"
+#include "sdk/base/PMTypes.h"
+#include "sdk/graphics/PMRect.h"
+
+class IControlView;
+class ISCListBoxAttributes;
+class ISCListBoxController;
+
+// Where the rows view's rows and cells lie, in its content coordinates. Row tops come from the controller
+// alone, so that the views, the panorama and the hit tests share one computation.
+
+// The unit under which the rows view reports.
+inline constexpr FileTag kContentViewFileTag = MakeFileTag("*LCV");
+
+// The tolerance of every comparison of coordinates.
+inline constexpr PMReal kCoordinateTolerance = 1e-8;
+
+// The part of the content coordinates that the view shows: its frame at (0, 0) moved by the scroll offset.
+// A view without a panorama ends the operation silently.
+PMRect VisibleContentArea(const IControlView* iViewP);
+
+// The top of a shown row; a null controller or a row that is not shown fails an argument check.
+PMReal ShownRowTop(ISCListBoxController* iControllerP, int32 iListBoxRow);
+
+// Narrows a row rectangle to the visible column, laying the columns from the rectangle's own left edge one
+// scaled width and a 1.0 gap apart. The rectangle is rounded in every case; for a column that is not
+// visible it holds the last visible column's extent (unchanged without visible columns) and the answer is
+// false.
+bool ClipToColumn(uint64 iColumnID, ISCListBoxAttributes* iAttributesP, PMRect* ioRect);

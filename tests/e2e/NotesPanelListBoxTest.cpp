@@ -1,0 +1,63 @@
+#include "listbox/ISCListBoxAttributes.h"
+#include "listbox/SCListBoxSortSpec.h"
+#include "runtime/Host.h"
+#include "runtime/errors/AlertRecorder.h"
+#include "runtime/loader/PlugInLoader.h"
+#include "runtime/widgets/UserInterface.h"
+#include "sdk/base/InterfacePtr.h"
+#include "sdk/widgets/IControlView.h"
+#include "sdk/widgets/IPanelControlData.h"
+#include "tests/support/HostOnlyFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::ElementsAre;
+
+std::string Edges(const PMRect& iRect) {
+    return std::to_string(static_cast<int>(iRect.Left())) + " " +
+           std::to_string(static_cast<int>(iRect.Top())) + " " +
+           std::to_string(static_cast<int>(iRect.Right())) + " " +
+           std::to_string(static_cast<int>(iRect.Bottom()));
+}
+
+// The notes panel's list box as the plug-in's resources build it: its stored columns and, beside its rows,
+// the title strip and the two scroll bars that its rows view made.
+TEST(NotesPanelListBoxTest, TheListBoxStandsInItsPlaceWithItsColumnsTitleStripAndScrollBars) {
+    host::AlertRecorder::Clear();
+    {
+        host::Host host;
+        host::PlugInLoader loader(host);
+        loader.Load(QLRY_MODULE_PATH, PluginID{0x81C20});
+        host.UI().Panels().Show(WidgetID{0x81C21});
+        InterfacePtr<IPanelControlData> panel(host.UI().Panels().Find(WidgetID{0x81C21}));
+        IControlView* listBox = panel->FindWidget(WidgetID{0x81C43}, 1);
+        ASSERT_NE(listBox, nullptr);
+
+        InterfacePtr<ISCListBoxAttributes> attributes(listBox);
+        ASSERT_TRUE(attributes);
+        std::vector<uint64> columns;
+        attributes->GetVisibleColumnIDs(&columns);
+        EXPECT_THAT(columns, ElementsAre(0u, 1u, 2u, 4u));
+        std::vector<SCListBoxSortSpec> keys;
+        attributes->GetSortSpecs(&keys);
+        ASSERT_EQ(keys.size(), 1u);
+        EXPECT_EQ(keys[0].columnID, 4u);
+
+        // The title strip takes the title height from the top, the bars 15.0 at the right and the bottom.
+        std::vector<std::string> frames;
+        for (int32 i = 0; i < panel->Length(); ++i)
+            if (panel->GetWidget(i)->GetRsrcID() == 0 || panel->GetWidget(i)->GetRsrcID() >= 109)
+                frames.push_back(Edges(panel->GetWidget(i)->GetFrame()));
+        EXPECT_THAT(frames, testing::IsSupersetOf(
+                                {"8 102 257 275", "8 84 272 102", "7 275 258 290", "257 102 272 275"}));
+    }
+    EXPECT_THAT(host::AlertRecorder::Alerts(), testing::IsEmpty());
+}
+
+} // namespace
