@@ -56,7 +56,7 @@ private:
     std::optional<host::FailingStream> mFailing;
 };
 
-// The text a reader of the form answers, as UTF-16, and what it reads through `stream`.
+// Reads a text of the form through the stream into a text that was "old" and answers it, as UTF-16.
 std::u16string Read(Form iForm, IPMStream* stream) {
     if (iForm == Form::kWideString) {
         WideString text(kOldText.c_str());

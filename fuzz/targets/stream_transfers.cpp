@@ -171,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (Transfer transfer : transfers) {
         const bool wasGood = reading.IsGood() != kFalse;
         const std::span<const std::size_t> widths = PartsOf(transfer);
-        Parts parts;
+        Parts parts{};
         for (std::size_t i = 0; i < widths.size(); ++i)
             parts[i] = UnreadBits(widths[i]);
         Xfer(reading, transfer, parts);
