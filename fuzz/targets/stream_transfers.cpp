@@ -1,98 +1,156 @@
 // The memory stream and the stored-value transfers over any bytes. The input's first byte counts the
 // transfers that follow (one byte each picks its kind); the bytes after them are the stream's data.
-// Reading: each transfer takes exactly the big-endian bytes at its place, and one that runs past the end
-// leaves the stream not good for good (a single transfer then leaves its value as it was; the 64-bit
-// transfers are two 32-bit ones, of which the first may have succeeded). Writing the
-// values read with the same transfers gives back exactly the bytes they took.
+// A transfer is one or more parts, each a transfer of the stream (a 64-bit value two 32-bit halves, a
+// rectangle four reals). Reading: each part takes exactly the big-endian bytes at its place; the first
+// part that runs past the end leaves kEndOfStreamError pending and the stream not good for good, and it
+// and every later part keep their values as they were. Writing the values read with the same transfers
+// gives back exactly the bytes they took.
 
 #include "framework/frame/StreamTransfer.h"
+#include "fuzz/support/BigEndian.h"
 #include "fuzz/support/FuzzCheck.h"
 #include "fuzz/support/FuzzTarget.h"
 #include "runtime/stream/MemoryStream.h"
+#include "sdk/errors/ErrorUtils.h"
+#include "sdk/graphics/PMRect.h"
 #include "sdk/time/IDTime.h"
 
+#include <array>
 #include <bit>
-#include <cstring>
+#include <span>
 #include <vector>
 
 namespace {
 
-enum class Transfer : uint8 { kByte, kBool, kInt16, kInt32, kUint32, kReal, kInt64, kTime, kCount };
+enum class Transfer : uint8 {
+    kByte,
+    kBool,
+    kInt16,
+    kInt32,
+    kUint32,
+    kReal,
+    kInt64,
+    kTime,
+    kReference,
+    kPlugInID,
+    kRect,
+    kCount
+};
 
-std::size_t WidthOf(Transfer iTransfer) {
+// The widths of the transfer's parts, in bytes.
+std::span<const std::size_t> PartsOf(Transfer iTransfer) {
+    static constexpr std::size_t kOne[] = {1};
+    static constexpr std::size_t kTwo[] = {2};
+    static constexpr std::size_t kFour[] = {4};
+    static constexpr std::size_t kEight[] = {8};
+    static constexpr std::size_t kHalves[] = {4, 4};
+    static constexpr std::size_t kEdges[] = {8, 8, 8, 8};
     switch (iTransfer) {
     case Transfer::kByte:
-        return 1;
+        return kOne;
     case Transfer::kBool:
     case Transfer::kInt16:
-        return 2;
+        return kTwo;
     case Transfer::kInt32:
     case Transfer::kUint32:
-        return 4;
+    case Transfer::kReference:
+    case Transfer::kPlugInID:
+        return kFour;
+    case Transfer::kReal:
+        return kEight;
+    case Transfer::kInt64:
+    case Transfer::kTime:
+        return kHalves;
     default:
-        return 8;
+        return kEdges;
     }
 }
 
-// One transfer of a value held as its bits; a value read replaces them.
-void Xfer(IPMStream& ioStream, Transfer iTransfer, uint64& ioBits) {
+// A value held as the bits of its parts, each in the low bits of its word.
+using Parts = std::array<uint64, 4>;
+
+// One transfer of a value; a value read replaces the parts' bits.
+void Xfer(IPMStream& ioStream, Transfer iTransfer, Parts& ioParts) {
+    uint64& bits = ioParts[0];
     switch (iTransfer) {
     case Transfer::kByte: {
-        auto value = static_cast<uint8>(ioBits);
+        auto value = static_cast<uint8>(bits);
         ioStream.XferByte(value);
-        ioBits = value;
+        bits = value;
         break;
     }
     case Transfer::kBool: {
-        auto value = static_cast<bool16>(ioBits);
+        auto value = static_cast<bool16>(bits);
         ioStream.XferBool(value);
-        ioBits = static_cast<uint16>(value);
+        bits = value;
         break;
     }
     case Transfer::kInt16: {
-        auto value = static_cast<int16>(ioBits);
+        auto value = static_cast<int16>(bits);
         ioStream.XferInt16(value);
-        ioBits = static_cast<uint16>(value);
+        bits = static_cast<uint16>(value);
         break;
     }
     case Transfer::kInt32: {
-        auto value = static_cast<int32>(ioBits);
+        auto value = static_cast<int32>(bits);
         ioStream.XferInt32(value);
-        ioBits = static_cast<uint32>(value);
+        bits = static_cast<uint32>(value);
         break;
     }
     case Transfer::kUint32: {
-        auto value = static_cast<uint32>(ioBits);
+        auto value = static_cast<uint32>(bits);
         ioStream.XferInt32(value);
-        ioBits = value;
+        bits = value;
+        break;
+    }
+    case Transfer::kReference: {
+        auto value = static_cast<UID>(bits);
+        ioStream.XferReference(value);
+        bits = value;
+        break;
+    }
+    case Transfer::kPlugInID: {
+        PluginID value{static_cast<uint32>(bits)};
+        ioStream.XferID(value);
+        bits = value.Get();
         break;
     }
     case Transfer::kReal: {
-        auto value = std::bit_cast<double>(ioBits);
+        auto value = std::bit_cast<double>(bits);
         ioStream.XferReal(value);
-        ioBits = std::bit_cast<uint64>(value);
+        bits = std::bit_cast<uint64>(value);
         break;
     }
     case Transfer::kInt64: {
-        auto value = static_cast<int64>(ioBits);
+        auto value = static_cast<int64>((ioParts[0] << 32) | ioParts[1]);
         TransferInt64(&ioStream, value);
-        ioBits = static_cast<uint64>(value);
+        ioParts[0] = static_cast<uint64>(value) >> 32;
+        ioParts[1] = static_cast<uint32>(value);
+        break;
+    }
+    case Transfer::kTime: {
+        IDTime time((ioParts[0] << 32) | ioParts[1]);
+        time.ReadWrite(&ioStream);
+        ioParts[0] = time.GetTime() >> 32;
+        ioParts[1] = static_cast<uint32>(time.GetTime());
         break;
     }
     default: {
-        IDTime time(ioBits);
-        time.ReadWrite(&ioStream);
-        ioBits = time.GetTime();
+        PMRect rect(std::bit_cast<double>(ioParts[0]), std::bit_cast<double>(ioParts[1]),
+                    std::bit_cast<double>(ioParts[2]), std::bit_cast<double>(ioParts[3]));
+        rect.ReadWrite(&ioStream);
+        ioParts = {std::bit_cast<uint64>(rect.Left()), std::bit_cast<uint64>(rect.Top()),
+                   std::bit_cast<uint64>(rect.Right()), std::bit_cast<uint64>(rect.Bottom())};
         break;
     }
     }
 }
 
-uint64 BigEndianAt(const std::vector<uint8>& iBytes, std::size_t iAt, std::size_t iWidth) {
-    uint64 value = 0;
-    for (std::size_t i = 0; i < iWidth; ++i)
-        value = (value << 8) | iBytes[iAt + i];
-    return value;
+// What each part holds before it is read: a pattern that no part reads from the seeds.
+constexpr uint64 kUnread = 0x5A5A5A5A5A5A5A5Au;
+
+uint64 UnreadBits(std::size_t iWidth) {
+    return iWidth == 8 ? kUnread : kUnread & ((uint64{1} << (8 * iWidth)) - 1);
 }
 
 } // namespace
@@ -100,35 +158,44 @@ uint64 BigEndianAt(const std::vector<uint8>& iBytes, std::size_t iAt, std::size_
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
     const std::size_t count = std::min<std::size_t>(data[0], size - 1);
     std::vector<Transfer> transfers;
     for (std::size_t i = 1; i <= count; ++i)
         transfers.push_back(static_cast<Transfer>(data[i] % static_cast<uint8>(Transfer::kCount)));
     const std::vector<uint8> bytes(data + 1 + count, data + size);
 
-    constexpr uint64 kUnread = 0x5A5A5A5A5A5A5A5Au;
-    const std::vector<uint8> kUnreadBytes(8, 0x5A);
     host::MemoryStream reading(bytes);
-    std::vector<uint64> values;
+    std::vector<Parts> values;
     std::size_t taken = 0;
     for (Transfer transfer : transfers) {
         const bool wasGood = reading.IsGood() != kFalse;
-        const std::size_t width = WidthOf(transfer);
-        uint64 value = kUnread;
-        Xfer(reading, transfer, value);
-        if (!reading.IsGood()) {
-            fuzz::Check(!wasGood || bytes.size() - taken < width, "a read failed with enough bytes left");
-            // The two-part transfers of 64-bit values may have taken their first half.
-            const bool twoParts = transfer == Transfer::kInt64 || transfer == Transfer::kTime;
-            fuzz::Check(twoParts || value == BigEndianAt(kUnreadBytes, 0, width),
-                        "a failed read changed the value");
-            continue;
+        const std::span<const std::size_t> widths = PartsOf(transfer);
+        Parts parts{};
+        for (std::size_t i = 0; i < widths.size(); ++i)
+            parts[i] = UnreadBits(widths[i]);
+        Xfer(reading, transfer, parts);
+
+        // The parts the bytes left hold, while the stream was good.
+        std::size_t read = 0;
+        std::size_t at = taken;
+        while (wasGood && read < widths.size() && bytes.size() - at >= widths[read])
+            at += widths[read++];
+        for (std::size_t i = 0, from = taken; i < widths.size(); from += widths[i++]) {
+            fuzz::Check(i < read ? parts[i] == fuzz::BigEndian(std::span(bytes).subspan(from, widths[i]))
+                                 : parts[i] == UnreadBits(widths[i]),
+                        i < read ? "a read answered other bytes than its own"
+                                 : "a failed read changed the value");
         }
-        fuzz::Check(wasGood, "a stream that ran past its end is good again");
-        fuzz::Check(bytes.size() - taken >= width, "a read took bytes that are not there");
-        fuzz::Check(value == BigEndianAt(bytes, taken, width), "a read answered other bytes than its own");
-        taken += width;
-        values.push_back(value);
+        const bool complete = read == widths.size();
+        fuzz::Check((reading.IsGood() != kFalse) == complete,
+                    "a stream is good after a failed read, or not after a good one");
+        fuzz::Check(complete || ErrorUtils::PMGetGlobalErrorCode() == kEndOfStreamError,
+                    "a read past the end left no kEndOfStreamError pending");
+        if (complete) {
+            taken = at;
+            values.push_back(parts);
+        }
     }
 
     host::MemoryStream writing;
@@ -138,5 +205,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     std::vector<uint8>(bytes.begin(), bytes.begin() + static_cast<long>(taken)),
                 "writing the values read gives other bytes");
     fuzz::Check(writing.IsGood() != kFalse, "a writing stream is not good");
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
     return 0;
 }
