@@ -31,7 +31,6 @@ ViewPlacement WalkUp(const IControlView* view, const AbstractControlView* parent
     }
     if (Host* current = Host::Current())
         placement.window = current->UI().Windows().Find(top);
-    placement.localOrigin = corners;
     placement.contentOrigin = corners - ScrollOffsetOf(view);
     placement.box = MovedTo(view->GetFrame(), corners);
     placement.visibleBox = visible.IsEmpty() ? kEmptyRect : MovedTo(visible, visible.LeftTop() + corners);
@@ -51,10 +50,6 @@ ViewPlacement PlacementOf(const AbstractControlView* view) {
 PMPoint ScrollOffsetOf(const IControlView* view) {
     const InterfacePtr<IPanorama> panorama(view);
     return panorama ? -panorama->GetScrollOffset_neg() : PMPoint();
-}
-
-PMPoint ContentOriginInWindow(const IControlView* view) {
-    return PlacementOf(view).contentOrigin;
 }
 
 PMRect BoxOf(const IControlView* view) {

@@ -16,12 +16,11 @@ struct ViewPlacement {
     Window* window = nullptr;
     // Whether every parent of the view is visible (the view's own flag does not count).
     bool parentsVisible = true;
-    // The window position of the view's local (0, 0): the left-top corners of the frames of the view and
-    // its parents added up, the panel's own left out.
-    PMPoint localOrigin;
-    // The window position of the view's content (0, 0).
+    // The window position of the view's content (0, 0): its local (0, 0), where the left-top corners of the
+    // frames of the view and its parents added up put it (the panel's own left out), less the scroll
+    // offset.
     PMPoint contentOrigin;
-    // The frame in window coordinates.
+    // The frame in window coordinates: at the local (0, 0).
     PMRect box;
     // The box cut by the boxes of every parent: where the view can show. Empty (all zero) when nothing is
     // left.
@@ -35,7 +34,6 @@ ViewPlacement PlacementOf(const AbstractControlView* view);
 
 // The positive scroll offset of the panorama (1554) on the view's boss; (0, 0) without one.
 PMPoint ScrollOffsetOf(const IControlView* view);
-PMPoint ContentOriginInWindow(const IControlView* view);
 PMRect BoxOf(const IControlView* view);
 PMRect VisibleBoxOf(const IControlView* view);
 Window* WindowOf(const IControlView* view);

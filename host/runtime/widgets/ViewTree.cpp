@@ -15,12 +15,6 @@ void ViewTree::SetParent(IControlView* view, IControlView* parent) {
         hosted->mParent = dynamic_cast<AbstractControlView*>(parent);
 }
 
-const IControlView* ViewTree::RootOf(const IControlView* view) {
-    while (const IControlView* parent = ParentOf(view))
-        view = parent;
-    return view;
-}
-
 bool16 ViewTree::EnableState(const IControlView* view) {
     for (; view; view = ParentOf(view)) {
         if (!view->IsEnabled())

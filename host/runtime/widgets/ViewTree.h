@@ -19,8 +19,6 @@ public:
     static AbstractControlView* ParentOf(const AbstractControlView* view) { return view->mParent; }
     // The panel data that takes the view in links it to its parent (null: unlinks it).
     static void SetParent(IControlView* view, IControlView* parent);
-    // The topmost parent: the view itself when nothing holds it.
-    static const IControlView* RootOf(const IControlView* view);
     // Whether the view and every parent are enabled.
     static bool16 EnableState(const IControlView* view);
     // The nearest parent (not the view) whose boss carries the interface, with a reference added.

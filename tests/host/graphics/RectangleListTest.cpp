@@ -87,7 +87,7 @@ private:
     std::vector<RECT> mRectangles;
 };
 
-// Kinds of random rectangles, each of a given seed.
+// Makes a rectangle of one kind from the random numbers.
 using RandomRect = std::function<RECT(std::mt19937&)>;
 
 int32 Between(std::mt19937& random, int64 low, int64 high) {
