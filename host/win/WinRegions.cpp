@@ -53,7 +53,7 @@ int GetRgnBox(HRGN region, RECT* box) {
     if (!box || !IsLive(region))
         return RGN_ERROR;
     *box = region->area.Bounds();
-    const std::size_t count = region->area.Rectangles().size();
+    const std::size_t count = region->area.Count();
     return count == 0 ? NULLREGION : count == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace host {
 
@@ -34,6 +36,17 @@ bool Joinable(const RECT& a, const RECT& b) {
     return column || row;
 }
 
+// The entries' rectangles in the list's order.
+std::vector<RECT> InOrder(std::vector<RectangleGrid::Entry> entries) {
+    std::sort(entries.begin(), entries.end(),
+              [](const RectangleGrid::Entry& a, const RectangleGrid::Entry& b) { return a.order < b.order; });
+    std::vector<RECT> rectangles;
+    rectangles.reserve(entries.size());
+    for (const RectangleGrid::Entry& each : entries)
+        rectangles.push_back(each.rect);
+    return rectangles;
+}
+
 int32 Edge(PMReal value) {
     constexpr PMReal kLowest = std::numeric_limits<int32>::min();
     constexpr PMReal kHighest = std::numeric_limits<int32>::max();
@@ -45,43 +58,87 @@ int32 Edge(PMReal value) {
 void RectangleList::Add(const RECT& rect) {
     if (HasNoArea(rect))
         return;
-    if (std::any_of(mRectangles.begin(), mRectangles.end(),
-                    [&](const RECT& each) { return Covers(each, rect); }))
-        return;
-    std::erase_if(mRectangles, [&](const RECT& each) { return Covers(rect, each); });
-    auto partner = std::find_if(mRectangles.begin(), mRectangles.end(),
-                                [&](const RECT& each) { return Joinable(each, rect); });
-    if (partner == mRectangles.end()) {
-        mRectangles.push_back(rect);
-        return;
+    RECT adding = rect;
+    for (;;) {
+        bool covered = false;
+        std::vector<uint32> coveredByIt;
+        std::optional<uint32> partner;
+        RectangleGrid::Entry earliest{};
+        if (mGrid) {
+            mGrid->ForEachTouching(adding, [&](uint32 slot, const RectangleGrid::Entry& each) {
+                if (Covers(each.rect, adding)) {
+                    covered = true;
+                } else if (Covers(adding, each.rect)) {
+                    coveredByIt.push_back(slot);
+                } else if (Joinable(each.rect, adding) && (!partner || each.order < earliest.order)) {
+                    partner = slot;
+                    earliest = each;
+                }
+            });
+        }
+        if (covered)
+            return;
+        for (uint32 slot : coveredByIt)
+            OwnGrid().Remove(slot);
+        if (!partner) {
+            Append(adding);
+            return;
+        }
+        OwnGrid().Remove(*partner);
+        adding = Around(earliest.rect, adding);
     }
-    const RECT joined = Around(*partner, rect);
-    mRectangles.erase(partner);
-    Add(joined);
 }
 
-RECT RectangleList::Bounds() const {
-    if (mRectangles.empty())
-        return RECT{};
-    RECT bounds = mRectangles.front();
-    for (const RECT& each : mRectangles)
-        bounds = Around(bounds, each);
-    return bounds;
+void RectangleList::Clear() {
+    *this = RectangleList();
+}
+
+std::vector<RECT> RectangleList::Rectangles() const {
+    std::vector<RectangleGrid::Entry> entries;
+    if (mGrid) {
+        entries.reserve(mGrid->Count());
+        mGrid->ForEach([&](uint32, const RectangleGrid::Entry& each) { entries.push_back(each); });
+    }
+    return InOrder(std::move(entries));
 }
 
 bool RectangleList::Meets(const RECT& rect) const {
-    return std::any_of(mRectangles.begin(), mRectangles.end(),
-                       [&](const RECT& each) { return !HasNoArea(Common(each, rect)); });
+    bool meets = false;
+    if (mGrid && !HasNoArea(rect)) {
+        mGrid->ForEachTouching(rect, [&](uint32, const RectangleGrid::Entry& each) {
+            meets = meets || !HasNoArea(Common(each.rect, rect));
+        });
+    }
+    return meets;
 }
 
 RectangleList RectangleList::Within(const RECT& box) const {
-    RectangleList inside;
-    for (const RECT& each : mRectangles) {
-        const RECT common = Common(each, box);
-        if (!HasNoArea(common))
-            inside.mRectangles.push_back(common);
+    if (Covers(box, mBounds))
+        return *this;
+    std::vector<RectangleGrid::Entry> cut;
+    if (mGrid && !HasNoArea(box)) {
+        mGrid->ForEachTouching(box, [&](uint32, const RectangleGrid::Entry& each) {
+            if (!HasNoArea(Common(each.rect, box)))
+                cut.push_back({each.order, Common(each.rect, box)});
+        });
     }
+    RectangleList inside;
+    for (const RECT& each : InOrder(std::move(cut)))
+        inside.Append(each);
     return inside;
+}
+
+RectangleGrid& RectangleList::OwnGrid() {
+    if (!mGrid)
+        mGrid = std::make_shared<RectangleGrid>();
+    else if (mGrid.use_count() > 1)
+        mGrid = std::make_shared<RectangleGrid>(*mGrid);
+    return *mGrid;
+}
+
+void RectangleList::Append(const RECT& rect) {
+    mBounds = IsEmpty() ? rect : Around(mBounds, rect);
+    OwnGrid().Insert({mNextOrder++, rect});
 }
 
 RECT EnclosingRect(const PMRect& rect) {

@@ -39,13 +39,12 @@ PMPoint SizeOf(const PMRect& rect) {
 
 // Adds the rectangle (window coordinates), cut to where the view can show, to its window's update region
 // when every parent is visible; the view's own flag is the caller's to check.
-void InvalidateInWindow(const IControlView* view, const PMRect& rect) {
-    Window* window = host::WindowOf(view);
-    if (!window || !host::ParentsVisible(view))
+void InvalidateInWindow(const host::ViewPlacement& placement, const PMRect& rect) {
+    if (!placement.window || !placement.parentsVisible)
         return;
-    const PMRect visible = Intersection(rect, host::VisibleBoxOf(view));
+    const PMRect visible = Intersection(rect, placement.visibleBox);
     if (!visible.IsEmpty())
-        window->Invalidate(visible);
+        placement.window->Invalidate(visible);
 }
 
 } // namespace
@@ -147,21 +146,26 @@ void AbstractControlView::Resize(const PMPoint& dimensions, bool16 invalidate) {
 }
 
 void AbstractControlView::InvalidateBox(bool16 invalidate) const {
-    if (invalidate && mVisible)
-        InvalidateInWindow(this, GetBBox());
+    if (!invalidate || !mVisible)
+        return;
+    const host::ViewPlacement placement = host::PlacementOf(this);
+    InvalidateInWindow(placement, placement.box);
 }
 
+// One walk up the parents for the box, the content's origin and the window: a list invalidates a cell
+// per changed row.
 void AbstractControlView::Invalidate(const PMRect* content) {
     if (!mVisible)
         return;
-    PMRect rect = content ? *content : GetBBox();
+    const host::ViewPlacement placement = host::PlacementOf(this);
+    PMRect rect = content ? *content : placement.box;
     if (content)
-        ContentToWindowTransform(&rect);
-    InvalidateInWindow(this, rect);
+        rect.MoveRel(placement.contentOrigin.X(), placement.contentOrigin.Y());
+    InvalidateInWindow(placement, rect);
 }
 
 void AbstractControlView::ForceRedraw(HRGN region, bool16) {
-    Window* window = host::WindowOf(this);
+    Window* window = host::PlacementOf(this).window;
     if (!window || !GetVisibleState())
         return;
     window->PaintNow(this,
@@ -169,31 +173,31 @@ void AbstractControlView::ForceRedraw(HRGN region, bool16) {
 }
 
 PMRect AbstractControlView::GetBBox() const {
-    return host::BoxOf(this);
+    return host::PlacementOf(this).box;
 }
 
 void AbstractControlView::ContentToWindowTransform(PMRect* rect) const {
     if (!rect)
         return;
-    const PMPoint origin = host::ContentOriginInWindow(this);
+    const PMPoint origin = host::PlacementOf(this).contentOrigin;
     rect->MoveRel(origin.X(), origin.Y());
 }
 
 void AbstractControlView::ContentToWindowTransform(PMPoint* point) const {
     if (point)
-        *point = *point + host::ContentOriginInWindow(this);
+        *point = *point + host::PlacementOf(this).contentOrigin;
 }
 
 void AbstractControlView::WindowToContentTransform(PMRect* rect) const {
     if (!rect)
         return;
-    const PMPoint origin = host::ContentOriginInWindow(this);
+    const PMPoint origin = host::PlacementOf(this).contentOrigin;
     rect->MoveRel(-origin.X(), -origin.Y());
 }
 
 void AbstractControlView::WindowToContentTransform(PMPoint* point) const {
     if (point)
-        *point = *point - host::ContentOriginInWindow(this);
+        *point = *point - host::PlacementOf(this).contentOrigin;
 }
 
 IPMUnknown* AbstractControlView::QueryParentFor(PMIID iid) const {

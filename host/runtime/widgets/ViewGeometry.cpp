@@ -3,16 +3,48 @@
 #include "runtime/Host.h"
 #include "runtime/widgets/UserInterface.h"
 #include "runtime/widgets/ViewTree.h"
+#include "sdk/widgets/AbstractControlView.h"
 #include "sdk/widgets/IPanorama.h"
 
 namespace host {
 
-PMPoint LocalOriginInWindow(const IControlView* view) {
-    PMPoint origin;
-    for (const IControlView* parent = ViewTree::ParentOf(view); parent;
-         view = parent, parent = ViewTree::ParentOf(view))
-        origin = origin + view->GetFrame().LeftTop();
-    return origin;
+namespace {
+
+PMRect MovedTo(PMRect rect, const PMPoint& leftTop) {
+    rect.MoveTo(leftTop);
+    return rect;
+}
+
+// One walk up from the view, whose parent (null for none) the caller found.
+ViewPlacement WalkUp(const IControlView* view, const AbstractControlView* parent) {
+    ViewPlacement placement;
+    // The boxes are cut in the view's local coordinates until its origin in the window is known at the top:
+    // there a parent's box lies at its own origin less the view's, the frames' corners from the view up
+    // to that parent.
+    PMPoint corners;
+    PMRect visible = MovedTo(view->GetFrame(), PMPoint());
+    const IControlView* top = view;
+    for (; parent; top = parent, parent = ViewTree::ParentOf(parent)) {
+        corners = corners + top->GetFrame().LeftTop();
+        visible = Intersection(visible, MovedTo(parent->GetFrame(), PMPoint() - corners));
+        placement.parentsVisible = placement.parentsVisible && parent->IsVisible();
+    }
+    if (Host* current = Host::Current())
+        placement.window = current->UI().Windows().Find(top);
+    placement.contentOrigin = corners - ScrollOffsetOf(view);
+    placement.box = MovedTo(view->GetFrame(), corners);
+    placement.visibleBox = visible.IsEmpty() ? kEmptyRect : MovedTo(visible, visible.LeftTop() + corners);
+    return placement;
+}
+
+} // namespace
+
+ViewPlacement PlacementOf(const IControlView* view) {
+    return WalkUp(view, ViewTree::ParentOf(view));
+}
+
+ViewPlacement PlacementOf(const AbstractControlView* view) {
+    return WalkUp(view, ViewTree::ParentOf(view));
 }
 
 PMPoint ScrollOffsetOf(const IControlView* view) {
@@ -20,34 +52,16 @@ PMPoint ScrollOffsetOf(const IControlView* view) {
     return panorama ? -panorama->GetScrollOffset_neg() : PMPoint();
 }
 
-PMPoint ContentOriginInWindow(const IControlView* view) {
-    return LocalOriginInWindow(view) - ScrollOffsetOf(view);
-}
-
 PMRect BoxOf(const IControlView* view) {
-    PMRect box = view->GetFrame();
-    box.MoveTo(LocalOriginInWindow(view));
-    return box;
+    return PlacementOf(view).box;
 }
 
 PMRect VisibleBoxOf(const IControlView* view) {
-    PMRect visible = BoxOf(view);
-    for (const IControlView* parent = ViewTree::ParentOf(view); parent; parent = ViewTree::ParentOf(parent))
-        visible = Intersection(visible, BoxOf(parent));
-    return visible;
+    return PlacementOf(view).visibleBox;
 }
 
 Window* WindowOf(const IControlView* view) {
-    Host* current = Host::Current();
-    return current ? current->UI().Windows().Find(ViewTree::RootOf(view)) : nullptr;
-}
-
-bool ParentsVisible(const IControlView* view) {
-    for (const IControlView* parent = ViewTree::ParentOf(view); parent; parent = ViewTree::ParentOf(parent)) {
-        if (!parent->IsVisible())
-            return false;
-    }
-    return true;
+    return PlacementOf(view).window;
 }
 
 InterfacePtr<IControlView> TopmostViewAt(IControlView* view, const PMPoint& windowPoint) {

@@ -3,6 +3,7 @@
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/graphics/PMRect.h"
 
+class AbstractControlView;
 class IControlView;
 
 // Where a view lies in its window; docs/architecture.md, "Coordinates", draws it.
@@ -10,22 +11,33 @@ namespace host {
 
 class Window;
 
-// The window position of the view's local (0, 0): the left-top corners of the frames of the view and its
-// parents added up, the panel's own left out.
-PMPoint LocalOriginInWindow(const IControlView* view);
+// What one walk up a view's parents tells.
+struct ViewPlacement {
+    // The open window of the panel that holds the view (or is the view), or null.
+    Window* window = nullptr;
+    // Whether every parent of the view is visible (the view's own flag does not count).
+    bool parentsVisible = true;
+    // The window position of the view's content (0, 0): its local (0, 0), where the left-top corners of the
+    // frames of the view and its parents added up put it (the panel's own left out), less the scroll
+    // offset.
+    PMPoint contentOrigin;
+    // The frame in window coordinates: at the local (0, 0).
+    PMRect box;
+    // The box cut by the boxes of every parent: where the view can show. Empty (all zero) when nothing is
+    // left.
+    PMRect visibleBox;
+};
+
+ViewPlacement PlacementOf(const IControlView* view);
+// The same for the host's base, whose walk up casts nothing: the views' own calls, invalidating a cell
+// among them, take this one.
+ViewPlacement PlacementOf(const AbstractControlView* view);
+
 // The positive scroll offset of the panorama (1554) on the view's boss; (0, 0) without one.
 PMPoint ScrollOffsetOf(const IControlView* view);
-// The window position of the view's content (0, 0).
-PMPoint ContentOriginInWindow(const IControlView* view);
-// The frame in window coordinates.
 PMRect BoxOf(const IControlView* view);
-// The box cut by the boxes of every parent: where the view can show. Empty (all zero) when nothing is
-// left.
 PMRect VisibleBoxOf(const IControlView* view);
-// The open window of the panel that holds the view (or is the view), or null.
 Window* WindowOf(const IControlView* view);
-// Whether every parent of the view is visible (the view's own flag does not count).
-bool ParentsVisible(const IControlView* view);
 // The topmost visible view at the window point, among the view and those below it: a widget lies above
 // its parent and a later sibling above an earlier one. Null when the point is outside the view's visible
 // box (PMRect::PointIn: left and top edges in, right and bottom out) or the view is hidden.

@@ -5,20 +5,14 @@
 
 namespace host {
 
-IControlView* ViewTree::ParentOf(const IControlView* view) {
+AbstractControlView* ViewTree::ParentOf(const IControlView* view) {
     const auto* hosted = dynamic_cast<const AbstractControlView*>(view);
-    return hosted ? hosted->mParent : nullptr;
+    return hosted ? ParentOf(hosted) : nullptr;
 }
 
 void ViewTree::SetParent(IControlView* view, IControlView* parent) {
     if (auto* hosted = dynamic_cast<AbstractControlView*>(view))
-        hosted->mParent = parent;
-}
-
-const IControlView* ViewTree::RootOf(const IControlView* view) {
-    while (const IControlView* parent = ParentOf(view))
-        view = parent;
-    return view;
+        hosted->mParent = dynamic_cast<AbstractControlView*>(parent);
 }
 
 bool16 ViewTree::EnableState(const IControlView* view) {

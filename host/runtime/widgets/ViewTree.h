@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/base/InterfacePtr.h"
+#include "sdk/widgets/AbstractControlView.h"
 #include "sdk/widgets/IControlView.h"
 
 #include <vector>
@@ -8,15 +9,16 @@
 namespace host {
 
 // The links of a widget tree: each view knows its parent (the host's view base keeps it) and each parent
-// its widgets (its panel data, 1543). Views that do not derive from the host's base have no parent.
+// its widgets (its panel data, 1543). Views that do not derive from the host's base are not linked: they
+// have no parent and are no parent.
 class ViewTree {
 public:
     // Null for a view that no panel holds.
-    static IControlView* ParentOf(const IControlView* view);
+    static AbstractControlView* ParentOf(const IControlView* view);
+    // The same without a cast, for walks up the tree that go often.
+    static AbstractControlView* ParentOf(const AbstractControlView* view) { return view->mParent; }
     // The panel data that takes the view in links it to its parent (null: unlinks it).
     static void SetParent(IControlView* view, IControlView* parent);
-    // The topmost parent: the view itself when nothing holds it.
-    static const IControlView* RootOf(const IControlView* view);
     // Whether the view and every parent are enabled.
     static bool16 EnableState(const IControlView* view);
     // The nearest parent (not the view) whose boss carries the interface, with a reference added.

@@ -80,14 +80,15 @@ void Window::MoveMouse(const PMPoint& screenPoint) {
 void Window::PaintTree(IControlView* view, const RectangleList& area, const PMRect& clip) {
     if (!view->IsVisible())
         return;
-    const PMRect box = Intersection(BoxOf(view), clip);
+    const ViewPlacement placement = PlacementOf(view);
+    const PMRect box = Intersection(placement.box, clip);
     const RectangleList inside = box.IsEmpty() ? RectangleList() : area.Within(EnclosingRect(box));
     if (inside.IsEmpty())
         return;
     {
         const PaintingScope painting(mPainting);
         const DrawRegion region(inside);
-        mPort->PlaceView(ContentOriginInWindow(view), region.Get());
+        mPort->PlaceView(placement.contentOrigin, region.Get());
         view->Draw(mPort->ViewPort(), region.Get());
     }
     for (const InterfacePtr<IControlView>& each : ViewTree::ChildrenOf(view))

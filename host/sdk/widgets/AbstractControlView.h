@@ -70,6 +70,7 @@ private:
     FrameBinding mFrameBinding = kBindNone;
     bool16 mEnabled = kTrue;
     bool16 mVisible = kTrue;
-    // Not held: the parent's panel data holds this widget and unlinks it before it lets it go.
-    IControlView* mParent = nullptr;
+    // Not held: the parent's panel data holds this widget and unlinks it before it lets it go. A parent
+    // that does not derive from this base is not linked.
+    AbstractControlView* mParent = nullptr;
 };
