@@ -12,9 +12,9 @@
 // layout afresh through it at each use and changes it only through it.
 //
 // An iScaled argument of 1 means the value as shown on screen: the title height is 2.0 taller with
-// enlarged titles, the row height 2.0 taller with enlarged rows, scalable column widths (and every non-zero
-// minimum width) 1.41 times wider and the title icon 1.0 lower when either enlarged flag is set. Setters
-// take the shown value and convert it back. Columns are named by their IDs; an ID that no column has gives
+// enlarged titles, the row height 2.0 taller with enlarged rows, a scalable column's width and minimum width
+// 1.41 times wider and the title icon 1.0 lower when either enlarged flag is set. Setters take the shown
+// value and convert it back. Columns are named by their IDs; an ID that no column has gives
 // the per-column operations' neutral answer.
 class ISCListBoxAttributes : public IPMUnknown {
 public:
