@@ -104,7 +104,8 @@ public:
     explicit NoteListBox(int64_t iRecords) : mContent(iRecords) {
         ThePlugIn.RegisterImplementations(PluginID{0x81C20});
         host::ObjectModel& objects = mHost.Objects();
-        objects.RegisterImplementation(host::HostImplementationRecord<QuietRowsView, IControlView>(kRowsViewImpl));
+        objects.RegisterImplementation(
+            host::HostImplementationRecord<QuietRowsView, IControlView>(kRowsViewImpl));
         objects.DefineClass(kListBoxBoss, "list box",
                             {{ISCListBoxAttributes::kDefaultIID, ImplementationID{0x81C52}},
                              {ISCListBoxController::kDefaultIID, ImplementationID{0x81C54}},
