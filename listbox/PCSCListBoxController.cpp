@@ -242,11 +242,8 @@ void PCSCListBoxController::SetSortColumn(uint64 iColumnID, uint32 iMode) {
         const InterfacePtr<ISCListBoxAttributes> attributes = RequireAttributes(2468);
         const bool changed = attributes->SetSortColumn(iColumnID, iMode) != 0;
         SCThrowGlobalError();
-        if (!changed)
-            return;
-        RebuildRows();
-        RequireRowsView(610).view->Invalidate(nullptr);
-        InvalidateHeader();
+        if (changed)
+            ShowNewSortKeys();
     });
 }
 
@@ -256,13 +253,16 @@ bool16 PCSCListBoxController::RemoveSortColumn(uint64 iColumnID) {
         const InterfacePtr<ISCListBoxAttributes> attributes = RequireAttributes(2059);
         removed = attributes->RemoveSortColumn(iColumnID) != 0 ? kTrue : kFalse;
         SCThrowGlobalError();
-        if (!removed)
-            return;
-        RebuildRows();
-        RequireRowsView(610).view->Invalidate(nullptr);
-        InvalidateHeader();
+        if (removed)
+            ShowNewSortKeys();
     });
     return removed;
+}
+
+void PCSCListBoxController::ShowNewSortKeys() {
+    RebuildRows();
+    RequireRowsView(610).view->Invalidate(nullptr);
+    InvalidateHeader();
 }
 
 void PCSCListBoxController::ToggleSortDirection(uint64 iColumnID) {

@@ -186,6 +186,8 @@ private:
     void RedrawRowCell(const RowsView& iRowsView, int32 iListBoxRow, uint64 iColumnID, uint32 iRedrawMode,
                        uint16 iHasState, const std::vector<uint64>& iVisibleColumnIDs);
     void ApplyPendingResort(uint32 iRedrawMode);
+    // Every row may stand elsewhere and the sort marks changed: rebuilt, the rows and titles redrawn whole.
+    void ShowNewSortKeys();
     void InvalidateHeader();
     void RemoveRowsByIndex(const std::vector<int32>& iListBoxRows, uint32 iRedrawMode);
 
