@@ -83,7 +83,8 @@ public:
     // The title icon's rectangle inside the title cell.
     virtual PMRect& GetColumnRect(PMRect& oRect, uint64 iColumnID, int16 iScaled) = 0;
     virtual PMReal& GetColumnMinWidth(PMReal& oWidth, uint64 iColumnID, int16 iScaled) = 0;
-    // The stored title itself; kNullString for an ID that no column has.
+    // The stored title itself, valid until the next AddColumn, RemoveColumn or read; kNullString for an ID
+    // that no column has.
     virtual const PMString& GetColumnTitle(uint64 iColumnID) = 0;
     virtual uint16 SetColumnTitle(uint64 iColumnID, const PMString& iTitle) = 0;
     // 1..n left to right; 0 hidden.
