@@ -201,7 +201,7 @@ uint16 PCSCListBoxController::RemoveContentRows(const SCListBoxContentRow& iCont
         if (iShiftFollowingRows && iNumRows > 0) {
             // The records speak of the content's rows as the content now numbers them.
             const int64 firstBehind = int64{iContentRow.row} + iNumRows;
-            for (SCListBoxRedrawChangedInfo& record : snapshot.rows) {
+            for (RedrawSnapshot::Row& record : snapshot.rows) {
                 SCListBoxContentRow& row = record.contentRow;
                 if (row.contentP != iContentRow.contentP || row.row < iContentRow.row)
                     continue;
@@ -242,11 +242,8 @@ void PCSCListBoxController::SetSortColumn(uint64 iColumnID, uint32 iMode) {
         const InterfacePtr<ISCListBoxAttributes> attributes = RequireAttributes(2468);
         const bool changed = attributes->SetSortColumn(iColumnID, iMode) != 0;
         SCThrowGlobalError();
-        if (!changed)
-            return;
-        RebuildRows();
-        RequireRowsView(610).view->Invalidate(nullptr);
-        InvalidateHeader();
+        if (changed)
+            ShowNewSortKeys();
     });
 }
 
@@ -256,13 +253,16 @@ bool16 PCSCListBoxController::RemoveSortColumn(uint64 iColumnID) {
         const InterfacePtr<ISCListBoxAttributes> attributes = RequireAttributes(2059);
         removed = attributes->RemoveSortColumn(iColumnID) != 0 ? kTrue : kFalse;
         SCThrowGlobalError();
-        if (!removed)
-            return;
-        RebuildRows();
-        RequireRowsView(610).view->Invalidate(nullptr);
-        InvalidateHeader();
+        if (removed)
+            ShowNewSortKeys();
     });
     return removed;
+}
+
+void PCSCListBoxController::ShowNewSortKeys() {
+    RebuildRows();
+    RequireRowsView(610).view->Invalidate(nullptr);
+    InvalidateHeader();
 }
 
 void PCSCListBoxController::ToggleSortDirection(uint64 iColumnID) {
@@ -298,7 +298,7 @@ void PCSCListBoxController::InvalidateCell(int32 iListBoxRow, uint64 iColumnID) 
             if (mUpdateDepth > 0)
                 CheckInvalidatingMode(mUpdateMode);
             uint16 hasState = 0;
-            ReadCellState(iListBoxRow, iColumnID, &hasState, nullptr);
+            ReadCellState(mModel.GetRow(iListBoxRow).contentRow, iColumnID, &hasState, nullptr);
             rowsView.services->InvalidateCellArea(iListBoxRow, iColumnID, hasState, 0.0, 0.0);
         }
         if (!isSortKey)
@@ -325,17 +325,17 @@ void PCSCListBoxController::GetCellState(int32 iListBoxRow, uint64 iColumnID, ui
     GuardedEntry(kControllerTag, 1578, [&] {
         if (iListBoxRow < 0 || iListBoxRow >= mModel.CountRows())
             SCArgCheckFailed(kControllerTag, 1500, kRowInRange);
-        ReadCellState(iListBoxRow, iColumnID, oHasState, oState);
+        ReadCellState(mModel.GetRow(iListBoxRow).contentRow, iColumnID, oHasState, oState);
     });
 }
 
-void PCSCListBoxController::ReadCellState(int32 iListBoxRow, uint64 iColumnID, uint16* oHasState,
-                                          uint32* oState, const std::vector<uint64>* iVisibleColumnIDs) {
-    const SCListBoxContentRow contentRow = mModel.GetRow(iListBoxRow).contentRow;
+void PCSCListBoxController::ReadCellState(SCListBoxContentRow iContentRow, uint64 iColumnID,
+                                          uint16* oHasState, uint32* oState,
+                                          const std::vector<uint64>* iVisibleColumnIDs) {
     if (iColumnID != kWholeRowColumnID) {
-        if (!contentRow.contentP)
+        if (!iContentRow.contentP)
             return;
-        contentRow.contentP->GetCellState(contentRow.row, iColumnID, this, oHasState, oState);
+        iContentRow.contentP->GetCellState(iContentRow.row, iColumnID, this, oHasState, oState);
         SCThrowGlobalError();
         return;
     }
@@ -348,13 +348,13 @@ void PCSCListBoxController::ReadCellState(int32 iListBoxRow, uint64 iColumnID, u
         columnIDs = VisibleColumnIDs(RequireAttributes(1514).get());
         iVisibleColumnIDs = &columnIDs;
     }
-    if (!contentRow.contentP)
+    if (!iContentRow.contentP)
         return;
     // The union of the cells: has-state when one cell has it, state 3 when the cells hold both 1 and 2.
     for (auto column = iVisibleColumnIDs->rbegin(); column != iVisibleColumnIDs->rend(); ++column) {
         uint16 hasState = 0;
         uint32 state = 0;
-        contentRow.contentP->GetCellState(contentRow.row, *column, this, &hasState, &state);
+        iContentRow.contentP->GetCellState(iContentRow.row, *column, this, &hasState, &state);
         SCThrowGlobalError();
         if (state != 0 && oState && *oState != 3) {
             if (state > 3)
@@ -375,23 +375,17 @@ PCSCListBoxController::RedrawSnapshot PCSCListBoxController::TakeRedrawSnapshot(
     if (iRedrawMode == 0)
         return snapshot;
     const SCListBoxRowTops& rowTops = RowTops();
-    snapshot.rowCount = rowTops.CountRows();
-    snapshot.listBottom = rowTops.Top(snapshot.rowCount);
-    if (snapshot.rowCount == 0)
+    snapshot.listBottom = rowTops.Top(rowTops.CountRows());
+    if (rowTops.CountRows() == 0)
         return snapshot;
     const RowsView rowsView = RequireRowsView(kRowsViewLine);
     const auto [first, end] = RowsMeeting(rowTops, VisibleArea(rowsView.view.get()));
-    if (first >= end)
-        return snapshot;
     snapshot.firstRow = first;
-    for (int32 row = first; row <= end; ++row)
-        snapshot.tops.push_back(rowTops.Top(row));
-    const std::vector<uint64> columnIDs = VisibleColumnIDs(RequireAttributes(1514).get());
-    for (int32 row = first; row < end && row < mModel.CountRows(); ++row) {
-        SCListBoxRedrawChangedInfo record{mModel.GetRow(row).contentRow, 0};
-        ReadCellState(row, kWholeRowColumnID, &record.hasState, nullptr, &columnIDs);
-        snapshot.rows.push_back(record);
-    }
+    snapshot.rows.reserve(static_cast<std::size_t>(end - first));
+    // The has-state flags are read when rows are redrawn: rows that stay ask no cell state.
+    mModel.ForEachContentRowIn(first, end, [&](int32 iRow, const SCListBoxContentRow& iContentRow) {
+        snapshot.rows.push_back({iContentRow, 0, rowTops.Top(iRow), rowTops.Top(iRow + 1)});
+    });
     return snapshot;
 }
 
@@ -399,11 +393,13 @@ void PCSCListBoxController::RedrawChangedRows(
     int32 iFirstChangedRow, uint32 iRedrawMode,
     const std::vector<SCListBoxRedrawChangedInfo>& iRedrawChangedInfos) {
     RedrawSnapshot snapshot;
-    snapshot.rows = iRedrawChangedInfos;
-    snapshot.rowCount = static_cast<int32>(iRedrawChangedInfos.size());
+    for (const SCListBoxRedrawChangedInfo& info : iRedrawChangedInfos)
+        snapshot.rows.push_back({info.contentRow, info.hasState});
+    snapshot.hasTops = false;
     // The old bottom is not known: whatever lies below the rows now may have shown rows before.
-    snapshot.listBottom =
-        snapshot.rowCount > mModel.CountRows() ? std::numeric_limits<PMReal>::infinity() : 0.0;
+    snapshot.listBottom = static_cast<int32>(iRedrawChangedInfos.size()) > mModel.CountRows()
+                              ? std::numeric_limits<PMReal>::infinity()
+                              : 0.0;
     RedrawChanged(iFirstChangedRow, iRedrawMode, snapshot);
 }
 
@@ -414,42 +410,66 @@ void PCSCListBoxController::RedrawChanged(int32 iFirstChangedRow, uint32 iRedraw
     const std::vector<uint64> columnIDs = VisibleColumnIDs(RequireAttributes(712).get());
     const RowsView rowsView = RequireRowsView(kRowsViewLine);
     const PMRect visible = VisibleArea(rowsView.view.get());
-    // Read before any client code runs, which may change the rows.
-    const SCListBoxRowTops& rowTops = RowTops();
-    const auto [first, end] = RowsMeeting(rowTops, visible);
-    std::vector<PMReal> tops;
-    for (int32 row = first; row <= end; ++row)
-        tops.push_back(rowTops.Top(row));
-    const PMReal listBottom = rowTops.Top(rowTops.CountRows());
 
-    for (int32 row = first; row < end && row < mModel.CountRows(); ++row) {
-        const SCListBoxContentRow contentRow = mModel.GetRow(row).contentRow;
-        const int32 record = row - iSnapshot.firstRow;
-        if (record < 0 || record >= static_cast<int32>(iSnapshot.rows.size())) {
+    // What stands in view now, read before any client code runs (which may change the rows).
+    struct Shown {
+        SCListBoxContentRow contentRow;
+        const RedrawSnapshot::Row* beforeP;
+        bool moved;
+    };
+    const SCListBoxRowTops& rowTops = RowTops();
+    const PMReal listBottom = rowTops.Top(rowTops.CountRows());
+    const auto [first, end] = RowsMeeting(rowTops, visible);
+    std::vector<Shown> shown;
+    shown.reserve(static_cast<std::size_t>(end - first));
+    mModel.ForEachContentRowIn(first, end, [&](int32 iRow, const SCListBoxContentRow& iContentRow) {
+        const int32 record = iRow - iSnapshot.firstRow;
+        const RedrawSnapshot::Row* beforeP = record >= 0 && record < static_cast<int32>(iSnapshot.rows.size())
+                                                 ? &iSnapshot.rows[static_cast<std::size_t>(record)]
+                                                 : nullptr;
+        const bool moved = !beforeP || beforeP->contentRow != iContentRow ||
+                           (iSnapshot.hasTops && (!SameEdge(beforeP->top, rowTops.Top(iRow)) ||
+                                                  !SameEdge(beforeP->bottom, rowTops.Top(iRow + 1))));
+        shown.push_back({iContentRow, beforeP, moved});
+    });
+
+    // The cell states of the rows that stayed; a host error that a question leaves is thrown once all are
+    // asked.
+    const std::size_t columnCount = columnIDs.size();
+    std::vector<uint32> states(shown.size() * columnCount);
+    for (std::size_t at = 0; at < shown.size(); ++at) {
+        const SCListBoxContentRow& contentRow = shown[at].contentRow;
+        if (shown[at].moved || !contentRow.contentP)
+            continue;
+        for (std::size_t column = 0; column < columnCount; ++column)
+            contentRow.contentP->GetCellState(contentRow.row, columnIDs[column], this, nullptr,
+                                              &states[at * columnCount + column]);
+    }
+    SCThrowGlobalError();
+
+    for (std::size_t at = 0; at < shown.size(); ++at) {
+        const int32 row = first + static_cast<int32>(at);
+        if (row >= mModel.CountRows())
+            break;
+        const RedrawSnapshot::Row* beforeP = shown[at].beforeP;
+        if (!beforeP) {
             // A row the snapshot did not see in view.
             CheckInvalidatingMode(iRedrawMode);
             rowsView.services->InvalidateCellArea(row, kWholeRowColumnID, 1, 0.0, 0.0);
             continue;
         }
-        const SCListBoxRedrawChangedInfo& before = iSnapshot.rows[static_cast<std::size_t>(record)];
-        const std::size_t at = static_cast<std::size_t>(row - first);
-        const std::size_t was = static_cast<std::size_t>(record);
-        const bool unmoved = before.contentRow == contentRow &&
-                             (iSnapshot.tops.empty() || (SameEdge(iSnapshot.tops[was], tops[at]) &&
-                                                         SameEdge(iSnapshot.tops[was + 1], tops[at + 1])));
-        if (!unmoved) {
-            RedrawRowCell(rowsView, row, kWholeRowColumnID, iRedrawMode, before.hasState, columnIDs);
+        if (shown[at].moved) {
+            RedrawRowCell(rowsView, row, kWholeRowColumnID, iRedrawMode, beforeP->hasState, columnIDs);
             continue;
         }
         // The row stayed: only the cells whose state asks for it.
-        for (auto column = columnIDs.rbegin(); column != columnIDs.rend(); ++column) {
-            uint32 state = 0;
-            ReadCellState(row, *column, nullptr, &state);
+        for (std::size_t column = columnCount; column-- > 0;) {
+            const uint32 state = states[at * columnCount + column];
             if (state > 3)
                 FailBug(kControllerTag, 754);
             if (state == 0 || (state == 2 && row < iFirstChangedRow))
                 continue;
-            RedrawRowCell(rowsView, row, *column, iRedrawMode, before.hasState, columnIDs);
+            RedrawRowCell(rowsView, row, columnIDs[column], iRedrawMode, beforeP->hasState, columnIDs);
         }
     }
 
@@ -472,7 +492,8 @@ void PCSCListBoxController::RedrawRowCell(const RowsView& iRowsView, int32 iList
     CheckInvalidatingMode(iRedrawMode);
     uint16 hasState = iHasState;
     if (hasState == 0 && iListBoxRow >= 0 && iListBoxRow < mModel.CountRows())
-        ReadCellState(iListBoxRow, iColumnID, &hasState, nullptr, &iVisibleColumnIDs);
+        ReadCellState(mModel.GetRow(iListBoxRow).contentRow, iColumnID, &hasState, nullptr,
+                      &iVisibleColumnIDs);
     iRowsView.services->InvalidateCellArea(iListBoxRow, iColumnID, hasState, 0.0, 0.0);
 }
 
@@ -482,7 +503,7 @@ void PCSCListBoxController::RedrawCell(int32 iListBoxRow, uint64 iColumnID, PMRe
             SCArgCheckFailed(kControllerTag, 1846, "0 <= iListBoxRow && iListBoxRow<mRows.size()");
         const RowsView rowsView = RequireRowsView(1849);
         uint16 hasState = 0;
-        ReadCellState(iListBoxRow, iColumnID, &hasState, nullptr);
+        ReadCellState(mModel.GetRow(iListBoxRow).contentRow, iColumnID, &hasState, nullptr);
         rowsView.services->InvalidateCellArea(iListBoxRow, iColumnID, hasState, iDX, iDY);
     });
 }
@@ -805,7 +826,11 @@ InterfacePtr<ISCListBoxAttributes> PCSCListBoxController::RequireAttributes(Sour
 
 PCSCListBoxController::RowsView PCSCListBoxController::RequireRowsView(SourceLine iLine) const {
     RowsView rowsView{InterfacePtr<IControlView>(this), nullptr};
-    rowsView.services = ListBoxContentViewOf(rowsView.view.get());
+    if (rowsView.view.get() != mRowsViewP) {
+        mRowsViewP = rowsView.view.get();
+        mRowsViewServicesP = ListBoxContentViewOf(rowsView.view.get());
+    }
+    rowsView.services = mRowsViewServicesP;
     if (!rowsView.services)
         FailBug(kControllerTag, iLine);
     return rowsView;

@@ -137,14 +137,21 @@ private:
         InterfacePtr<IControlView> view;
         SCListBoxContentViewServices* services = nullptr;
     };
-    // What the rows in view showed before a change of the rows: the rows from firstRow on that met the
-    // visible area, their tops and the bottom of the last (tops has one entry more than rows), and the list's
-    // row count and bottom. Rows out of view need no record: an invalidation there paints nothing.
+    // What the rows in view showed before a change of the rows (the rows from firstRow on that met the
+    // visible area, with their tops and bottoms) and where the list ended. Rows out of view need no record:
+    // an invalidation there paints nothing.
     struct RedrawSnapshot {
+        struct Row {
+            SCListBoxContentRow contentRow;
+            // 0 when not taken: it is read when the row is redrawn.
+            uint16 hasState = 0;
+            PMReal top = 0.0;
+            PMReal bottom = 0.0;
+        };
         int32 firstRow = 0;
-        std::vector<SCListBoxRedrawChangedInfo> rows;
-        std::vector<PMReal> tops;
-        int32 rowCount = 0;
+        std::vector<Row> rows;
+        // A snapshot handed in has no tops: its rows moved only when another row stands at their place.
+        bool hasTops = true;
         PMReal listBottom = 0.0;
     };
 
@@ -171,14 +178,16 @@ private:
     bool CellAtWindowPoint(const PMPoint& iPoint, SourceLine iViewLine, SourceLine iAttributesLine,
                            SCListBoxContentRow* oRow, int32* oVisibleColumn);
 
-    // GetCellState without its guard; for the whole row the visible columns may be given.
-    void ReadCellState(int32 iListBoxRow, uint64 iColumnID, uint16* oHasState, uint32* oState,
+    // GetCellState of a row without its guard; for the whole row the visible columns may be given.
+    void ReadCellState(SCListBoxContentRow iContentRow, uint64 iColumnID, uint16* oHasState, uint32* oState,
                        const std::vector<uint64>* iVisibleColumnIDs = nullptr);
     RedrawSnapshot TakeRedrawSnapshot(uint32 iRedrawMode);
     void RedrawChanged(int32 iFirstChangedRow, uint32 iRedrawMode, const RedrawSnapshot& iSnapshot);
     void RedrawRowCell(const RowsView& iRowsView, int32 iListBoxRow, uint64 iColumnID, uint32 iRedrawMode,
                        uint16 iHasState, const std::vector<uint64>& iVisibleColumnIDs);
     void ApplyPendingResort(uint32 iRedrawMode);
+    // Every row may stand elsewhere and the sort marks changed: rebuilt, the rows and titles redrawn whole.
+    void ShowNewSortKeys();
     void InvalidateHeader();
     void RemoveRowsByIndex(const std::vector<int32>& iListBoxRows, uint32 iRedrawMode);
 
@@ -186,6 +195,10 @@ private:
     bool mUpdatePending = false;
     uint32 mUpdateMode = 0;
     int32 mUpdateDepth = 0;
+
+    // The rows view's services found for the control view last asked for: the boss's views stay.
+    mutable const IControlView* mRowsViewP = nullptr;
+    mutable SCListBoxContentViewServices* mRowsViewServicesP = nullptr;
 
     // The row geometry and what it was summed from (with variable heights).
     SCListBoxRowTops mRowTops;

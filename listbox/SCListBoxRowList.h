@@ -39,6 +39,22 @@ public:
             for (uint32 slot : block)
                 iVisit(index++, mPool[slot]);
     }
+    // Calls iVisit(index, row) for the rows [iFirst, iEnd), which lie within the rows; finds the first by one
+    // search and walks on from there.
+    template <class Visit> void ForEachIn(int32 iFirst, int32 iEnd, Visit&& iVisit) const {
+        if (iFirst >= iEnd)
+            return;
+        const auto after = std::upper_bound(mBlockStarts.begin(), mBlockStarts.end(), iFirst);
+        auto block = static_cast<std::size_t>(after - mBlockStarts.begin()) - 1;
+        auto slot = static_cast<std::size_t>(iFirst - mBlockStarts[block]);
+        for (int32 index = iFirst; index < iEnd; ++index, ++slot) {
+            if (slot == mBlocks[block].size()) {
+                ++block;
+                slot = 0;
+            }
+            iVisit(index, mPool[mBlocks[block][slot]]);
+        }
+    }
     // The index of the first row, from the start, for which iTest answers true; -1 when there is none.
     template <class Test> int32 FindFirst(Test&& iTest) const {
         int32 index = 0;

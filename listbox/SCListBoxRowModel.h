@@ -54,6 +54,11 @@ public:
     int32 FindFirst(const SCListBoxContentRow& iContentRow) const;
     int32 FindLast(const SCListBoxContentRow& iContentRow) const;
     int32 CountShownRows(const PCSCListBoxContent* iContentP) const;
+    // Calls iVisit(index, contentRow) for the rows [iFirst, iEnd), which lie within the rows.
+    template <class Visit> void ForEachContentRowIn(int32 iFirst, int32 iEnd, Visit&& iVisit) const {
+        mRows.ForEachIn(iFirst, iEnd,
+                        [&](int32 iIndex, const SCListBoxRow& iRow) { iVisit(iIndex, iRow.contentRow); });
+    }
     // Counts every change of the rows (never of their flags): what a reader derived from the rows holds while
     // the count is the same.
     uint64 ChangeCount() const { return mChangeCount; }
