@@ -57,7 +57,6 @@ protected:
     static constexpr WidgetID kGroup{0x21};
     static constexpr WidgetID kInner{0x22};
     static constexpr WidgetID kPlain{0x23};
-    static constexpr WidgetID kCorner{0x24};
     static constexpr WidgetID kSecondPanel{0x30};
     static constexpr WidgetID kSecondInner{0x31};
     static constexpr WidgetID kNoWidget{0};
