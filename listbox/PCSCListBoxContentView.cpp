@@ -23,8 +23,11 @@
 #include "sdk/graphics/AGMGraphicsContextWith.h"
 #include "sdk/graphics/IUIColorTable.h"
 #include "sdk/objectmodel/CreateObject.h"
+#include "sdk/session/IApplication.h"
 #include "sdk/session/ISession.h"
 #include "sdk/stream/IPMStream.h"
+#include "sdk/widgets/IEventHandler.h"
+#include "sdk/widgets/IKeyFocus.h"
 #include "sdk/widgets/IPanelControlData.h"
 #include "sdk/widgets/IPanorama.h"
 #include "sdk/widgets/IScrollBarValue.h"
@@ -451,8 +454,15 @@ void PCSCListBoxContentView::GetCellFrame(ISCListBoxAttributes* iAttributesP, in
 }
 
 bool16 PCSCListBoxContentView::HasKeyFocus() {
-    // Not built yet: the host's key-focus interface is still to come.
-    return kFalse;
+    bool16 hasFocus = kFalse;
+    GuardedEntry(kContentViewFileTag, 1309, [&] {
+        const InterfacePtr<IEventHandler> handler = RequireSilently<IEventHandler>(this);
+        const ISession* session = GetExecutionContextSession();
+        const InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+        const InterfacePtr<IKeyFocus> keyFocus = RequireSilently<IKeyFocus>(application.get());
+        hasFocus = keyFocus->GetKeyFocusHolder() == handler.get() ? kTrue : kFalse;
+    });
+    return hasFocus;
 }
 
 void PCSCListBoxContentView::InvalidateCellArea(int32 iListBoxRow, uint64 iColumnID, uint16, PMReal iDX,

@@ -10,6 +10,7 @@
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/widgets/UserInterface.h"
 #include "runtime/widgets/WindowList.h"
+#include "sdk/widgets/CEventHandler.h"
 #include "sdk/widgets/IPanelControlData.h"
 #include "tests/listbox/CellPainterFixture.h"
 #include "tests/listbox/FakeListBoxParts.h"
@@ -66,8 +67,15 @@ public:
 
 // A notes-panel-like panel (0x9B00, 300 x 300) holding one list box (0x9B01 at 10, 20, 210, 220) of the
 // kit's rows view and utilities over the fake attributes, controller and panorama, with the kit's title
-// strip class. Build() makes it from the layout as it stands then and opens it; the rows view has then
-// made its title strip and scroll bars. Bug alerts show their codes.
+// strip class, and an event handler that can hold the key focus. Build() makes it from the layout as it
+// stands then and opens it; the rows view has then made its title strip and scroll bars. Bug alerts show
+// their codes. The list box's event handler, which can hold the key focus.
+class FocusableHandler : public CEventHandler {
+public:
+    using CEventHandler::CEventHandler;
+    bool16 CanHaveKeyFocus() const override { return kTrue; }
+};
+
 class ContentViewFixture : public CellPainterFixture {
 protected:
     static constexpr WidgetID kPanel{0x9B00};
@@ -83,6 +91,8 @@ protected:
             host::HostImplementationRecord<FakeController, ISCListBoxController>(ImplementationID{0x9B02}));
         TheHost().Objects().RegisterImplementation(
             host::HostImplementationRecord<FakePanorama, IPanorama>(ImplementationID{0x9B03}));
+        TheHost().Objects().RegisterImplementation(
+            host::HostImplementationRecord<FocusableHandler, IEventHandler>(ImplementationID{0x9B04}));
     }
 
     void TearDown() override {
@@ -99,7 +109,7 @@ protected:
                 {"id": "0x9B10", "interfaces": [{"iid": "0x601", "impl": "0x81C53"}, {"iid": "0x119", "impl": "0x180"},
                     {"iid": "0x60B", "impl": "0x147"}, {"iid": "0x81C22", "impl": "0x9B01"},
                     {"iid": "0x81C23", "impl": "0x9B02"}, {"iid": "0x612", "impl": "0x9B03"},
-                    {"iid": "0x81C29", "impl": "0x81C56"}]},
+                    {"iid": "0x81C29", "impl": "0x81C56"}, {"iid": "0x108", "impl": "0x9B04"}]},
                 {"id": "0x81C53", "interfaces": [{"iid": "0x601", "impl": "0x81C59"}, {"iid": "0x119", "impl": "0x180"},
                     {"iid": "0x60B", "impl": "0x147"}, {"iid": "0x612", "impl": "0x81C5A"}]}
             ],

@@ -5,6 +5,10 @@
 #include "runtime/widgets/Window.h"
 #include "sdk/database/PersistUtils.h"
 #include "sdk/errors/ErrorUtils.h"
+#include "sdk/session/IApplication.h"
+#include "sdk/session/ISession.h"
+#include "sdk/widgets/IEventHandler.h"
+#include "sdk/widgets/IKeyFocus.h"
 #include "sdk/widgets/IPanorama.h"
 #include "tests/listbox/ContentViewFixture.h"
 
@@ -106,6 +110,17 @@ TEST_F(ContentViewServicesTest, ShowingOrHidingTheRowsDoesTheSameToTheStripAndBo
     ContentView().Hide();
     for (IControlView* sibling : Siblings())
         EXPECT_EQ(sibling->IsVisible(), kFalse);
+}
+
+TEST_F(ContentViewServicesTest, TheRowsHaveTheKeyFocusWhileTheirEventHandlerHoldsIt) {
+    const InterfacePtr<IApplication> application(GetExecutionContextSession()->QueryApplication());
+    const InterfacePtr<IKeyFocus> keyFocus(application.get());
+    ASSERT_TRUE(keyFocus);
+    EXPECT_EQ(Services()->HasKeyFocus(), kFalse);
+    ASSERT_EQ(keyFocus->HandKeyFocusTo(InterfacePtr<IEventHandler>(View()).get(), kTrue), kTrue);
+    EXPECT_EQ(Services()->HasKeyFocus(), kTrue);
+    keyFocus->GiveUpKeyFocus(kTrue);
+    EXPECT_EQ(Services()->HasKeyFocus(), kFalse);
 }
 
 TEST_F(ContentViewServicesTest, AViewScrolledPastTheEndIsPulledBackToIt) {
