@@ -190,10 +190,10 @@ bool SCListBoxLayout::RemoveSortColumn(uint64 iColumnID, const BeforeChange& iBe
 }
 
 std::vector<SCListBoxSortSpec> SCListBoxLayout::SortSpecs() const {
-    std::vector<SCListBoxSortSpec> specs;
+    std::vector<SCListBoxSortSpec> sortKeys;
     for (const SCListBoxColumn* columnP : OrderedBy(PriorityOf))
-        specs.push_back({columnP->columnID, columnP->ascending});
-    return specs;
+        sortKeys.push_back({columnP->columnID, columnP->ascending});
+    return sortKeys;
 }
 
 std::vector<uint64> SCListBoxLayout::VisibleColumnIDs() const {

@@ -49,7 +49,7 @@ public:
 
     // The mouse moved to the screen point: the topmost visible view under it (children above their
     // parent, later siblings above earlier ones) chooses the cursor through the cursor provider (9) of its
-    // boss or of its nearest parent that has one; the empty spec (the host's default) when none does.
+    // boss or of its nearest parent that has one; the empty cursor (the host's default) when none does.
     void MoveMouse(const PMPoint& screenPoint);
     // What the last MoveMouse chose; the host's default at first.
     const CursorSpec& CurrentCursor() const { return mCursor; }

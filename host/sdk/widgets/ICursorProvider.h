@@ -10,6 +10,6 @@ class ICursorProvider : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID{9};
 
-    // The cursor for the mouse at the screen point; the empty spec for the host's default.
+    // The cursor for the mouse at the screen point; an empty one for the host's default.
     virtual CursorSpec ChooseCursor(const PMPoint& screenPoint) = 0;
 };

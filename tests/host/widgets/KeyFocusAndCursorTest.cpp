@@ -36,9 +36,9 @@ public:
 
     CursorSpec ChooseCursor(const PMPoint& iScreenPoint) override {
         sAskedAt = iScreenPoint;
-        CursorSpec spec;
-        spec.cursorID = InterfacePtr<IControlView>(this)->GetWidgetID().Get();
-        return spec;
+        CursorSpec cursor;
+        cursor.cursorID = InterfacePtr<IControlView>(this)->GetWidgetID().Get();
+        return cursor;
     }
 };
 
