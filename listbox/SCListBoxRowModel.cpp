@@ -60,11 +60,11 @@ const SCListBoxRow& SCListBoxRowModel::GetRow(int32 iListBoxRow) {
 }
 
 int32 SCListBoxRowModel::FindFirst(const SCListBoxContentRow& iContentRow) const {
-    return mRows.FindFirst([&](const SCListBoxRow& row) { return row.contentRow == iContentRow; });
+    return mRows.FindFirst(iContentRow);
 }
 
 int32 SCListBoxRowModel::FindLast(const SCListBoxContentRow& iContentRow) const {
-    return mRows.FindLast([&](const SCListBoxRow& row) { return row.contentRow == iContentRow; });
+    return mRows.FindLast(iContentRow);
 }
 
 int32 SCListBoxRowModel::CountShownRows(const PCSCListBoxContent* iContentP) const {
@@ -180,11 +180,8 @@ SCListBoxRowModel::Removal SCListBoxRowModel::RemoveContentRows(const SCListBoxC
     }
     // The content's rows behind the gap moved down whether or not a deleted row was shown.
     if (iShift == Shift::kCloseGap && iNumRows > 0) {
-        const int64 firstBehind = int64{iContentRow.row} + iNumRows;
-        mRows.ForEach([&](int32, SCListBoxRow& row) {
-            if (row.contentRow.contentP == iContentRow.contentP && row.contentRow.row >= firstBehind)
-                row.contentRow.row -= iNumRows;
-        });
+        mRows.CloseGap(iContentRow.contentP, iContentRow.row, iNumRows);
+        ++mChangeCount;
     }
     if (removal.erased > 0)
         NumberPositions(iContentRow.contentP);
@@ -427,6 +424,22 @@ int32 SCListBoxRowModel::CountUnsortedRows() const {
 
 bool SCListBoxRowModel::PlaceUnsortedRows(const std::vector<SCListBoxSortSpec>& iSortKeys) {
     const uint64 changeCount = mChangeCount;
+    if (mStaleRows.empty() && mRows.Size() - mSortedCount == 1) {
+        // The common case of a list filled one row at a time: one search and one move.
+        const int32 appended = mSortedCount;
+        const SCListBoxContentRow row = mRows.ContentRowAt(appended);
+        int32 place = 0;
+        try {
+            place = SortedPlaceOf(row, iSortKeys, changeCount);
+        } catch (const RowsChangedWhilePlacing&) {
+            return false;
+        }
+        mRows.Move(appended, place);
+        ++mChangeCount;
+        mSortedCount = mRows.Size();
+        mIndexPositionCount = mRows.Size();
+        return true;
+    }
     // The rows to place, ascending: the stale ones, then those appended behind the sorted ones.
     std::vector<int32> unsortedRows = mStaleRows;
     for (int32 index = mSortedCount; index < mRows.Size(); ++index)
@@ -440,7 +453,7 @@ bool SCListBoxRowModel::PlaceUnsortedRows(const std::vector<SCListBoxSortSpec>& 
     std::vector<Move> moves;
     moves.reserve(unsortedRows.size());
     for (int32 index : unsortedRows)
-        moves.push_back({index, mRows.At(index).contentRow, 0});
+        moves.push_back({index, mRows.ContentRowAt(index), 0});
 
     // Every Compare call comes before anything moves: a failure leaves the rows as they were.
     StableSortInBounds(moves, [&](const Move& iMoveA, const Move& iMoveB) {
@@ -483,17 +496,17 @@ bool SCListBoxRowModel::PlaceUnsortedRows(const std::vector<SCListBoxSortSpec>& 
 int32 SCListBoxRowModel::SortedPlaceOf(const SCListBoxContentRow& iRow,
                                        const std::vector<SCListBoxSortSpec>& iSortKeys,
                                        uint64 iChangeCount) const {
-    return mRows.PartitionPoint(mSortedCount, [&](int32 iIndex, const SCListBoxRow& iProbe) {
+    return mRows.PartitionPoint(mSortedCount, [&](int32 iIndex, const SCListBoxContentRow& iProbe) {
         // A stale row answers as the next sorted row that is not stale, so that the answers stay ordered;
         // with none behind it, the row goes before it.
-        SCListBoxContentRow probe = iProbe.contentRow;
+        SCListBoxContentRow probe = iProbe;
         if (!mStaleRows.empty() && IsStale(iIndex)) {
             int32 next = iIndex + 1;
             while (next < mSortedCount && IsStale(next))
                 ++next;
             if (next == mSortedCount)
                 return false;
-            probe = mRows.At(next).contentRow;
+            probe = mRows.ContentRowAt(next);
         }
         const bool goesBefore = CompareContentRows(probe, iRow, iSortKeys);
         if (mChangeCount != iChangeCount)

@@ -56,8 +56,7 @@ public:
     int32 CountShownRows(const PCSCListBoxContent* iContentP) const;
     // Calls iVisit(index, contentRow) for the rows [iFirst, iEnd), which lie within the rows.
     template <class Visit> void ForEachContentRowIn(int32 iFirst, int32 iEnd, Visit&& iVisit) const {
-        mRows.ForEachIn(iFirst, iEnd,
-                        [&](int32 iIndex, const SCListBoxRow& iRow) { iVisit(iIndex, iRow.contentRow); });
+        mRows.ForEachContentRowIn(iFirst, iEnd, iVisit);
     }
     // Counts every change of the rows (never of their flags): what a reader derived from the rows holds while
     // the count is the same.
