@@ -53,6 +53,28 @@ bool SameEdge(PMReal iA, PMReal iB) {
     return std::fabs(iA - iB) <= kEdgeTolerance;
 }
 
+// Lends a kept vector for one call, emptied, and keeps the larger of the two afterwards.
+template <class Item> class LentVector {
+public:
+    explicit LentVector(std::vector<Item>& ioSpare) : mSpare(ioSpare) {
+        mItems.swap(ioSpare);
+        mItems.clear();
+    }
+    ~LentVector() {
+        if (mItems.capacity() > mSpare.capacity())
+            mSpare.swap(mItems);
+    }
+    LentVector(const LentVector&) = delete;
+    LentVector& operator=(const LentVector&) = delete;
+
+    std::vector<Item>& operator*() { return mItems; }
+    std::vector<Item>* operator->() { return &mItems; }
+
+private:
+    std::vector<Item>& mSpare;
+    std::vector<Item> mItems;
+};
+
 // A region the host paints at once, deleted on every path.
 class RectRegion {
 public:
@@ -93,7 +115,7 @@ void PCSCListBoxController::EndUpdate() {
 }
 
 void PCSCListBoxController::ApplyPendingResort(uint32 iRedrawMode) {
-    const RedrawSnapshot snapshot = TakeRedrawSnapshot(iRedrawMode);
+    RedrawSnapshot snapshot = TakeRedrawSnapshot(iRedrawMode);
     RebuildRows();
     RedrawChanged(0, iRedrawMode, snapshot);
 }
@@ -149,7 +171,7 @@ void PCSCListBoxController::InsertContentRows(PCSCListBoxContent* iContentP, uin
         return;
     GuardedEntry(kControllerTag, 1236, [&] {
         const int32 level = mModel.LevelOfNewRows(iContentP, iParentKey, iFirstRow);
-        const RedrawSnapshot snapshot = TakeRedrawSnapshot(iRedrawMode);
+        RedrawSnapshot snapshot = TakeRedrawSnapshot(iRedrawMode);
         mModel.AppendContentRows(iContentP, iParentKey, iFirstRow, iNumRows, level, iChildKeyToExpand);
         RebuildRows();
         RedrawChanged(0, iRedrawMode, snapshot);
@@ -177,7 +199,7 @@ void PCSCListBoxController::RemoveRowsByIndex(const std::vector<int32>& iListBox
         mModel.CheckRowIndices(iListBoxRows);
         if (iRedrawMode == 2)
             DebugWarning(kControllerTag, 354);
-        const RedrawSnapshot snapshot = TakeRedrawSnapshot(iRedrawMode);
+        RedrawSnapshot snapshot = TakeRedrawSnapshot(iRedrawMode);
         const bool selectedErased = mModel.EraseRows(iListBoxRows);
         RedrawChanged(iListBoxRows.front(), iRedrawMode, snapshot);
         RefreshView();
@@ -381,7 +403,8 @@ PCSCListBoxController::RedrawSnapshot PCSCListBoxController::TakeRedrawSnapshot(
     const RowsView rowsView = RequireRowsView(kRowsViewLine);
     const auto [first, end] = RowsMeeting(rowTops, VisibleArea(rowsView.view.get()));
     snapshot.firstRow = first;
-    snapshot.rows.reserve(static_cast<std::size_t>(end - first));
+    snapshot.rows.swap(mSpareRedrawBuffers.snapshotRows);
+    snapshot.rows.clear();
     // The has-state flags are read when rows are redrawn: rows that stay ask no cell state.
     mModel.ForEachContentRowIn(first, end, [&](int32 iRow, const SCListBoxContentRow& iContentRow) {
         snapshot.rows.push_back({iContentRow, 0, rowTops.Top(iRow), rowTops.Top(iRow + 1)});
@@ -404,24 +427,31 @@ void PCSCListBoxController::RedrawChangedRows(
 }
 
 void PCSCListBoxController::RedrawChanged(int32 iFirstChangedRow, uint32 iRedrawMode,
-                                          const RedrawSnapshot& iSnapshot) {
+                                          RedrawSnapshot& ioSnapshot) {
     if (iRedrawMode == 0)
         return;
-    const std::vector<uint64> columnIDs = VisibleColumnIDs(RequireAttributes(712).get());
+    const RedrawSnapshot& iSnapshot = ioSnapshot;
+    // The snapshot's rows serve the next snapshot.
+    struct GiveBack {
+        std::vector<RedrawSnapshot::Row>& rows;
+        std::vector<RedrawSnapshot::Row>& spare;
+        ~GiveBack() {
+            if (rows.capacity() > spare.capacity())
+                spare.swap(rows);
+        }
+    } giveBack{ioSnapshot.rows, mSpareRedrawBuffers.snapshotRows};
+    LentVector<uint64> columnIDsLent(mSpareRedrawBuffers.columnIDs);
+    RequireAttributes(712)->GetVisibleColumnIDs(&*columnIDsLent);
+    const std::vector<uint64>& columnIDs = *columnIDsLent;
     const RowsView rowsView = RequireRowsView(kRowsViewLine);
     const PMRect visible = VisibleArea(rowsView.view.get());
 
     // What stands in view now, read before any client code runs (which may change the rows).
-    struct Shown {
-        SCListBoxContentRow contentRow;
-        const RedrawSnapshot::Row* beforeP;
-        bool moved;
-    };
     const SCListBoxRowTops& rowTops = RowTops();
     const PMReal listBottom = rowTops.Top(rowTops.CountRows());
     const auto [first, end] = RowsMeeting(rowTops, visible);
-    std::vector<Shown> shown;
-    shown.reserve(static_cast<std::size_t>(end - first));
+    LentVector<ShownRow> shownLent(mSpareRedrawBuffers.shownRows);
+    std::vector<ShownRow>& shown = *shownLent;
     mModel.ForEachContentRowIn(first, end, [&](int32 iRow, const SCListBoxContentRow& iContentRow) {
         const int32 record = iRow - iSnapshot.firstRow;
         const RedrawSnapshot::Row* beforeP = record >= 0 && record < static_cast<int32>(iSnapshot.rows.size())
@@ -436,7 +466,9 @@ void PCSCListBoxController::RedrawChanged(int32 iFirstChangedRow, uint32 iRedraw
     // The cell states of the rows that stayed; a host error that a question leaves is thrown once all are
     // asked.
     const std::size_t columnCount = columnIDs.size();
-    std::vector<uint32> states(shown.size() * columnCount);
+    LentVector<uint32> statesLent(mSpareRedrawBuffers.cellStates);
+    std::vector<uint32>& states = *statesLent;
+    states.resize(shown.size() * columnCount);
     for (std::size_t at = 0; at < shown.size(); ++at) {
         const SCListBoxContentRow& contentRow = shown[at].contentRow;
         if (shown[at].moved || !contentRow.contentP)

@@ -154,6 +154,20 @@ private:
         bool hasTops = true;
         PMReal listBottom = 0.0;
     };
+    // A row in view after the change, and what the snapshot saw at its index.
+    struct ShownRow {
+        SCListBoxContentRow contentRow;
+        const RedrawSnapshot::Row* beforeP;
+        bool moved;
+    };
+    // Vectors kept from one redraw for the next, so that a change of one row allocates nothing; a redraw
+    // inside another (client code that changes the rows) takes empty ones.
+    struct RedrawBuffers {
+        std::vector<RedrawSnapshot::Row> snapshotRows;
+        std::vector<ShownRow> shownRows;
+        std::vector<uint32> cellStates;
+        std::vector<uint64> columnIDs;
+    };
 
     std::vector<SCListBoxSortSpec> GetSortKeys() override;
 
@@ -182,7 +196,8 @@ private:
     void ReadCellState(SCListBoxContentRow iContentRow, uint64 iColumnID, uint16* oHasState, uint32* oState,
                        const std::vector<uint64>* iVisibleColumnIDs = nullptr);
     RedrawSnapshot TakeRedrawSnapshot(uint32 iRedrawMode);
-    void RedrawChanged(int32 iFirstChangedRow, uint32 iRedrawMode, const RedrawSnapshot& iSnapshot);
+    // Hands the snapshot's rows back for the next snapshot.
+    void RedrawChanged(int32 iFirstChangedRow, uint32 iRedrawMode, RedrawSnapshot& ioSnapshot);
     void RedrawRowCell(const RowsView& iRowsView, int32 iListBoxRow, uint64 iColumnID, uint32 iRedrawMode,
                        uint16 iHasState, const std::vector<uint64>& iVisibleColumnIDs);
     void ApplyPendingResort(uint32 iRedrawMode);
@@ -192,6 +207,7 @@ private:
     void RemoveRowsByIndex(const std::vector<int32>& iListBoxRows, uint32 iRedrawMode);
 
     SCListBoxRowModel mModel{this, *this};
+    RedrawBuffers mSpareRedrawBuffers;
     bool mUpdatePending = false;
     uint32 mUpdateMode = 0;
     int32 mUpdateDepth = 0;

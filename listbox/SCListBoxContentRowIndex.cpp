@@ -58,7 +58,9 @@ void SCListBoxContentRowIndex::CloseGap(const PCSCListBoxContent* iContentP, int
         return;
     ContentSlots& slots = content->second;
     const int64 firstBehind = int64{iFirstRow} + iCount;
-    const auto renumbered = [&](int64 iRow) { return static_cast<int32>(iRow >= firstBehind ? iRow - iCount : iRow); };
+    const auto renumbered = [&](int64 iRow) {
+        return static_cast<int32>(iRow >= firstBehind ? iRow - iCount : iRow);
+    };
     std::unordered_multimap<int32, uint32> others;
     for (const auto& [row, slot] : slots.others)
         others.emplace(renumbered(row), slot);

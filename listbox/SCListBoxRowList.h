@@ -17,7 +17,7 @@
 // invalidates the references it handed out.
 class SCListBoxRowList {
 public:
-    static constexpr std::size_t kMaxBlockRows = 512;
+    static constexpr std::size_t kMaxBlockRows = 256;
 
     SCListBoxRowList() = default;
     SCListBoxRowList(const SCListBoxRowList&) = delete;
