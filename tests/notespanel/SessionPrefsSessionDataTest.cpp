@@ -17,10 +17,12 @@ constexpr FileTag kClientTag = MakeFileTag("TEST");
 // The settings that the panel stored come back into the next session through the host's session data,
 // without being announced as changes when they are read.
 TEST_F(SessionPrefsSessionDataTest, TheStoredSettingsComeBackInTheNextSession) {
-    StoreSessionPrefs(kClientTag, 1, 2, [](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetStoryFilter(1); });
+    StoreSessionPrefs(kClientTag, 1, 2,
+                      [](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetStoryFilter(1); });
     StoreSessionPrefs(kClientTag, 1, 2,
                       [](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetUserFilter(WideString(u"Ann")); });
-    StoreSessionPrefs(kClientTag, 1, 2, [](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetToDate(IDTime(7)); });
+    StoreSessionPrefs(kClientTag, 1, 2,
+                      [](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetToDate(IDTime(7)); });
     host::SessionData data;
     host::SaveSessionData(TheHost(), data);
 
@@ -42,9 +44,10 @@ TEST_F(SessionPrefsSessionDataTest, DamagedSettingsAreNamedAndNotHalfRead) {
         host::LoadSessionData(TheHost(), data);
         ADD_FAILURE() << "the damaged data was read";
     } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "session data of implementation 0x81C24: reading it left error 512 pending (it read past the "
-                  "end of its data)");
+        EXPECT_EQ(
+            std::string(error.what()),
+            "session data of implementation 0x81C24: reading it left error 512 pending (it read past the "
+            "end of its data)");
     }
     EXPECT_EQ(Describe(*Prefs()), "story 0, user , from 5, to 0");
     EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);

@@ -164,7 +164,8 @@ void WriteSessionFile(const std::string& path, const SessionData& data) {
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
         if (file)
-            file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            file.write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
         if (file)
             file.close();
         if (!file) {

@@ -63,7 +63,8 @@ protected:
     }
 
     StoredWord& Word() {
-        const InterfacePtr<IStoredWord> word(TheHost().GetHostBoss(host::kWorkspaceBoss), IStoredWord::kDefaultIID);
+        const InterfacePtr<IStoredWord> word(TheHost().GetHostBoss(host::kWorkspaceBoss),
+                                             IStoredWord::kDefaultIID);
         return *static_cast<StoredWord*>(word.get());
     }
 
@@ -104,12 +105,19 @@ struct LoadCase {
 
 TEST_F(SessionDataTest, AReaderThatFailsIsNamed) {
     const std::vector<LoadCase> cases{
-        {"too short", {1, 2}, kSuccess,
+        {"too short",
+         {1, 2},
+         kSuccess,
          "session data of implementation 0x9A52: reading it left error 512 pending (it read past the end of "
          "its data)"},
-        {"too long", {1, 2, 3, 4, 5}, kSuccess,
+        {"too long",
+         {1, 2, 3, 4, 5},
+         kSuccess,
          "session data of implementation 0x9A52: its reader left 1 of 5 bytes unread"},
-        {"refused", {1, 2, 3, 4}, 9, "session data of implementation 0x9A52: reading it left error 9 pending"},
+        {"refused",
+         {1, 2, 3, 4},
+         9,
+         "session data of implementation 0x9A52: reading it left error 9 pending"},
     };
     for (const LoadCase& each : cases) {
         SCOPED_TRACE(each.name);
@@ -150,7 +158,9 @@ TEST_F(SessionDataTest, TheFileFormHoldsEachEntryWithItsIDAndSize) {
     data.implementations[ImplementationID{0x81C24}] = {7, 8};
     data.implementations[ImplementationID{0x100}] = {};
     const std::vector<uint8> bytes = host::SessionDataToBytes(data);
-    EXPECT_EQ(bytes, Concatenated({kStart, {0, 0, 0, 2}, {0, 0, 1, 0, 0, 0, 0, 0}, {0, 8, 0x1C, 0x24, 0, 0, 0, 2, 7, 8}}));
+    EXPECT_EQ(
+        bytes,
+        Concatenated({kStart, {0, 0, 0, 2}, {0, 0, 1, 0, 0, 0, 0, 0}, {0, 8, 0x1C, 0x24, 0, 0, 0, 2, 7, 8}}));
     EXPECT_EQ(host::SessionDataFromBytes(bytes, "f"), data);
 }
 
@@ -163,10 +173,14 @@ struct DamagedCase {
 TEST_F(SessionDataTest, ADamagedFileIsRefusedNamingTheByte) {
     const std::vector<DamagedCase> cases{
         {"empty", {}, "f: byte 0: this is no session file (it does not begin with \"QSES\")"},
-        {"another start", {'Q', 'S', 'E', 'X', 0, 1, 0, 0, 0, 0},
+        {"another start",
+         {'Q', 'S', 'E', 'X', 0, 1, 0, 0, 0, 0},
          "f: byte 0: this is no session file (it does not begin with \"QSES\")"},
-        {"no version", {'Q', 'S', 'E', 'S', 0}, "f: byte 4: the format version runs past the end of the file"},
-        {"a later version", {'Q', 'S', 'E', 'S', 0, 2, 0, 0, 0, 0},
+        {"no version",
+         {'Q', 'S', 'E', 'S', 0},
+         "f: byte 4: the format version runs past the end of the file"},
+        {"a later version",
+         {'Q', 'S', 'E', 'S', 0, 2, 0, 0, 0, 0},
          "f: byte 4: the session file has format version 2, this host reads version 1"},
         {"no count", kStart, "f: byte 6: the count of entries runs past the end of the file"},
         {"a count beyond the entries", Concatenated({kStart, {0xFF, 0xFF, 0xFF, 0xFF}}),
@@ -192,8 +206,8 @@ protected:
     void SetUp() override {
         SessionDataTest::SetUp();
         mFolder = std::filesystem::temp_directory_path() /
-                  ("quillary-session-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("quillary-session-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(mFolder);
     }
     void TearDown() override {
