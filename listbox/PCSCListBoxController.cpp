@@ -171,7 +171,14 @@ void PCSCListBoxController::InsertContentRows(PCSCListBoxContent* iContentP, uin
         return;
     GuardedEntry(kControllerTag, 1236, [&] {
         const int32 level = mModel.LevelOfNewRows(iContentP, iParentKey, iFirstRow);
-        RedrawSnapshot snapshot = TakeRedrawSnapshot(iRedrawMode);
+        // The notes panel appends its rows one at a time: each is placed by one search, and only the rows in
+        // view from its place on moved.
+        RedrawSnapshot snapshot;
+        const bool placedBySearch = iRedrawMode != 0 && iContentP == mModel.GetRootContent() && level == 0 &&
+                                    iChildKeyToExpand == kInvalidColumnID &&
+                                    mModel.PlacesAppendedRootRows(iNumRows);
+        if (!placedBySearch || !RecordChangeInstead(snapshot))
+            snapshot = TakeRedrawSnapshot(iRedrawMode);
         mModel.AppendContentRows(iContentP, iParentKey, iFirstRow, iNumRows, level, iChildKeyToExpand);
         RebuildRows();
         RedrawChanged(0, iRedrawMode, snapshot);
@@ -412,6 +419,19 @@ PCSCListBoxController::RedrawSnapshot PCSCListBoxController::TakeRedrawSnapshot(
     return snapshot;
 }
 
+bool PCSCListBoxController::RecordChangeInstead(RedrawSnapshot& oSnapshot) {
+    bool variableHeights = false;
+    const PMReal rowHeight = ShownRowHeight(&variableHeights);
+    if (variableHeights)
+        return false;
+    oSnapshot.fromChangeRecord = true;
+    oSnapshot.rowCount = mModel.CountRows();
+    // As RowTops puts the bottom of the list.
+    oSnapshot.listBottom = (rowHeight - 1.0) * oSnapshot.rowCount;
+    mModel.ResetLowestChangedRow();
+    return true;
+}
+
 void PCSCListBoxController::RedrawChangedRows(
     int32 iFirstChangedRow, uint32 iRedrawMode,
     const std::vector<SCListBoxRedrawChangedInfo>& iRedrawChangedInfos) {
@@ -450,6 +470,22 @@ void PCSCListBoxController::RedrawChanged(int32 iFirstChangedRow, uint32 iRedraw
     const SCListBoxRowTops& rowTops = RowTops();
     const PMReal listBottom = rowTops.Top(rowTops.CountRows());
     const auto [first, end] = RowsMeeting(rowTops, visible);
+    if (ioSnapshot.fromChangeRecord) {
+        ioSnapshot.firstRow = first;
+        ioSnapshot.rows.swap(mSpareRedrawBuffers.snapshotRows);
+        ioSnapshot.rows.clear();
+        const int32 recordEnd = std::min(end, ioSnapshot.rowCount);
+        // Heights changed by client code meanwhile moved every row.
+        const bool sameHeights = !rowTops.HasVariableHeights() &&
+                                 SameEdge(ioSnapshot.rowCount * rowTops.Top(1), ioSnapshot.listBottom);
+        const int32 stayedEnd = sameHeights ? std::min(recordEnd, mModel.LowestChangedRow()) : 0;
+        mModel.ForEachContentRowIn(first, stayedEnd, [&](int32 iRow, const SCListBoxContentRow& iContentRow) {
+            ioSnapshot.rows.push_back({iContentRow, 0, rowTops.Top(iRow), rowTops.Top(iRow + 1)});
+        });
+        // What stood there before is not known, only that it was another row.
+        for (int32 row = std::max(first, stayedEnd); row < recordEnd; ++row)
+            ioSnapshot.rows.push_back({SCListBoxContentRow{}, 0, rowTops.Top(row), rowTops.Top(row + 1)});
+    }
     LentVector<ShownRow> shownLent(mSpareRedrawBuffers.shownRows);
     std::vector<ShownRow>& shown = *shownLent;
     mModel.ForEachContentRowIn(first, end, [&](int32 iRow, const SCListBoxContentRow& iContentRow) {

@@ -153,6 +153,10 @@ private:
         // A snapshot handed in has no tops: its rows moved only when another row stands at their place.
         bool hasTops = true;
         PMReal listBottom = 0.0;
+        // Taken after the change instead, from what the model recorded of it (uniform heights only): the
+        // rows in view before the lowest changed index stayed, those from there up to rowCount moved.
+        bool fromChangeRecord = false;
+        int32 rowCount = 0;
     };
     // A row in view after the change, and what the snapshot saw at its index.
     struct ShownRow {
@@ -196,6 +200,9 @@ private:
     void ReadCellState(SCListBoxContentRow iContentRow, uint64 iColumnID, uint16* oHasState, uint32* oState,
                        const std::vector<uint64>* iVisibleColumnIDs = nullptr);
     RedrawSnapshot TakeRedrawSnapshot(uint32 iRedrawMode);
+    // For a change whose every move the model records: nothing is read now but the row count. False with
+    // variable row heights, where a row that stays may still change its top.
+    bool RecordChangeInstead(RedrawSnapshot& oSnapshot);
     // Hands the snapshot's rows back for the next snapshot.
     void RedrawChanged(int32 iFirstChangedRow, uint32 iRedrawMode, RedrawSnapshot& ioSnapshot);
     void RedrawRowCell(const RowsView& iRowsView, int32 iListBoxRow, uint64 iColumnID, uint32 iRedrawMode,

@@ -127,6 +127,11 @@ void SCListBoxRowModel::Rebuild() {
     RebuildAll(sortKeys);
 }
 
+bool SCListBoxRowModel::PlacesAppendedRootRows(int32 iCount) const {
+    return mRootContent && mSortedRootMode && mStaleRows.empty() && mSortedCount == mRows.Size() &&
+           int64{iCount} * kPlacementShare <= mSortedCount;
+}
+
 void SCListBoxRowModel::MarkRowOrderStale(int32 iListBoxRow) {
     if (!mSortedRootMode || iListBoxRow < 0 || iListBoxRow >= mSortedCount)
         return;
@@ -182,6 +187,7 @@ SCListBoxRowModel::Removal SCListBoxRowModel::RemoveContentRows(const SCListBoxC
     if (iShift == Shift::kCloseGap && iNumRows > 0) {
         mRows.CloseGap(iContentRow.contentP, iContentRow.row, iNumRows);
         ++mChangeCount;
+        mLowestChangedRow = 0;
     }
     if (removal.erased > 0)
         NumberPositions(iContentRow.contentP);
@@ -436,6 +442,7 @@ bool SCListBoxRowModel::PlaceUnsortedRows(const std::vector<SCListBoxSortSpec>& 
         }
         mRows.Move(appended, place);
         ++mChangeCount;
+        mLowestChangedRow = std::min(mLowestChangedRow, place);
         mSortedCount = mRows.Size();
         mIndexPositionCount = mRows.Size();
         return true;
@@ -473,6 +480,7 @@ bool SCListBoxRowModel::PlaceUnsortedRows(const std::vector<SCListBoxSortSpec>& 
             return iMoveA.before < iMoveB.before;
         });
 
+    mLowestChangedRow = std::min(mLowestChangedRow, unsortedRows.front());
     std::vector<SCListBoxRow> taken(unsortedRows.size());
     for (std::size_t k = unsortedRows.size(); k-- > 0;) {
         taken[k] = std::move(mRows.At(unsortedRows[k]));
@@ -482,8 +490,9 @@ bool SCListBoxRowModel::PlaceUnsortedRows(const std::vector<SCListBoxSortSpec>& 
     for (const Move& move : moves) {
         const auto holesBefore = std::lower_bound(unsortedRows.begin(), unsortedRows.end(), move.before);
         const auto takenIndex = std::lower_bound(unsortedRows.begin(), unsortedRows.end(), move.from);
-        mRows.Insert(move.before - static_cast<int32>(holesBefore - unsortedRows.begin()) + placed,
-                     std::move(taken[static_cast<std::size_t>(takenIndex - unsortedRows.begin())]));
+        const int32 index = move.before - static_cast<int32>(holesBefore - unsortedRows.begin()) + placed;
+        mLowestChangedRow = std::min(mLowestChangedRow, index);
+        mRows.Insert(index, std::move(taken[static_cast<std::size_t>(takenIndex - unsortedRows.begin())]));
         ++placed;
     }
     ++mChangeCount;
@@ -528,6 +537,7 @@ void SCListBoxRowModel::InsertRow(int32 iIndex, SCListBoxRow iRow) {
     ++mShownRowCounts[iRow.contentRow.contentP];
     mRows.Insert(index, std::move(iRow));
     ++mChangeCount;
+    mLowestChangedRow = std::min(mLowestChangedRow, index);
 }
 
 void SCListBoxRowModel::EraseRow(int32 iIndex) {
@@ -536,6 +546,7 @@ void SCListBoxRowModel::EraseRow(int32 iIndex) {
         mShownRowCounts.erase(count);
     mRows.Erase(iIndex);
     ++mChangeCount;
+    mLowestChangedRow = std::min(mLowestChangedRow, iIndex);
     if (!mSortedRootMode)
         return;
     mIndexPositionCount = std::min(mIndexPositionCount, iIndex);
@@ -557,6 +568,7 @@ void SCListBoxRowModel::ReplaceRows(std::vector<SCListBoxRow> iRows,
     }
     mRows.Assign(std::move(iRows));
     ++mChangeCount;
+    mLowestChangedRow = 0;
     mSortedRootMode = rootRowsOnly;
     mSortedKeys = iSortKeys;
     mSortedCount = mRows.Size();
@@ -568,6 +580,7 @@ void SCListBoxRowModel::ClearRows() {
     mRows.Clear();
     mShownRowCounts.clear();
     ++mChangeCount;
+    mLowestChangedRow = 0;
     mSortedRootMode = true;
     mSortedKeys.clear();
     mSortedCount = 0;
