@@ -470,25 +470,25 @@ void PCSCListBoxController::RedrawChanged(int32 iFirstChangedRow, uint32 iRedraw
     const SCListBoxRowTops& rowTops = RowTops();
     const PMReal listBottom = rowTops.Top(rowTops.CountRows());
     const auto [first, end] = RowsMeeting(rowTops, visible);
-    if (ioSnapshot.fromChangeRecord) {
-        ioSnapshot.firstRow = first;
-        ioSnapshot.rows.swap(mSpareRedrawBuffers.snapshotRows);
-        ioSnapshot.rows.clear();
-        const int32 recordEnd = std::min(end, ioSnapshot.rowCount);
+    // With a change record the rows before its lowest changed index stayed and the others up to the old
+    // count moved; nothing more is known of them.
+    static const RedrawSnapshot::Row kUnrecordedRow{};
+    int32 recordEnd = 0;
+    int32 stayedEnd = 0;
+    if (iSnapshot.fromChangeRecord) {
+        recordEnd = std::min(end, iSnapshot.rowCount);
         // Heights changed by client code meanwhile moved every row.
         const bool sameHeights = !rowTops.HasVariableHeights() &&
-                                 SameEdge(ioSnapshot.rowCount * rowTops.Top(1), ioSnapshot.listBottom);
-        const int32 stayedEnd = sameHeights ? std::min(recordEnd, mModel.LowestChangedRow()) : 0;
-        mModel.ForEachContentRowIn(first, stayedEnd, [&](int32 iRow, const SCListBoxContentRow& iContentRow) {
-            ioSnapshot.rows.push_back({iContentRow, 0, rowTops.Top(iRow), rowTops.Top(iRow + 1)});
-        });
-        // What stood there before is not known, only that it was another row.
-        for (int32 row = std::max(first, stayedEnd); row < recordEnd; ++row)
-            ioSnapshot.rows.push_back({SCListBoxContentRow{}, 0, rowTops.Top(row), rowTops.Top(row + 1)});
+                                 SameEdge(iSnapshot.rowCount * rowTops.Top(1), iSnapshot.listBottom);
+        stayedEnd = sameHeights ? std::min(recordEnd, mModel.LowestChangedRow()) : 0;
     }
     LentVector<ShownRow> shownLent(mSpareRedrawBuffers.shownRows);
     std::vector<ShownRow>& shown = *shownLent;
     mModel.ForEachContentRowIn(first, end, [&](int32 iRow, const SCListBoxContentRow& iContentRow) {
+        if (iSnapshot.fromChangeRecord) {
+            shown.push_back({iContentRow, iRow < recordEnd ? &kUnrecordedRow : nullptr, iRow >= stayedEnd});
+            return;
+        }
         const int32 record = iRow - iSnapshot.firstRow;
         const RedrawSnapshot::Row* beforeP = record >= 0 && record < static_cast<int32>(iSnapshot.rows.size())
                                                  ? &iSnapshot.rows[static_cast<std::size_t>(record)]
