@@ -230,8 +230,8 @@ bool16 PCSCListBoxController::SelectRows(const std::vector<int32>& iListBoxRows,
                      [&](int32 iRow) { return iRow >= 0 && iRow < mModel.CountRows(); });
         std::sort(listed.begin(), listed.end());
         listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
-        // Only listed rows and rows selected now can change: a row outside both is never selected by the walk,
-        // so they alone are visited, in list order.
+        // Only listed rows and rows selected now can change: a row outside both is never selected by the
+        // walk, so they alone are visited, in list order.
         const std::vector<int32> selectedBefore = mModel.SelectedRows();
         std::vector<int32> visits;
         std::set_union(listed.begin(), listed.end(), selectedBefore.begin(), selectedBefore.end(),
@@ -258,7 +258,8 @@ bool16 PCSCListBoxController::SelectRows(const std::vector<int32>& iListBoxRows,
 }
 
 bool16 PCSCListBoxController::SelectContentRows(const std::vector<SCListBoxContentRow>& iContentRows,
-                                                bool16 iNotifyContent, uint32 iRedrawMode, bool16 iBroadcast) {
+                                                bool16 iNotifyContent, uint32 iRedrawMode,
+                                                bool16 iBroadcast) {
     bool16 answer = kFalse;
     GuardedEntry(kControllerTag, 3468, [&] {
         std::vector<int32> rows;
