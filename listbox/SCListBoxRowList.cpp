@@ -6,12 +6,14 @@
 void SCListBoxRowList::Insert(int32 iIndex, SCListBoxRow iRow) {
     const SCListBoxContentRow contentRow = iRow.contentRow;
     const uint32 slot = TakeSlot(std::move(iRow));
+    mSelectedCount += SelectedAt(slot);
     mIndex.Add(contentRow, slot);
     InsertEntry(iIndex, {contentRow, slot});
 }
 
 void SCListBoxRowList::Erase(int32 iIndex) {
     const Entry entry = EraseEntry(iIndex);
+    mSelectedCount -= SelectedAt(entry.slot);
     mIndex.Remove(entry.contentRow, entry.slot);
     FreeSlot(entry.slot);
 }
@@ -36,10 +38,12 @@ void SCListBoxRowList::Assign(std::vector<SCListBoxRow> iRows) {
             const auto poolSlot = static_cast<uint32>(slot);
             block.entries.push_back({mPool[poolSlot].contentRow, poolSlot});
             mSlotBlocks[poolSlot] = &block;
+            block.selectedCount += SelectedAt(poolSlot);
             mIndex.Add(mPool[poolSlot].contentRow, poolSlot);
         }
         mBlockStarts.push_back(first);
         mBlockFirstRows.push_back(block.entries.front().contentRow);
+        mSelectedCount += block.selectedCount;
     }
 }
 
@@ -52,6 +56,21 @@ void SCListBoxRowList::Clear() {
     mBlockFirstRows.clear();
     mIndex.Clear();
     mSize = 0;
+    mSelectedCount = 0;
+}
+
+bool SCListBoxRowList::SetSelected(int32 iIndex, uint16 iSelected) {
+    const std::size_t blockNumber = BlockOf(iIndex);
+    Block& block = *mBlocks[blockNumber];
+    SCListBoxRow& row = mPool[block.entries[static_cast<std::size_t>(iIndex - mBlockStarts[blockNumber])].slot];
+    if (row.selected == iSelected)
+        return false;
+    // Any value other than 0 is selected: only a change between the two moves the counts.
+    const int32 change = (iSelected != 0 ? 1 : 0) - (row.selected != 0 ? 1 : 0);
+    row.selected = iSelected;
+    block.selectedCount += change;
+    mSelectedCount += change;
+    return true;
 }
 
 void SCListBoxRowList::CloseGap(const PCSCListBoxContent* iContentP, int32 iFirstRow, int32 iCount) {
@@ -125,6 +144,7 @@ void SCListBoxRowList::InsertEntry(int32 iIndex, const Entry& iEntry) {
     Block& block = *mBlocks[blockNumber];
     block.entries.insert(block.entries.begin() + (iIndex - mBlockStarts[blockNumber]), iEntry);
     mSlotBlocks[iEntry.slot] = &block;
+    block.selectedCount += SelectedAt(iEntry.slot);
     ++mSize;
     if (block.entries.size() <= kMaxBlockRows) {
         mBlockFirstRows[blockNumber] = block.entries.front().contentRow;
@@ -136,8 +156,11 @@ void SCListBoxRowList::InsertEntry(int32 iIndex, const Entry& iEntry) {
     auto back = std::make_unique<Block>();
     back->entries.assign(half, block.entries.end());
     block.entries.erase(half, block.entries.end());
-    for (const Entry& entry : back->entries)
+    for (const Entry& entry : back->entries) {
         mSlotBlocks[entry.slot] = back.get();
+        back->selectedCount += SelectedAt(entry.slot);
+    }
+    block.selectedCount -= back->selectedCount;
     const auto at = static_cast<std::ptrdiff_t>(blockNumber) + 1;
     mBlocks.insert(mBlocks.begin() + at, std::move(back));
     mBlockStarts.insert(mBlockStarts.begin() + at, 0);
@@ -151,6 +174,7 @@ SCListBoxRowList::Entry SCListBoxRowList::EraseEntry(int32 iIndex) {
     const auto at = block.entries.begin() + (iIndex - mBlockStarts[blockNumber]);
     const Entry entry = *at;
     block.entries.erase(at);
+    block.selectedCount -= SelectedAt(entry.slot);
     --mSize;
     if (block.entries.empty()) {
         const auto blockAt = static_cast<std::ptrdiff_t>(blockNumber);

@@ -13,8 +13,10 @@
 // entries (a pool slot and the row's content row) in blocks of at most kMaxBlockRows, so that putting a row
 // in or taking one out in the middle of a long list moves a few entries of one block and not every row behind
 // it, and a search by content row reads the entries alone: the first content row of every block in one array,
-// then one block. An index from content row to slots finds a content row's rows without a walk. Any change
-// invalidates the references it handed out.
+// then one block. An index from content row to slots finds a content row's rows without a walk. Each block
+// counts its selected rows, so that the selected rows of a long list are found without reading every row: a
+// row's selected flag changes through SetSelected alone. Any change invalidates the references it handed
+// out.
 class SCListBoxRowList {
 public:
     static constexpr std::size_t kMaxBlockRows = 256;
@@ -24,7 +26,8 @@ public:
     SCListBoxRowList& operator=(const SCListBoxRowList&) = delete;
 
     int32 Size() const { return mSize; }
-    // 0 <= iIndex < Size(). A row's content row changes only through CloseGap, never through the reference.
+    // 0 <= iIndex < Size(). A row's content row changes only through CloseGap and its selected flag only
+    // through SetSelected, never through the reference.
     SCListBoxRow& At(int32 iIndex) { return mPool[EntryAt(iIndex).slot]; }
     const SCListBoxRow& At(int32 iIndex) const { return mPool[EntryAt(iIndex).slot]; }
     const SCListBoxContentRow& ContentRowAt(int32 iIndex) const { return EntryAt(iIndex).contentRow; }
@@ -39,6 +42,29 @@ public:
     // The content deleted its rows [iFirstRow, iFirstRow + iCount): the rows of the content behind them are
     // numbered iCount lower; rows inside the run keep their numbers.
     void CloseGap(const PCSCListBoxContent* iContentP, int32 iFirstRow, int32 iCount);
+
+    // 0 <= iIndex < Size(). Answers whether the flag changed.
+    bool SetSelected(int32 iIndex, uint16 iSelected);
+    int32 CountSelected() const { return mSelectedCount; }
+    // Calls iVisit(index, row) for every selected row, first to last, until it answers false; blocks without
+    // a selected row are skipped whole.
+    template <class Visit> void ForEachSelected(Visit&& iVisit) const {
+        int32 left = mSelectedCount;
+        for (std::size_t block = 0; block < mBlocks.size() && left > 0; ++block) {
+            if (mBlocks[block]->selectedCount == 0)
+                continue;
+            int32 index = mBlockStarts[block];
+            for (const Entry& entry : mBlocks[block]->entries) {
+                const SCListBoxRow& row = mPool[entry.slot];
+                if (row.selected != 0) {
+                    if (!iVisit(index, row))
+                        return;
+                    --left;
+                }
+                ++index;
+            }
+        }
+    }
 
     // The index of the first row, from the start, or of the last that names the content row; -1 when none.
     int32 FindFirst(const SCListBoxContentRow& iContentRow) const;
@@ -114,6 +140,7 @@ private:
         std::vector<Entry> entries;
         // Where the block stands among the blocks.
         std::size_t number = 0;
+        int32 selectedCount = 0;
     };
 
     std::size_t BlockOf(int32 iIndex) const;
@@ -127,6 +154,8 @@ private:
     // The first index and first content row of every block from iBlock on, after that block changed.
     void RenumberBlocksFrom(std::size_t iBlock);
     int32 IndexOfSlot(uint32 iSlot) const;
+    // 1 for a selected row, else 0.
+    int32 SelectedAt(uint32 iSlot) const { return mPool[iSlot].selected != 0 ? 1 : 0; }
 
     std::vector<SCListBoxRow> mPool;
     std::vector<uint32> mFreeSlots;
@@ -138,4 +167,5 @@ private:
     std::vector<SCListBoxContentRow> mBlockFirstRows;
     SCListBoxContentRowIndex mIndex;
     int32 mSize = 0;
+    int32 mSelectedCount = 0;
 };
