@@ -7,6 +7,7 @@
 #include "framework/text/KeyStrings.h"
 #include "framework/widgets/PanoramaOffsets.h"
 #include "listbox/ISCListBoxAttributes.h"
+#include "listbox/LentVector.h"
 #include "listbox/ListBoxColumnID.h"
 #include "listbox/ListBoxMessages.h"
 #include "listbox/ListBoxSortSpecs.h"
@@ -50,28 +51,6 @@ void CheckInvalidatingMode(uint32 iRedrawMode) {
 bool SameEdge(PMReal iA, PMReal iB) {
     return std::fabs(iA - iB) <= kEdgeTolerance;
 }
-
-// Lends a kept vector for one call, emptied, and keeps the larger of the two afterwards.
-template <class Item> class LentVector {
-public:
-    explicit LentVector(std::vector<Item>& ioSpare) : mSpare(ioSpare) {
-        mItems.swap(ioSpare);
-        mItems.clear();
-    }
-    ~LentVector() {
-        if (mItems.capacity() > mSpare.capacity())
-            mSpare.swap(mItems);
-    }
-    LentVector(const LentVector&) = delete;
-    LentVector& operator=(const LentVector&) = delete;
-
-    std::vector<Item>& operator*() { return mItems; }
-    std::vector<Item>* operator->() { return &mItems; }
-
-private:
-    std::vector<Item>& mSpare;
-    std::vector<Item> mItems;
-};
 
 // A region the host paints at once, deleted on every path.
 class RectRegion {
@@ -255,11 +234,8 @@ void PCSCListBoxController::RebuildRows() {
     mModel.Rebuild();
 }
 
-std::vector<SCListBoxSortSpec> PCSCListBoxController::GetSortKeys() {
-    const InterfacePtr<ISCListBoxAttributes> attributes = RequireAttributes(778);
-    std::vector<SCListBoxSortSpec> sortKeys;
-    attributes->GetSortSpecs(&sortKeys);
-    return sortKeys;
+void PCSCListBoxController::GetSortKeys(std::vector<SCListBoxSortSpec>& oSortKeys) {
+    RequireAttributes(778)->GetSortSpecs(&oSortKeys);
 }
 
 // Sorting.

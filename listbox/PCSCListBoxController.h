@@ -175,7 +175,7 @@ private:
         std::vector<uint64> columnIDs;
     };
 
-    std::vector<SCListBoxSortSpec> GetSortKeys() override;
+    void GetSortKeys(std::vector<SCListBoxSortSpec>& oSortKeys) override;
 
     InterfacePtr<ISCListBoxAttributes> RequireAttributes(SourceLine iLine) const;
     RowsView RequireRowsView(SourceLine iLine) const;

@@ -62,7 +62,8 @@ void SCListBoxRowList::Clear() {
 bool SCListBoxRowList::SetSelected(int32 iIndex, uint16 iSelected) {
     const std::size_t blockNumber = BlockOf(iIndex);
     Block& block = *mBlocks[blockNumber];
-    SCListBoxRow& row = mPool[block.entries[static_cast<std::size_t>(iIndex - mBlockStarts[blockNumber])].slot];
+    SCListBoxRow& row =
+        mPool[block.entries[static_cast<std::size_t>(iIndex - mBlockStarts[blockNumber])].slot];
     if (row.selected == iSelected)
         return false;
     // Any value other than 0 is selected: only a change between the two moves the counts.

@@ -4,6 +4,7 @@
 #include "framework/failure/Checks.h"
 #include "framework/failure/FailThrow.h"
 #include "listbox/CompareContentRows.h"
+#include "listbox/LentVector.h"
 #include "listbox/ListBoxColumnID.h"
 #include "listbox/ListBoxSortSpecs.h"
 #include "listbox/PCSCListBoxContent.h"
@@ -118,7 +119,9 @@ int32 SCListBoxRowModel::AppendContentRows(PCSCListBoxContent* iContentP, uint64
 void SCListBoxRowModel::Rebuild() {
     if (!mRootContent)
         return;
-    const std::vector<SCListBoxSortSpec> sortKeys = mSortKeySource.GetSortKeys();
+    LentVector<SCListBoxSortSpec> lentKeys(mSpareSortKeys);
+    mSortKeySource.GetSortKeys(*lentKeys);
+    const std::vector<SCListBoxSortSpec>& sortKeys = *lentKeys;
     ListBoxSortSpecs = sortKeys;
     while (mSortedRootMode && sortKeys == mSortedKeys &&
            CountUnsortedRows() * kPlacementShare <= mSortedCount)

@@ -167,6 +167,8 @@ private:
     // Counts every change of the rows, so that a placement notices rows changed by client code it called.
     uint64 mChangeCount = 0;
     int32 mLowestChangedRow = 0;
+    // The keys of the last rebuild's vector, kept for the next one.
+    std::vector<SCListBoxSortSpec> mSpareSortKeys;
 
     // Sorted-root mode: every row is a root row; rows [0, mSortedCount) are sorted under mSortedKeys but for
     // the rows listed in mStaleRows; the rows behind were appended since; rows [0, mIndexPositionCount) have
