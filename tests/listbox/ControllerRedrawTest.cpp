@@ -164,6 +164,23 @@ TEST_F(ControllerRedrawTest, ARowPlacedBySearchRedrawsAsARememberedViewWould) {
     }
 }
 
+// Keys changed behind the controller's back make the append sort every row anew: nothing of the view is known
+// to have stayed, so every row in view is redrawn whole.
+TEST_F(ControllerRedrawTest, AnAppendThatSortsAnewRedrawsEveryRowInView) {
+    mAttributes->SetSortColumn(kNumberColumn, 2);
+    std::vector<int64> numbers;
+    for (int64 number = 0; number < 40; ++number)
+        numbers.push_back(number);
+    ShowNumbers(numbers);
+    mAttributes->SetColumnSortAscending(kNumberColumn, 0);
+    ForgetViewCalls();
+    Append({"", 40});
+    EXPECT_TRUE(ShowsAllRows());
+    std::vector<std::string> expected = WholeRows(0, 6);
+    expected.push_back("UpdateScrollBars");
+    EXPECT_EQ(ViewCalls(), expected);
+}
+
 // The area where the old last rows stood shows the ground again; in an empty list it starts at the top.
 TEST_F(ControllerRedrawTest, RemovedRowsAtTheEndLeaveTheirAreaRedrawn) {
     ShowNumbers({0, 1, 2});
