@@ -19,11 +19,13 @@ namespace host {
 namespace {
 
 auto FirstItemAtOrAfter(std::vector<InlineItem>& items, int32 index) {
-    return std::partition_point(items.begin(), items.end(), [index](const InlineItem& each) { return each.index < index; });
+    return std::partition_point(items.begin(), items.end(),
+                                [index](const InlineItem& each) { return each.index < index; });
 }
 
 auto FirstItemAtOrAfter(const std::vector<InlineItem>& items, int32 index) {
-    return std::partition_point(items.begin(), items.end(), [index](const InlineItem& each) { return each.index < index; });
+    return std::partition_point(items.begin(), items.end(),
+                                [index](const InlineItem& each) { return each.index < index; });
 }
 
 int32 Length(const std::u32string& text) {
@@ -95,8 +97,12 @@ struct DocumentContent::Builder {
         story.text += kTextChar_ObjectAnchor;
         story.text += description.text;
         story.text += kTextChar_NoteEnd;
-        content.mNotes[uid] = {storyUID, anchor, Length(description.text), description.author,
-                               description.createdMillis, description.modifiedMillis};
+        content.mNotes[uid] = {storyUID,
+                               anchor,
+                               Length(description.text),
+                               description.author,
+                               description.createdMillis,
+                               description.modifiedMillis};
     }
 
     void Table(UID storyUID, StoryContent& story, const TableDescription& description,
@@ -175,16 +181,19 @@ int32 DocumentContent::UserColorIndex(const std::u32string& author) const {
     return found == mUserColors.end() ? kUnknownUserIndex : found->second;
 }
 
-void DocumentContent::AnchoredItems(const StoryContent& story, int32 first, int32 last, OwnedItemDataList& items) {
-    for (auto each = FirstItemAtOrAfter(story.items, first); each != story.items.end() && each->index <= last; ++each)
+void DocumentContent::AnchoredItems(const StoryContent& story, int32 first, int32 last,
+                                    OwnedItemDataList& items) {
+    for (auto each = FirstItemAtOrAfter(story.items, first); each != story.items.end() && each->index <= last;
+         ++each)
         items.push_back({static_cast<uint32>(each->index), each->uid, each->classID});
 }
 
 UID DocumentContent::NoteAt(const StoryContent& story, int32 textIndex) const {
     // Notes do not nest and a table stands in the text as one character, so only the last object
     // anchored at or before the index can hold it.
-    const auto after = std::partition_point(story.items.begin(), story.items.end(),
-                                            [textIndex](const InlineItem& each) { return each.index <= textIndex; });
+    const auto after =
+        std::partition_point(story.items.begin(), story.items.end(),
+                             [textIndex](const InlineItem& each) { return each.index <= textIndex; });
     if (after == story.items.begin() || std::prev(after)->classID != kNoteBoss)
         return kInvalidUID;
     const UID uid = std::prev(after)->uid;
@@ -194,8 +203,9 @@ UID DocumentContent::NoteAt(const StoryContent& story, int32 textIndex) const {
 
 UID DocumentContent::NoteAnchoredAt(const StoryContent& story, int32 textIndex) const {
     const auto found = FirstItemAtOrAfter(story.items, textIndex);
-    return found != story.items.end() && found->index == textIndex && found->classID == kNoteBoss ? found->uid
-                                                                                                    : kInvalidUID;
+    return found != story.items.end() && found->index == textIndex && found->classID == kNoteBoss
+               ? found->uid
+               : kInvalidUID;
 }
 
 bool DocumentContent::Select(UID story, int32 start, int32 end) {
@@ -209,9 +219,10 @@ bool DocumentContent::Select(UID story, int32 start, int32 end) {
 
 std::size_t DocumentContent::SegmentForInsertion(const StoryContent& story, int32 textIndex) {
     const auto& segments = story.segments;
-    const auto found = std::partition_point(segments.begin(), segments.end(), [textIndex](const TextSegment& each) {
-        return each.start + each.length < textIndex;
-    });
+    const auto found =
+        std::partition_point(segments.begin(), segments.end(), [textIndex](const TextSegment& each) {
+            return each.start + each.length < textIndex;
+        });
     if (found == segments.end() || found->start > textIndex)
         return segments.size();
     return static_cast<std::size_t>(found - segments.begin());
@@ -219,9 +230,10 @@ std::size_t DocumentContent::SegmentForInsertion(const StoryContent& story, int3
 
 std::size_t DocumentContent::SegmentIndexOf(const StoryContent& story, int32 textIndex) const {
     const auto& segments = story.segments;
-    const auto found = std::partition_point(segments.begin(), segments.end(), [textIndex](const TextSegment& each) {
-        return each.start + each.length <= textIndex;
-    });
+    const auto found =
+        std::partition_point(segments.begin(), segments.end(), [textIndex](const TextSegment& each) {
+            return each.start + each.length <= textIndex;
+        });
     return static_cast<std::size_t>(found - segments.begin());
 }
 
@@ -255,7 +267,8 @@ bool DocumentContent::SetNoteText(UID note, const std::u32string& text) {
         return false;
     NoteContent& changed = found->second;
     StoryContent& story = *MutableStory(changed.story);
-    Splice(changed.story, story, SegmentIndexOf(story, changed.anchor), changed.anchor + 1, changed.textLength, text);
+    Splice(changed.story, story, SegmentIndexOf(story, changed.anchor), changed.anchor + 1,
+           changed.textLength, text);
     changed.textLength = Length(text);
     return true;
 }
@@ -292,7 +305,11 @@ UID DocumentContent::AddNote(UID storyUID, int32 textIndex, const NoteDescriptio
     Splice(storyUID, *story, segment, textIndex, 0,
            kTextChar_ObjectAnchor + description.text + kTextChar_NoteEnd);
     story->items.insert(FirstItemAtOrAfter(story->items, textIndex), {textIndex, uid, kNoteBoss});
-    mNotes[uid] = {storyUID, textIndex, Length(description.text), description.author, description.createdMillis,
+    mNotes[uid] = {storyUID,
+                   textIndex,
+                   Length(description.text),
+                   description.author,
+                   description.createdMillis,
                    description.modifiedMillis};
     return uid;
 }
