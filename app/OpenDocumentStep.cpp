@@ -14,7 +14,7 @@ void OpenDocumentStep::Run(DemoContext& context) {
     if (!document)
         throw std::runtime_error("the host could not open " + mPath);
     const host::DocumentContent& content = *documents.ContentOf(document);
-    context.out << "opened " << mPath << " as the front document: " << content.Stories().size() << " stories, "
-                << content.NoteCount() << " notes, " << mDocument.users.size() << " users"
+    context.out << "opened " << mPath << " as the front document: " << content.Stories().size()
+                << " stories, " << content.NoteCount() << " notes, " << mDocument.users.size() << " users"
                 << (content.Editorial() ? ", with the editorial section" : "") << '\n';
 }

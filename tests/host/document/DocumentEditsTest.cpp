@@ -1,5 +1,5 @@
-#include "runtime/document/DocumentContent.h"
 #include "runtime/document/DocumentEdits.h"
+#include "runtime/document/DocumentContent.h"
 #include "sdk/errors/ErrorUtils.h"
 #include "sdk/notes/NoteMessages.h"
 #include "sdk/observer/ISubject.h"
@@ -51,7 +51,9 @@ protected:
         DocumentFixture::TearDown();
     }
 
-    InterfacePtr<ISubject> Subject(UID uid) const { return Get<ISubject>(UIDRef(mDocument->GetDocDataBase(), uid)); }
+    InterfacePtr<ISubject> Subject(UID uid) const {
+        return Get<ISubject>(UIDRef(mDocument->GetDocDataBase(), uid));
+    }
 
     std::u32string StoryText() const { return mContent->Story(mStory)->text; }
 
@@ -74,7 +76,11 @@ TEST_F(DocumentEditsTest, EachEditNotifiesTheStoryAndTheDocumentAsAFinishedComma
         {"text", [&] { return host::DocumentEdits::EditNoteText(mDocument, mFirst, U"hello"); }, "0xA482"},
         {"author", [&] { return host::DocumentEdits::SetNoteAuthor(mDocument, mFirst, U"Zoë"); }, "0xBB4E"},
         {"times", [&] { return host::DocumentEdits::SetNoteTimes(mDocument, mFirst, 0, 60000); }, "0xBB35"},
-        {"add", [&] { return host::DocumentEdits::AddNote(mDocument, mStory, 0, {U"Chen", 0, 0, U"new"}); }, "0xA484"},
+        {"add",
+         [&] {
+             return host::DocumentEdits::AddNote(mDocument, mStory, 0, {U"Chen", 0, 0, U"new"});
+         },
+         "0xA484"},
         {"delete", [&] { return host::DocumentEdits::DeleteNote(mDocument, mSecond); }, "0xA486"},
         {"type", [&] { return host::DocumentEdits::TypeText(mDocument, mStory, 1, U"x"); }, "0x217"},
     };
@@ -82,7 +88,8 @@ TEST_F(DocumentEditsTest, EachEditNotifiesTheStoryAndTheDocumentAsAFinishedComma
         RecordingObserver::sLog.clear();
         EXPECT_EQ(each.edit(), kSuccess) << each.name;
         const std::string heard = std::string(each.change) + " by command in state 2";
-        EXPECT_EQ(RecordingObserver::sLog, (std::vector<std::string>{"S " + heard, "D " + heard})) << each.name;
+        EXPECT_EQ(RecordingObserver::sLog, (std::vector<std::string>{"S " + heard, "D " + heard}))
+            << each.name;
     }
 }
 
@@ -91,9 +98,9 @@ TEST_F(DocumentEditsTest, ATestSwitchNotifiesWhileTheCommandRunsOrWithoutASender
     host::DocumentEdits::EditNoteText(mDocument, mFirst, U"one");
     host::DocumentEdits::SetNotification(host::EditNotification::kWithoutSender);
     host::DocumentEdits::EditNoteText(mDocument, mFirst, U"two");
-    EXPECT_EQ(RecordingObserver::sLog, (std::vector<std::string>{"S 0xA482 by command in state 1",
-                                                                 "D 0xA482 by command in state 1", "S 0xA482",
-                                                                 "D 0xA482"}));
+    EXPECT_EQ(RecordingObserver::sLog,
+              (std::vector<std::string>{"S 0xA482 by command in state 1", "D 0xA482 by command in state 1",
+                                        "S 0xA482", "D 0xA482"}));
 }
 
 TEST_F(DocumentEditsTest, AnEditThatCannotBeMadeFailsChangesNothingAndNotifiesNothing) {
@@ -102,8 +109,12 @@ TEST_F(DocumentEditsTest, AnEditThatCannotBeMadeFailsChangesNothingAndNotifiesNo
     const std::function<ErrorCode()> edits[] = {
         [&] { return host::DocumentEdits::EditNoteText(mDocument, absent, U"x"); },
         [&] { return host::DocumentEdits::DeleteNote(mDocument, mStory); },
-        [&] { return host::DocumentEdits::AddNote(mDocument, mStory, 4, {U"Chen", 0, 0, U"inside a note"}); },
-        [&] { return host::DocumentEdits::AddNote(mDocument, absent, 0, {U"Chen", 0, 0, U"no story"}); },
+        [&] {
+            return host::DocumentEdits::AddNote(mDocument, mStory, 4, {U"Chen", 0, 0, U"inside a note"});
+        },
+        [&] {
+            return host::DocumentEdits::AddNote(mDocument, absent, 0, {U"Chen", 0, 0, U"no story"});
+        },
         [&] { return host::DocumentEdits::TypeText(mDocument, mStory, 99, U"x"); },
         [&] { return host::DocumentEdits::TypeText(mDocument, mStory, -1, U"x"); },
         [&] { return host::DocumentEdits::TypeText(nullptr, mStory, 0, U"x"); },

@@ -59,8 +59,8 @@ protected:
         DocumentFixture::SetUp();
         TheHost().Objects().RegisterImplementation(
             host::HostImplementationRecord<FrontFollower, IObserver>(kFollowerImpl));
-        TheHost().Objects().DefineClass(kFollowerBoss, "kFollowerBoss", {{IObserver::kDefaultIID, kFollowerImpl}},
-                                        host::kHostPluginID);
+        TheHost().Objects().DefineClass(kFollowerBoss, "kFollowerBoss",
+                                        {{IObserver::kDefaultIID, kFollowerImpl}}, host::kHostPluginID);
         mFollower = InterfacePtr<FrontFollower>(
             static_cast<FrontFollower*>(CreateObject(kFollowerBoss, IObserver::kDefaultIID)));
         mFollower->AutoAttach();
