@@ -67,11 +67,12 @@ protected:
 
     void OpenDocument() {
         host::DocumentDescription description;
-        description.stories.push_back({"main",
-                                       false,
-                                       {},
-                                       {U"ab", Note(U"Anna", "2026-12-01T09:00:00Z", U"hi"), U"cd",
-                                        Table(1, {{U"x", Note(U"Bob", "2026-12-01T09:00:00Z", U"in")}}), U"e"}});
+        description.stories.push_back(
+            {"main",
+             false,
+             {},
+             {U"ab", Note(U"Anna", "2026-12-01T09:00:00Z", U"hi"), U"cd",
+              Table(1, {{U"x", Note(U"Bob", "2026-12-01T09:00:00Z", U"in")}}), U"e"}});
         description.stories.push_back({"plain", false, {}, {U"plain text"}});
         mDocument = Open(description);
         mStory = StoryRef(mDocument, 0);
@@ -122,7 +123,7 @@ TEST_F(SelectionServicesTest, ANotesPositionIsFoundFromAnyIndexOfItsSpan) {
         std::optional<int32> position;
     };
     const PositionCase cases[] = {
-        {1, std::nullopt},  {2, 2},  {3, 2},  {5, 2},  {6, std::nullopt},  {8, std::nullopt},
+        {1, std::nullopt},  {2, 2},   {3, 2},   {5, 2},   {6, std::nullopt},  {8, std::nullopt},
         {10, std::nullopt}, {11, 11}, {12, 11}, {14, 11}, {15, std::nullopt}, {-1, std::nullopt},
     };
     for (const PositionCase& each : cases)
@@ -154,7 +155,8 @@ TEST_F(SelectionServicesTest, SelectingARangeTellsTheActiveSelectionFromInsideTh
     EXPECT_EQ(Navigation().selected[0].range, RangeData(3, 3, RangeData::Lean::kLeanForward));
     EXPECT_EQ(Navigation().selected[0].scroll, SelectionScroll::kScrollIntoView);
 
-    EXPECT_FALSE(suite->SelectTextRange(UIDRef(mStory.GetDataBase(), 999), RangeData(0, 0, RangeData::Lean::kLeanForward),
+    EXPECT_FALSE(suite->SelectTextRange(UIDRef(mStory.GetDataBase(), 999),
+                                        RangeData(0, 0, RangeData::Lean::kLeanForward),
                                         SelectionScroll::kLeaveView, SelectionMerge::kReplace));
     EXPECT_EQ(mWatcher->heard.size(), 2u);
 }
@@ -181,7 +183,8 @@ TEST_F(SelectionServicesTest, OpeningNotesAndPreparingTargetsAreRecorded) {
     const UIDRef document = GetUIDRef(mDocument);
     const UID note = TheHost().OpenDocuments().ContentOf(mDocument)->NoteAt(
         *TheHost().OpenDocuments().ContentOf(mDocument)->Story(mStory.GetUID()), 12);
-    EXPECT_TRUE(open->OpenNote(document, mStory, note, OpenNoteFocus::kActivateNote, OpenNoteSelection::kKeepCaret));
+    EXPECT_TRUE(
+        open->OpenNote(document, mStory, note, OpenNoteFocus::kActivateNote, OpenNoteSelection::kKeepCaret));
     EXPECT_FALSE(open->OpenNote(document, StoryRef(mDocument, 1), note, OpenNoteFocus::kActivateNote,
                                 OpenNoteSelection::kKeepCaret))
         << "the note is not in that story";
