@@ -40,7 +40,11 @@ Options ParseOptions(int argc, const char* const* argv) {
                 throw UsageError("--picture needs the name of a PNG or SVG file");
         } else if (argument == "--document")
             options.document = ValueOf(argc, argv, i, "the path of a document file");
-        else if (argument == "--fail-startup")
+        else if (argument == "--session") {
+            options.session = ValueOf(argc, argv, i, "the name of a session file");
+            if (options.session.empty())
+                throw UsageError("--session needs the name of a session file");
+        } else if (argument == "--fail-startup")
             options.failStartup = true;
         else
             throw UsageError("unknown argument \"" + std::string(argument) + "\"");
@@ -51,7 +55,7 @@ Options ParseOptions(int argc, const char* const* argv) {
 void PrintUsage(std::ostream& out) {
     out << "usage: quillary-host [--plugin PATH] [--document FILE] [--locale NAME] [--zone NAME] "
            "[--fail-startup]\n"
-           "                     [--picture FILE] [--help]\n"
+           "                     [--picture FILE] [--session FILE] [--help]\n"
            "Loads the plug-in module into a stand-in host and runs its life cycle: start-up, idle steps "
            "over\n"
            "60 seconds of host time (the plug-in's idle task runs every 30 seconds), one change of the date\n"
@@ -68,5 +72,9 @@ void PrintUsage(std::ostream& out) {
            "                  start-up fails and the plug-in shuts itself down at the next idle step\n"
            "  --picture FILE  once the notes panel is shown, paint it into FILE: an SVG picture when FILE\n"
            "                  ends in .svg, a PNG picture otherwise\n"
+           "  --session FILE  the session's data (the notes panel's filter settings): read from FILE, when "
+           "it\n"
+           "                  exists, before the panel shows, and written to FILE before the plug-in shuts "
+           "down\n"
            "  --help          this text\n";
 }

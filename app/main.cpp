@@ -7,6 +7,7 @@
 #include "OpenDocumentStep.h"
 #include "Options.h"
 #include "PanelPictureStep.h"
+#include "SessionFileSteps.h"
 #include "SettingsStep.h"
 #include "ShowPanelStep.h"
 #include "ShutDownStep.h"
@@ -33,6 +34,8 @@ std::vector<std::unique_ptr<DemoStep>> Steps(const Options& options, host::Docum
     steps.push_back(std::make_unique<SettingsStep>(options.locale, options.zone));
     steps.push_back(std::make_unique<LoadPlugInStep>(options.plugInPath, kQuillaryPlugIn));
     steps.push_back(std::make_unique<StartPlugInStep>(options.failStartup));
+    if (!options.session.empty())
+        steps.push_back(std::make_unique<ReadSessionStep>(options.session));
     steps.push_back(std::make_unique<OpenDocumentStep>(options.document, std::move(document)));
     steps.push_back(std::make_unique<ShowPanelStep>(kNotesPanel, "0x81C20diOverview_PanelName"));
     if (!options.picture.empty())
@@ -41,6 +44,8 @@ std::vector<std::unique_ptr<DemoStep>> Steps(const Options& options, host::Docum
     steps.push_back(std::make_unique<IdleLoopStep>(0, kIdleStepLength, 7));
     steps.push_back(std::make_unique<DateFormatChangeStep>());
     steps.push_back(std::make_unique<IdleLoopStep>(kIdleStepLength, kIdleStepLength, 3));
+    if (!options.session.empty())
+        steps.push_back(std::make_unique<WriteSessionStep>(options.session));
     steps.push_back(std::make_unique<ShutDownStep>());
     steps.push_back(std::make_unique<DeinitialisedStep>());
     return steps;

@@ -38,8 +38,6 @@ constexpr PMReal kBorderLine = 1.0;
 
 const char* const kRowInRange = "0 <= iListBoxRow && iListBoxRow < mRows.size()";
 
-const SCListBoxRow kNoRow{};
-
 bool IsInvalidatingMode(uint32 iRedrawMode) {
     return iRedrawMode == 1 || iRedrawMode == 2;
 }
@@ -851,63 +849,13 @@ PMString& PCSCListBoxController::ReservedText(PMString& oText, int32, int32) {
 
 void PCSCListBoxController::RefreshChildContent(const SCListBoxContentRow&, uint64, int16, uint32) {}
 
-bool16 PCSCListBoxController::AddColumn(uint64, const PMString&, bool16, PMReal, PMReal, uint16) {
-    return kFalse;
-}
-
-bool16 PCSCListBoxController::RemoveColumn(uint64) {
-    return kFalse;
-}
-
 void PCSCListBoxController::GetVisibleRowRange(bool16, int32*, int32*, PMReal*) {}
-
-bool16 PCSCListBoxController::HideColumn(uint64) {
-    return kFalse;
-}
-
-int32 PCSCListBoxController::ReservedA() {
-    return 0;
-}
-
-int32 PCSCListBoxController::ReservedB() {
-    return 0;
-}
-
-void PCSCListBoxController::MoveColumn(uint64, uint64) {}
 
 void PCSCListBoxController::ScrollSelectionIntoView() {}
 
 void PCSCListBoxController::ScrollRowIntoView(int32, int32, PMReal) {}
 
 void PCSCListBoxController::ScrollContentRowIntoView(const SCListBoxContentRow&, int32, PMReal) {}
-
-void PCSCListBoxController::SetColumnWidth(uint64, PMReal, int16) {}
-
-void PCSCListBoxController::SetColumnTitle(uint64, const PMString&) {}
-
-void PCSCListBoxController::SetEnlargedRows(bool16) {}
-
-PMReal PCSCListBoxController::SetEnlargedTitles(bool16) {
-    return 0.0;
-}
-
-void PCSCListBoxController::ShowColumn(uint64, uint64) {}
-
-uint16 PCSCListBoxController::IsRowEnabled(int32) {
-    return 0;
-}
-
-uint16 PCSCListBoxController::IsContentRowEnabled(const SCListBoxContentRow&) {
-    return 0;
-}
-
-bool16 PCSCListBoxController::SetRowEnabled(int32, uint16, uint32) {
-    return kFalse;
-}
-
-bool16 PCSCListBoxController::SetContentRowEnabled(const SCListBoxContentRow&, uint16, uint32) {
-    return kFalse;
-}
 
 bool16 PCSCListBoxController::SetRowExpanded(int32, uint64, bool16, uint32, uint16) {
     return kFalse;
@@ -933,73 +881,4 @@ bool16 PCSCListBoxController::IsChildContentExpanded(int32, uint64) {
 
 bool16 PCSCListBoxController::IsContentRowChildContentExpanded(const SCListBoxContentRow&, uint64) {
     return kFalse;
-}
-
-bool16 PCSCListBoxController::DeselectAll(uint32, bool16) {
-    return kFalse;
-}
-
-bool16 PCSCListBoxController::DeselectRow(int32, uint32, bool16) {
-    return kFalse;
-}
-
-bool16 PCSCListBoxController::DeselectContentRow(const SCListBoxContentRow&, uint32, bool16) {
-    return kFalse;
-}
-
-const SCListBoxRow& PCSCListBoxController::GetFirstSelectedRow() {
-    return kNoRow;
-}
-
-void PCSCListBoxController::GetSelectedContentRows(std::vector<SCListBoxContentRow>*) {}
-
-void PCSCListBoxController::GetSelectedRows(std::vector<int32>*) {}
-
-uint16 PCSCListBoxController::IsRowSelected(int32) {
-    return 0;
-}
-
-uint16 PCSCListBoxController::IsContentRowSelected(const SCListBoxContentRow&) {
-    return 0;
-}
-
-bool16 PCSCListBoxController::SelectRow(int32*, bool16, uint32, bool16) {
-    return kFalse;
-}
-
-bool16 PCSCListBoxController::SelectContentRow(SCListBoxContentRow*, bool16, uint32, bool16) {
-    return kFalse;
-}
-
-bool16 PCSCListBoxController::SelectRows(const std::vector<int32>&, uint32, bool16) {
-    return kFalse;
-}
-
-bool16 PCSCListBoxController::SelectContentRows(const std::vector<SCListBoxContentRow>&, bool16, uint32,
-                                                bool16) {
-    return kFalse;
-}
-
-void PCSCListBoxController::Broadcast(ChangeID, IPMUnknown*) {}
-
-SCListBoxContentRow PCSCListBoxController::GetAnchorRow() {
-    return {};
-}
-
-void PCSCListBoxController::SetAnchorRow(const SCListBoxContentRow&) {}
-
-SCListBoxContentRow PCSCListBoxController::GetFocusRow() {
-    return {};
-}
-
-void PCSCListBoxController::SetFocusRow(const SCListBoxContentRow&) {}
-
-void PCSCListBoxController::ResetAnchorAndFocusRows() {}
-
-void PCSCListBoxController::AttachTitleButtonObserver(IObserver*) {}
-
-void PCSCListBoxController::DetachTitleButtonObserver(IObserver*) {}
-
-bool PCSCListBoxController::HandleTitleButtonMessage(const ChangeID&, IControlView*) {
-    return false;
 }

@@ -3,12 +3,14 @@
 #include "framework/failure/FileTag.h"
 #include "framework/frame/PlainImplementation.h"
 #include "listbox/ISCListBoxController.h"
+#include "listbox/ListBoxColumnID.h"
 #include "listbox/SCListBoxRowModel.h"
 #include "listbox/SCListBoxRowTops.h"
 #include "listbox/SCListBoxSortKeySource.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -189,12 +191,40 @@ private:
     // Every row may stand elsewhere and the sort marks changed: rebuilt, the rows and titles redrawn whole.
     void ShowNewSortKeys();
     void InvalidateHeader();
+
+    // The columns. What a title button stands for: a sort key in one direction, and the column that holds it.
+    struct TitleButtonColumn {
+        uint8 ascending = 0;
+        uint64 columnID = kInvalidColumnID;
+        int16 priority = 0;
+    };
+    // Whether a change of the columns changed their total width, which the scroll range follows.
+    enum class TotalWidth { kUnchanged, kChanged };
+    // Redraws the rows and titles after a change of the columns and tells the application.
+    void RefreshColumns(TotalWidth iTotalWidth);
+    // What the screen needs after a column was hidden or removed.
+    void ShowColumnGone(bool iWasVisible, bool iWasSortKey);
+    // The title strip shows the horizontal part of the rows that is in view, and never scrolls vertically.
+    void SyncHeaderScroll();
+    // None for a widget that is no title button.
+    std::optional<TitleButtonColumn> FindTitleButtonColumn(WidgetID iWidgetID) const;
     void RemoveRowsByIndex(const std::vector<int32>& iListBoxRows, uint32 iRedrawMode);
+
+    // The row's selected or enabled flag changed: the whole row is invalidated (mode 0: nothing).
+    void RedrawFlagsOfRow(int32 iListBoxRow, uint32 iRedrawMode);
+    // Deselects every selected row but the one given (-1: every row); answers whether one was deselected.
+    bool DeselectOtherRows(int32 iKeptRow, uint32 iRedrawMode);
+    // The selection hook of the row's content, when there is a content; a host error it leaves is thrown.
+    void AskAboutToSelect(SCListBoxContentRow* ioContentRow);
 
     SCListBoxRowModel mModel{this, *this};
     bool mUpdatePending = false;
     uint32 mUpdateMode = 0;
     int32 mUpdateDepth = 0;
+    // Kept for the clients (the tracker's range selection, the key handler); the controller never reads them,
+    // so they may name rows that are gone.
+    SCListBoxContentRow mAnchorRow;
+    SCListBoxContentRow mFocusRow;
 
     // The rows view's services found for the control view last asked for: the boss's views stay.
     mutable const IControlView* mRowsViewP = nullptr;
