@@ -8,7 +8,8 @@
 #include "sdk/observer/IObserver.h"
 
 // A test's own observer implementation on a boss class of its own, and one such observer.
-template <class Impl> void DefineObserverClass(host::ObjectModel& objects, ClassID boss, ImplementationID impl) {
+template <class Impl>
+void DefineObserverClass(host::ObjectModel& objects, ClassID boss, ImplementationID impl) {
     objects.RegisterImplementation(host::HostImplementationRecord<Impl, IObserver>(impl));
     objects.DefineClass(boss, "test observer " + std::to_string(boss.Get()), {{IObserver::kDefaultIID, impl}},
                         host::kHostPluginID);
