@@ -29,8 +29,7 @@ public:
         IDocument* document = mHost.OpenDocuments().Open(host::MakeNotesDocument(wanted));
         const InterfacePtr<IStoryList> stories(document);
         mStory = stories->GetNthStoryRef(0);
-        const host::StoryContent& story =
-            *mHost.OpenDocuments().ContentOf(document)->Story(mStory.GetUID());
+        const host::StoryContent& story = *mHost.OpenDocuments().ContentOf(document)->Story(mStory.GetUID());
         for (const host::InlineItem& item : story.items) {
             mIndexes.push_back(item.index + 3);
             mIndexes.push_back(item.index - 3);
