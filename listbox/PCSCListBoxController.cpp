@@ -12,9 +12,9 @@
 #include "listbox/ListBoxSortSpecs.h"
 #include "listbox/PCSCListBoxContent.h"
 #include "listbox/PCSCListBoxPanorama.h"
+#include "listbox/RedrawViewNow.h"
 #include "listbox/SCListBoxContentViewServices.h"
 #include "sdk/widgets/IPanorama.h"
-#include "win/WinRegions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,21 +52,6 @@ void CheckInvalidatingMode(uint32 iRedrawMode) {
 bool SameEdge(PMReal iA, PMReal iB) {
     return std::fabs(iA - iB) <= kEdgeTolerance;
 }
-
-// A region the host paints at once, deleted on every path.
-class RectRegion {
-public:
-    explicit RectRegion(const SysRect& iRect)
-        : mRegion(CreateRectRgn(iRect.left, iRect.top, iRect.right, iRect.bottom)) {}
-    ~RectRegion() { DeleteObject(mRegion); }
-    RectRegion(const RectRegion&) = delete;
-    RectRegion& operator=(const RectRegion&) = delete;
-
-    HRGN Get() const { return mRegion; }
-
-private:
-    HRGN mRegion;
-};
 
 } // namespace
 
@@ -548,11 +533,7 @@ void PCSCListBoxController::InvalidateHeader() {
 }
 
 void PCSCListBoxController::ForceRedraw() {
-    GuardedEntry(kControllerTag, 1948, [&] {
-        const RowsView rowsView = RequireRowsView(1939);
-        const RectRegion region(rowsView.view->GetBBox().ToSys());
-        rowsView.view->ForceRedraw(region.Get(), kTrue);
-    });
+    GuardedEntry(kControllerTag, 1948, [&] { RedrawViewNow(RequireRowsView(1939).view.get()); });
 }
 
 void PCSCListBoxController::RefreshView() {
@@ -859,8 +840,6 @@ bool16 PCSCListBoxController::RemoveColumn(uint64) {
     return kFalse;
 }
 
-void PCSCListBoxController::GetVisibleRowRange(bool16, int32*, int32*, PMReal*) {}
-
 bool16 PCSCListBoxController::HideColumn(uint64) {
     return kFalse;
 }
@@ -874,12 +853,6 @@ int32 PCSCListBoxController::ReservedB() {
 }
 
 void PCSCListBoxController::MoveColumn(uint64, uint64) {}
-
-void PCSCListBoxController::ScrollSelectionIntoView() {}
-
-void PCSCListBoxController::ScrollRowIntoView(int32, int32, PMReal) {}
-
-void PCSCListBoxController::ScrollContentRowIntoView(const SCListBoxContentRow&, int32, PMReal) {}
 
 void PCSCListBoxController::SetColumnWidth(uint64, PMReal, int16) {}
 
