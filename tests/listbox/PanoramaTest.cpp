@@ -4,20 +4,12 @@
 #include "sdk/session/IApplication.h"
 #include "sdk/widgets/IEventHandler.h"
 #include "sdk/widgets/IKeyFocus.h"
+#include "tests/support/CaseName.h"
 
 #include <string>
 #include <vector>
 
 namespace {
-
-// A case's name as a test's name: its words joined by underscores.
-template <class Case> std::string CaseName(const testing::TestParamInfo<Case>& iInfo) {
-    std::string name = iInfo.param.name;
-    for (char& c : name)
-        if (c == ' ')
-            c = '_';
-    return name;
-}
 
 // The rows view is 200.0 wide and 95.0 high: five rows of the row height 20.0, 19.0 apart. The visible
 // columns are 60.0, 40.0 and 50.0 wide with a line between each two: 152.0 in all.
@@ -93,16 +85,17 @@ TEST_P(PanoramaPageTest, OnePageIsOneRowLessThanTheRowsThatFit) {
     EXPECT_EQ(PageStep(), GetParam().page);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, PanoramaPageTest,
-    testing::Values(
-        // (floor (100 / 20 + 0.5) - 1) x 20; (floor (95 / 20 + 0.5) - 1) x 20.
-        PageCase{"long list", 20, 100.0, 80.0}, PageCase{"view not a whole number of rows", 20, 95.0, 80.0},
-        PageCase{"every row fits", 3, 100.0, 57.0}, PageCase{"rows exactly fill the view", 5, 95.0, 95.0},
-        PageCase{"less than one row more than fits", 6, 95.0, 95.0},
-        // Less than one unit: one unit.
-        PageCase{"view of one row", 20, 20.0, 1.0}),
-    CaseName<PageCase>);
+INSTANTIATE_TEST_SUITE_P(Lists, PanoramaPageTest,
+                         testing::Values(
+                             // (floor (100 / 20 + 0.5) - 1) x 20; (floor (95 / 20 + 0.5) - 1) x 20.
+                             PageCase{"long list", 20, 100.0, 80.0},
+                             PageCase{"view not a whole number of rows", 20, 95.0, 80.0},
+                             PageCase{"every row fits", 3, 100.0, 57.0},
+                             PageCase{"rows exactly fill the view", 5, 95.0, 95.0},
+                             PageCase{"less than one row more than fits", 6, 95.0, 95.0},
+                             // Less than one unit: one unit.
+                             PageCase{"view of one row", 20, 20.0, 1.0}),
+                         CaseName<PageCase>);
 
 TEST_F(PanoramaTest, AZeroRowHeightGivesAOneUnitPageNotNoNumber) {
     ShowRows(20);
@@ -215,17 +208,17 @@ TEST_P(TitleStripAutoScrollTest, TheTitleStripScrollsByAThirdOfTheDistanceBeyond
     EXPECT_EQ(Strip().GetAutoScrollDelta(PMPoint(GetParam().pointX, 10.0)), PMPoint(GetParam().step, 0.0));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Points, TitleStripAutoScrollTest,
-    testing::Values(TitleStripCase{"far right", 0.0, 0, 250.0, 10.0},
-                    TitleStripCase{"near right", 0.0, 0, 204.0, 1.0},
-                    TitleStripCase{"too near right", 0.0, 0, 201.4, 0.0},
-                    TitleStripCase{"inside", 0.0, 0, 100.0, 0.0},
-                    TitleStripCase{"right near the end", 190.0, 0, 450.0, 2.0},
-                    TitleStripCase{"right near the end beside a scroll bar", 190.0, 1, 450.0, 10.0},
-                    TitleStripCase{"far left near the start", 5.0, 0, -25.0, -5.0},
-                    TitleStripCase{"left at the start", 0.0, 0, -25.0, 0.0}),
-    CaseName<TitleStripCase>);
+INSTANTIATE_TEST_SUITE_P(Points, TitleStripAutoScrollTest,
+                         testing::Values(TitleStripCase{"far right", 0.0, 0, 250.0, 10.0},
+                                         TitleStripCase{"near right", 0.0, 0, 204.0, 1.0},
+                                         TitleStripCase{"too near right", 0.0, 0, 201.4, 0.0},
+                                         TitleStripCase{"inside", 0.0, 0, 100.0, 0.0},
+                                         TitleStripCase{"right near the end", 190.0, 0, 450.0, 2.0},
+                                         TitleStripCase{"right near the end beside a scroll bar", 190.0, 1,
+                                                        450.0, 10.0},
+                                         TitleStripCase{"far left near the start", 5.0, 0, -25.0, -5.0},
+                                         TitleStripCase{"left at the start", 0.0, 0, -25.0, 0.0}),
+                         CaseName<TitleStripCase>);
 
 TEST_F(PanoramaTest, TheRowsPanoramaDoesNotScrollSidewaysWhileTheMouseIsBesideIt) {
     ShowRows(30);
