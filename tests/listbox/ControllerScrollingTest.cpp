@@ -43,20 +43,19 @@ TEST_P(ScrollRowIntoViewTest, ARowComesToTheNearestEdgeOfTheView) {
     EXPECT_EQ(AlertTexts(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ScrollRowIntoViewTest,
-    testing::Values(LeastMovementCase{"inside", 0.0, 2, 0.0, 0.0},
-                    LeastMovementCase{"last row inside", 0.0, 4, 0.0, 0.0},
-                    // Row 5 spans 95.0 to 114.0; row 10 190.0 to 209.0.
-                    LeastMovementCase{"just below", 0.0, 5, 0.0, 19.0},
-                    LeastMovementCase{"far below", 0.0, 10, 0.0, 114.0},
-                    LeastMovementCase{"above", 114.0, 1, 0.0, 19.0},
-                    LeastMovementCase{"partly above", 100.0, 5, 0.0, 95.0},
-                    LeastMovementCase{"inside when scrolled", 114.0, 6, 0.0, 114.0},
-                    // The offset shifts the row's top: row 2 as if it stood at 118.0.
-                    LeastMovementCase{"shifted below", 0.0, 2, -80.0, 42.0},
-                    LeastMovementCase{"shifted above", 114.0, 10, 114.0, 76.0}),
-    CaseName<LeastMovementCase>);
+INSTANTIATE_TEST_SUITE_P(Rows, ScrollRowIntoViewTest,
+                         testing::Values(LeastMovementCase{"inside", 0.0, 2, 0.0, 0.0},
+                                         LeastMovementCase{"last row inside", 0.0, 4, 0.0, 0.0},
+                                         // Row 5 spans 95.0 to 114.0; row 10 190.0 to 209.0.
+                                         LeastMovementCase{"just below", 0.0, 5, 0.0, 19.0},
+                                         LeastMovementCase{"far below", 0.0, 10, 0.0, 114.0},
+                                         LeastMovementCase{"above", 114.0, 1, 0.0, 19.0},
+                                         LeastMovementCase{"partly above", 100.0, 5, 0.0, 95.0},
+                                         LeastMovementCase{"inside when scrolled", 114.0, 6, 0.0, 114.0},
+                                         // The offset shifts the row's top: row 2 as if it stood at 118.0.
+                                         LeastMovementCase{"shifted below", 0.0, 2, -80.0, 42.0},
+                                         LeastMovementCase{"shifted above", 114.0, 10, 114.0, 76.0}),
+                         CaseName<LeastMovementCase>);
 
 struct PlacingCase {
     const char* name;
