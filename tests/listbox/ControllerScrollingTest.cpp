@@ -196,12 +196,37 @@ TEST_F(ControllerScrollingTest, NoRangeWithoutRowsOrWithOnlyARowTallerThanTheVie
     EXPECT_EQ(AlertTexts(), std::vector<std::string>{});
 }
 
-TEST_F(ControllerScrollingTest, NothingSelectedScrollsNothing) {
+struct SelectionCase {
+    const char* name;
+    std::vector<int32> selectedRows;
+    PMReal scrollY;
+    PMReal newScrollY;
+};
+
+class ScrollSelectionIntoViewTest : public ControllerScrollingTest,
+                                    public testing::WithParamInterface<SelectionCase> {};
+
+TEST_P(ScrollSelectionIntoViewTest, TheFirstSelectedRowComesIntoViewUnlessASelectedRowShows) {
     ShowRows(20);
-    ScrollTo(0.0, 57.0);
+    mAttributes->SetMultipleSelection(1);
+    if (!GetParam().selectedRows.empty()) {
+        ASSERT_EQ(mController->SelectRows(GetParam().selectedRows, 0, kFalse), kTrue);
+    }
+    ScrollTo(0.0, GetParam().scrollY);
     mController->ScrollSelectionIntoView();
-    EXPECT_EQ(ScrollY(), 57.0);
+    EXPECT_EQ(ScrollY(), GetParam().newScrollY);
     EXPECT_EQ(AlertTexts(), std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, ScrollSelectionIntoViewTest,
+    testing::Values(SelectionCase{"nothing selected", {}, 57.0, 57.0},
+                    SelectionCase{"in view", {2}, 0.0, 0.0}, SelectionCase{"below", {10}, 0.0, 114.0},
+                    SelectionCase{"above", {1}, 114.0, 19.0},
+                    SelectionCase{"one of two in view", {1, 7}, 114.0, 114.0},
+                    SelectionCase{"none in view", {3, 15}, 114.0, 57.0},
+                    // Row 5 (95.0 to 114.0) shows only partly in a view from 10.0 to 105.0.
+                    SelectionCase{"partly in view", {5}, 10.0, 19.0}),
+    CaseName<SelectionCase>);
 
 } // namespace
