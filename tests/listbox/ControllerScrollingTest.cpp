@@ -14,12 +14,6 @@ namespace {
 // 20 rows 19.0 apart (380.0 high) in a rows view 95.0 high: five rows show, the list scrolls 285.0 at most.
 class ControllerScrollingTest : public ListBoxFixture {
 protected:
-    void ShowRows(int iCount) {
-        std::vector<FakeContent::Value> values;
-        for (int row = 0; row < iCount; ++row)
-            values.push_back({"row " + std::to_string(row), row});
-        Show(values);
-    }
     PMReal ScrollY() { return GetPanoramaScrollOffset(Panorama().get()).Y(); }
     PMPoint Scroll() { return GetPanoramaScrollOffset(Panorama().get()); }
 };
