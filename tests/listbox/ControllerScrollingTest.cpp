@@ -183,8 +183,10 @@ TEST_F(ControllerScrollingTest, NoRangeWithoutRowsOrWithOnlyARowTallerThanTheVie
     ScrollTo(0.0, 40.0);
     mController->GetVisibleRowRange(kTrue, &first, &last, nullptr);
     EXPECT_EQ(std::vector<int32>({first, last}), std::vector<int32>({-1, -1}));
-    // Every out value may be left out.
+    // Every out value may be left out; the first row alone is still one in view.
     mController->GetVisibleRowRange(kTrue, nullptr, nullptr, nullptr);
+    mController->GetVisibleRowRange(kTrue, &first, nullptr, nullptr);
+    EXPECT_EQ(first, -1);
     mController->GetVisibleRowRange(kFalse, &first, nullptr, nullptr);
     EXPECT_EQ(first, 2);
     EXPECT_EQ(AlertTexts(), std::vector<std::string>{});
