@@ -13,8 +13,17 @@ constexpr std::size_t kDenseReach = 4096;
 
 } // namespace
 
+SCListBoxContentRowIndex::ContentSlots&
+SCListBoxContentRowIndex::SlotsOf(const PCSCListBoxContent* iContentP) {
+    if (!mLastSlotsP || mLastContentP != iContentP) {
+        mLastSlotsP = &mContents[iContentP];
+        mLastContentP = iContentP;
+    }
+    return *mLastSlotsP;
+}
+
 void SCListBoxContentRowIndex::Add(const SCListBoxContentRow& iContentRow, uint32 iSlot) {
-    ContentSlots& slots = mContents[iContentRow.contentP];
+    ContentSlots& slots = SlotsOf(iContentRow.contentP);
     ++slots.count;
     if (iContentRow.row >= 0) {
         const auto row = static_cast<std::size_t>(iContentRow.row);
@@ -36,6 +45,8 @@ void SCListBoxContentRowIndex::Remove(const SCListBoxContentRow& iContentRow, ui
         return;
     ContentSlots& slots = content->second;
     if (--slots.count == 0) {
+        if (mLastSlotsP == &slots)
+            mLastSlotsP = nullptr;
         mContents.erase(content);
         return;
     }

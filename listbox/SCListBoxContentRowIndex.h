@@ -17,11 +17,22 @@ public:
     void Add(const SCListBoxContentRow& iContentRow, uint32 iSlot);
     // The pair must have been added.
     void Remove(const SCListBoxContentRow& iContentRow, uint32 iSlot);
-    void Clear() { mContents.clear(); }
+    void Clear() {
+        mContents.clear();
+        mLastContentP = nullptr;
+        mLastSlotsP = nullptr;
+    }
     // The content deleted its rows [iFirstRow, iFirstRow + iCount): its indexed rows behind them are numbered
     // iCount lower; indexed rows inside the run keep their numbers.
     void CloseGap(const PCSCListBoxContent* iContentP, int32 iFirstRow, int32 iCount);
 
+    // The number of slots that hold a row of the content.
+    int32 CountRowsOf(const PCSCListBoxContent* iContentP) const {
+        if (mLastSlotsP && mLastContentP == iContentP)
+            return mLastSlotsP->count;
+        const auto content = mContents.find(iContentP);
+        return content == mContents.end() ? 0 : content->second.count;
+    }
     // Calls iVisit(slot) for every slot that holds a row naming the content row.
     template <class Visit> void ForEachSlot(const SCListBoxContentRow& iContentRow, Visit&& iVisit) const {
         const auto content = mContents.find(iContentRow.contentP);
@@ -46,5 +57,11 @@ private:
         int32 count = 0;
     };
 
+    // The slots of the content added to last: a list is filled from one content at a time. The map's
+    // entries stay where they are until erased.
+    ContentSlots& SlotsOf(const PCSCListBoxContent* iContentP);
+
     std::unordered_map<const PCSCListBoxContent*, ContentSlots> mContents;
+    const PCSCListBoxContent* mLastContentP = nullptr;
+    ContentSlots* mLastSlotsP = nullptr;
 };

@@ -66,6 +66,8 @@ public:
         }
     }
 
+    // The number of rows that name a row of the content.
+    int32 CountRowsOf(const PCSCListBoxContent* iContentP) const { return mIndex.CountRowsOf(iContentP); }
     // The index of the first row, from the start, or of the last that names the content row; -1 when none.
     int32 FindFirst(const SCListBoxContentRow& iContentRow) const;
     int32 FindLast(const SCListBoxContentRow& iContentRow) const;

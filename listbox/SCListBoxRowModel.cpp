@@ -69,8 +69,7 @@ int32 SCListBoxRowModel::FindLast(const SCListBoxContentRow& iContentRow) const 
 }
 
 int32 SCListBoxRowModel::CountShownRows(const PCSCListBoxContent* iContentP) const {
-    const auto found = mShownRowCounts.find(iContentP);
-    return found == mShownRowCounts.end() ? 0 : found->second;
+    return mRows.CountRowsOf(iContentP);
 }
 
 void SCListBoxRowModel::SetContent(PCSCListBoxContent* iContentP, uint64 iChildKey) {
@@ -552,16 +551,12 @@ void SCListBoxRowModel::InsertRow(int32 iIndex, SCListBoxRow iRow) {
     if (mSortedRootMode &&
         (iRow.level != 0 || iRow.contentRow.contentP != mRootContent || index < mRows.Size()))
         LeaveSortedRootMode();
-    ++mShownRowCounts[iRow.contentRow.contentP];
     mRows.Insert(index, std::move(iRow));
     ++mChangeCount;
     mLowestChangedRow = std::min(mLowestChangedRow, index);
 }
 
 void SCListBoxRowModel::EraseRow(int32 iIndex) {
-    const auto count = mShownRowCounts.find(mRows.At(iIndex).contentRow.contentP);
-    if (--count->second == 0)
-        mShownRowCounts.erase(count);
     mRows.Erase(iIndex);
     ++mChangeCount;
     mLowestChangedRow = std::min(mLowestChangedRow, iIndex);
@@ -578,10 +573,8 @@ void SCListBoxRowModel::EraseRow(int32 iIndex) {
 
 void SCListBoxRowModel::ReplaceRows(std::vector<SCListBoxRow> iRows,
                                     const std::vector<SCListBoxSortSpec>& iSortKeys) {
-    mShownRowCounts.clear();
     bool rootRowsOnly = true;
     for (const SCListBoxRow& row : iRows) {
-        ++mShownRowCounts[row.contentRow.contentP];
         rootRowsOnly = rootRowsOnly && row.level == 0 && row.contentRow.contentP == mRootContent;
     }
     mRows.Assign(std::move(iRows));
@@ -596,7 +589,6 @@ void SCListBoxRowModel::ReplaceRows(std::vector<SCListBoxRow> iRows,
 
 void SCListBoxRowModel::ClearRows() {
     mRows.Clear();
-    mShownRowCounts.clear();
     ++mChangeCount;
     mLowestChangedRow = 0;
     mSortedRootMode = true;

@@ -163,7 +163,6 @@ private:
     SCListBoxSortKeySource& mSortKeySource;
     PCSCListBoxContent* mRootContent = nullptr;
     SCListBoxRowList mRows;
-    std::unordered_map<const PCSCListBoxContent*, int32> mShownRowCounts;
     // Counts every change of the rows, so that a placement notices rows changed by client code it called.
     uint64 mChangeCount = 0;
     int32 mLowestChangedRow = 0;
