@@ -46,6 +46,8 @@ private:
 
     std::vector<NoteRow> mRows;
     bool mEditorialColumn = false;
-    std::unordered_map<UID, int32> mRowByNoteUID;
+    // Note UID -> its first row, made again after a removal moved rows (see EraseRow).
+    mutable std::unordered_map<UID, int32> mRowByNoteUID;
+    mutable bool mRowByNoteUIDValid = true;
     bool mWarnedUnknownSortKey = false;
 };
