@@ -17,17 +17,6 @@ enum class StoredForm { kCurrent, kLegacy };
 // The platform encoding and flag with which legacy titles are read.
 constexpr int32 kLegacyTitleEncoding = 2;
 
-// A transfer fails the stream; a text that cannot be what was written leaves its error with the stream good.
-void ThrowIfStreamFailed(IPMStream* iStreamP) {
-    const ErrorCode pending = ErrorUtils::PMGetGlobalErrorCode();
-    if (iStreamP->IsGood() != kFalse && pending == kSuccess)
-        return;
-    SCThrowGlobalError();
-    // Without a session to take it the error is thrown as it stands; a stream that failed without leaving
-    // one still fails the read.
-    SCThrowFail(pending != kSuccess ? pending : kFailure);
-}
-
 // Legacy data holds a 32-bit ID, sign-extended, so its -1 is kInvalidColumnID.
 void TransferColumnID(IPMStream* iStreamP, StoredForm iForm, uint64& ioColumnID) {
     if (iForm == StoredForm::kLegacy) {

@@ -1,5 +1,7 @@
 #include "framework/frame/StreamTransfer.h"
 
+#include "framework/failure/FailThrow.h"
+#include "sdk/errors/ErrorUtils.h"
 #include "sdk/stream/IPMStream.h"
 
 void TransferInt64(IPMStream* iStreamP, int64& ioValue) {
@@ -13,4 +15,14 @@ void TransferInt64(IPMStream* iStreamP, int64& ioValue) {
     if (iStreamP->IsReading() != kFalse)
         ioValue = static_cast<int64>((static_cast<uint64>(static_cast<uint32>(high)) << 32) |
                                      static_cast<uint32>(low));
+}
+
+void ThrowIfStreamFailed(IPMStream* iStreamP) {
+    const ErrorCode pending = ErrorUtils::PMGetGlobalErrorCode();
+    if (iStreamP->IsGood() != kFalse && pending == kSuccess)
+        return;
+    SCThrowGlobalError();
+    // Without a session to take it the error is thrown as it stands; a stream that failed without leaving
+    // one still fails the read.
+    SCThrowFail(pending != kSuccess ? pending : kFailure);
 }

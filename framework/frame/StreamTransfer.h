@@ -8,3 +8,8 @@ class IPMStream;
 // value together again (the low half taken as unsigned); writing leaves it as it is. A null stream does
 // nothing.
 void TransferInt64(IPMStream* iStreamP, int64& ioValue);
+
+// Ends a read or write at its first failed transfer: throws the error pending, or kFailure when the stream
+// failed without leaving one. A transfer fails the stream; a text that cannot be what was written leaves its
+// error with the stream good.
+void ThrowIfStreamFailed(IPMStream* iStreamP);

@@ -7,4 +7,7 @@ class HOST_API ActiveSelectionObserver : public CObserver {
 public:
     explicit ActiveSelectionObserver(IPMUnknown* boss, PMIID attachIID = IObserver::kDefaultIID)
         : CObserver(boss, attachIID) {}
+
+    // The hook for a changed active selection (a document that closes sends one before it goes).
+    virtual void SelectionChanged() {}
 };
