@@ -5,9 +5,8 @@
 #include "framework/text/TextConversions.h"
 #include "framework/widgets/CellAlignment.h"
 #include "listbox/ListBoxCellPainters.h"
+#include "notespanel/InstantiateObject.h"
 #include "notespanel/NoteListColumns.h"
-#include "sdk/base/InterfacePtr.h"
-#include "sdk/database/IDataBase.h"
 #include "sdk/graphics/IColorData.h"
 #include "sdk/graphics/PMRGBColor.h"
 #include "sdk/graphics/PMRect.h"
@@ -126,11 +125,8 @@ void ListContent::DrawCell(IGraphicsContext* iGraphicsContextP, const PMRect& iC
         case kArticleColumnID: {
             const PMRect box = ColorBoxOf(iCell);
             if (row.articleUID != kInvalidUID) {
-                InterfacePtr<IColorData> color(
-                    row.story.GetDataBase() != nullptr
-                        ? static_cast<IColorData*>(
-                              row.story.GetDataBase()->Instantiate(row.articleUID, IColorData::kDefaultIID))
-                        : nullptr);
+                const InterfacePtr<IColorData> color =
+                    InstantiateObject<IColorData>(UIDRef(row.story.GetDataBase(), row.articleUID));
                 FillCellColor(iGraphicsContextP, box, color.get(), kBlackFrame);
             }
             DrawCellText(iGraphicsContextP, TextBesideColorBox(iCell, box), row.articleName, kAlignLeft,

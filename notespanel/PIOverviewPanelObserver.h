@@ -1,10 +1,13 @@
 #pragma once
 
+#include "framework/failure/FileTag.h"
+#include "listbox/ISCListBoxController.h"
 #include "notespanel/NoteRow.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/database/UIDList.h"
 #include "sdk/document/IDocument.h"
 #include "sdk/observer/ActiveSelectionObserver.h"
+#include "sdk/session/IWorkspace.h"
 #include "sdk/text/PMString.h"
 #include "sdk/text/WideString.h"
 #include "sdk/time/IDTime.h"
@@ -48,7 +51,7 @@ public:
     void AddStoryNotesToList(const UIDRef& iStory, bool& ioFillUsers, bool& ioFillDates);
     void CollectStoryNotes(const UIDRef& iStory, UIDList& ioNotes);
     void CollectTableNotes(const UIDRef& iTable, UIDList& ioNotes);
-    void CollectCellNotes(ITableCellText* iCellTextP, const UIDRef& iTable, int32 iThreadIndex,
+    void CollectCellNotes(const ITableCellText* iCellTextP, const UIDRef& iTable, int32 iThreadIndex,
                           UIDList& ioNotes);
     void FillNoteRow(const UIDRef& iStory, INoteData* iNoteDataP, NoteRow* oRowData);
     void AddOrUpdateNoteRow(const NoteRow& iRow, bool& ioFillUsers, bool& ioFillDates);
@@ -64,15 +67,26 @@ public:
     void SyncListSelection();
 
 private:
-    // The story-filter check box changed: stores its state through the set-prefs command and rebuilds.
-    void OnStoryFilterChanged();
+    // The list box and its controller; a missing one is a programming error reported with the caller's
+    // lines.
+    InterfacePtr<ISCListBoxController> QueryNotesList(SourceLine iNoListLine, SourceLine iNoControllerLine) const;
+    static InterfacePtr<IWorkspace> QueryWorkspace(SourceLine iNoWorkspaceLine);
+    // Detaches from the bound document, empties the list box and lets the document go; with no document
+    // bound, still takes the rows out of the list box first, so it never shows rows that are gone.
+    void UnbindDocument();
+    // The full rebind: detach from the bound document, then bind the front one (or none) and list it.
+    void RebindFrontDocument(bool iFillUsers, bool iFillDates);
+    // Takes the rows that the rebuild did not see again out of the content and the list box, last first.
+    void RemoveStaleRows(ISCListBoxController* iControllerP);
     // The widget branch of Update: title buttons, then the panel's own widgets.
     void DispatchWidgetChange(ChangeID iChange, ISubject* iSubjectP);
+    // The list selection changed: shows the note without following the caret it moves; a note that cannot
+    // be shown is no failure.
+    void ShowSelectedNote();
+    // The story-filter check box changed: stores its state through the set-prefs command and rebuilds.
+    void OnStoryFilterChanged();
     // Whether the text selection stands at a note, for the text changes that refresh only then.
     bool IsTextSelectionAtNote() const;
-    // The document's selection-change binding: the full rebind when the front document is another.
-    void RebindWhenFrontDocumentChanged();
-    void ReleaseDocument();
 
     uint32 mStoryFilter = 0;
     std::vector<PMString> mUserNames;
