@@ -65,8 +65,8 @@ PIOverviewPanelObserver::PIOverviewPanelObserver(IPMUnknown* iBossP)
 
 PIOverviewPanelObserver::~PIOverviewPanelObserver() = default;
 
-InterfacePtr<ISCListBoxController> PIOverviewPanelObserver::QueryNotesList(SourceLine iNoListLine,
-                                                                           SourceLine iNoControllerLine) const {
+InterfacePtr<ISCListBoxController>
+PIOverviewPanelObserver::QueryNotesList(SourceLine iNoListLine, SourceLine iNoControllerLine) const {
     IControlView* listBox = FindPanelWidget(this, kNotesListWidgetID);
     if (!listBox)
         FailBug(kFileTag, iNoListLine);
@@ -263,6 +263,8 @@ void PIOverviewPanelObserver::LazyUpdate(ISubject* iSubjectP, ProtocolID iProtoc
 void PIOverviewPanelObserver::Update(ChangeID iChange, ISubject* iSubjectP, ProtocolID iProtocol,
                                      IPMUnknown* iChangedByP) {
     GuardedEntryShowingFailure(kFileTag, 2204, [&] {
+        if (iProtocol == kTextProtocol || iProtocol == kNotesProtocol)
+            ForgetNoteSpans();
         const auto finished =
             IsFinishedCommand(iChangedByP) ? SentByFinishedCommand::kYes : SentByFinishedCommand::kNo;
         const auto editorial = AnyTessanVariant() ? EditorialChanges::kHeard : EditorialChanges::kIgnored;

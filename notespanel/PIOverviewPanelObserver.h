@@ -2,7 +2,9 @@
 
 #include "framework/failure/FileTag.h"
 #include "listbox/ISCListBoxController.h"
+#include "listbox/SCListBoxContentRow.h"
 #include "notespanel/NoteRow.h"
+#include "notespanel/StoryNoteSpans.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/database/UIDList.h"
 #include "sdk/document/IDocument.h"
@@ -16,6 +18,8 @@
 #include <vector>
 
 class INoteData;
+class ITextModel;
+class ITextSelectionUtils;
 class ITableCellText;
 class ListContent;
 
@@ -65,11 +69,16 @@ public:
     // Mode 0 shows the selected row's note in the document, mode 1 opens it.
     void GoToNote(uint8 iMode);
     void SyncListSelection();
+    // The notes' places in the text may have changed: the next caret move asks the host for them again.
+    void ForgetNoteSpans();
+    // True while RebuildNoteList runs.
+    bool IsRebuilding() const { return mRebuildDepth > 0; }
 
 private:
     // The list box and its controller; a missing one is a programming error reported with the caller's
     // lines.
-    InterfacePtr<ISCListBoxController> QueryNotesList(SourceLine iNoListLine, SourceLine iNoControllerLine) const;
+    InterfacePtr<ISCListBoxController> QueryNotesList(SourceLine iNoListLine,
+                                                      SourceLine iNoControllerLine) const;
     static InterfacePtr<IWorkspace> QueryWorkspace(SourceLine iNoWorkspaceLine);
     // Detaches from the bound document, empties the list box and lets the document go; with no document
     // bound, still takes the rows out of the list box first, so it never shows rows that are gone.
@@ -97,4 +106,15 @@ private:
     IDTime mFromDate;
     IDTime mToDate;
     bool mSyncSelection = true;
+
+    // Navigation: the row lookup of caret moves, and the rebuild's depth.
+    NoteSpanIndex IndexNoteSpans(const UIDRef& iStory, const ITextModel& iTextModel,
+                                 const ITextSelectionUtils& iSelectionUtils) const;
+    // Whether the list box's content row names a row of the panel's content.
+    bool IsShownRow(const SCListBoxContentRow& iRow) const;
+    bool ShowsNoteOf(int32 iRow, const UIDRef& iStory) const;
+    // The host's preparation of its active context before the panel moves the text selection.
+    void PrepareActiveContext() const;
+    StoryNoteSpans mNoteSpans;
+    int32 mRebuildDepth = 0;
 };

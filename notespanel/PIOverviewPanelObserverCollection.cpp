@@ -21,6 +21,7 @@
 #include "notespanel/NotesPanelWidgets.h"
 #include "notespanel/PanelObserverTag.h"
 #include "notespanel/PanelRefreshMessage.h"
+#include "notespanel/ScopedIncrement.h"
 #include "notespanel/TessanArticle.h"
 #include "notespanel/TessanVariant.h"
 #include "notespanel/WithSeconds.h"
@@ -72,6 +73,8 @@ bool ColorDiffers(double iA, double iB) {
 void PIOverviewPanelObserver::RebuildNoteList(bool iFillUsers, bool iFillDates) {
     if (static_cast<int32>(PlugInState) > kPlugInRunning)
         return;
+    const ScopedIncrement rebuilding(mRebuildDepth);
+    ForgetNoteSpans();
 
     IDocument* front = GetFrontDocument();
     if (front != mDocument.get()) {
@@ -162,7 +165,8 @@ void PIOverviewPanelObserver::RemoveStaleRows(ISCListBoxController* iControllerP
     }
 }
 
-void PIOverviewPanelObserver::AddStoryNotesToList(const UIDRef& iStory, bool& ioFillUsers, bool& ioFillDates) {
+void PIOverviewPanelObserver::AddStoryNotesToList(const UIDRef& iStory, bool& ioFillUsers,
+                                                  bool& ioFillDates) {
     UIDList notes(iStory.GetDataBase());
     CollectStoryNotes(iStory, notes);
     for (int32 i = 0; i < notes.Length(); ++i) {

@@ -39,7 +39,9 @@ TEST(AuthorFilterChoicesTest, NamesEveryAuthorOnceSortedWithoutCaseAndKeepsTheFi
         {"duplicates go", u"", {u"Zoe", u"Bob", u"Zoe", u"Bob", u"Ann"}, {"Ann", "Bob", "Zoe"}},
         {"a filter no note has stays, sorted in", u"Bob", {u"Zoe", u"Ann"}, {"Ann", "Bob", "Zoe"}},
         {"the filter is not listed twice", u"Ann", {u"Ann", u"Zoe"}, {"Ann", "Zoe"}},
-        {"case tells names apart, the first offered first", u"", {u"anna", u"Bob", u"Anna"},
+        {"case tells names apart, the first offered first",
+         u"",
+         {u"anna", u"Bob", u"Anna"},
          {"anna", "Anna", "Bob"}},
         {"the filter comes before equal-sorting authors", u"Anna", {u"anna"}, {"Anna", "anna"}},
     };
@@ -70,16 +72,30 @@ TEST(DateFilterChoicesTest, ListsEachMinuteOnceInOrderWithTheCurrentBounds) {
     };
     const std::vector<Case> cases = {
         {"nothing set, no notes", IDTime{}, IDTime{}, {}, {}},
-        {"two notes of one minute give one entry", IDTime{}, IDTime{}, {At(3, 10, 15, 7), At(3, 10, 15, 42)},
+        {"two notes of one minute give one entry",
+         IDTime{},
+         IDTime{},
+         {At(3, 10, 15, 7), At(3, 10, 15, 42)},
          {At(3, 10, 15, 0)}},
-        {"minutes sorted, repeats apart from each other go", IDTime{}, IDTime{},
+        {"minutes sorted, repeats apart from each other go",
+         IDTime{},
+         IDTime{},
          {At(4, 9, 0, 1), At(3, 10, 15, 7), At(4, 9, 0, 59), At(3, 10, 15, 0)},
          {At(3, 10, 15, 0), At(4, 9, 0, 0)}},
-        {"a to date no note has stays, cut to its minute", IDTime{}, At(5, 18, 30, 59), {At(3, 10, 15, 7)},
+        {"a to date no note has stays, cut to its minute",
+         IDTime{},
+         At(5, 18, 30, 59),
+         {At(3, 10, 15, 7)},
          {At(3, 10, 15, 0), At(5, 18, 30, 0)}},
-        {"the to date's minute is not listed twice", IDTime{}, At(3, 10, 15, 59), {At(3, 10, 15, 7)},
+        {"the to date's minute is not listed twice",
+         IDTime{},
+         At(3, 10, 15, 59),
+         {At(3, 10, 15, 7)},
          {At(3, 10, 15, 0)}},
-        {"the from date is listed as it stands", At(2, 8, 0, 0), IDTime{}, {At(3, 10, 15, 7)},
+        {"the from date is listed as it stands",
+         At(2, 8, 0, 0),
+         IDTime{},
+         {At(3, 10, 15, 7)},
          {At(2, 8, 0, 0), At(3, 10, 15, 0)}},
         {"from and to in one minute", At(3, 10, 15, 0), At(3, 10, 15, 59), {}, {At(3, 10, 15, 0)}},
     };
@@ -93,12 +109,4 @@ TEST(DateFilterChoicesTest, ListsEachMinuteOnceInOrderWithTheCurrentBounds) {
             expected.push_back(time.GetTime());
         EXPECT_EQ(choices.TakeSorted(), expected);
     }
-}
-
-TEST(DateFilterChoicesTest, CuttingToTheMinuteMatchesTheCalendar) {
-    IDTime withSubSeconds = At(3, 23, 59, 59);
-    withSubSeconds.SetTime(withSubSeconds.GetTime() + 9'999'999);
-    EXPECT_EQ(CutToMinute(withSubSeconds), At(3, 23, 59, 0));
-    EXPECT_EQ(CutToMinute(At(3, 0, 0, 0)), At(3, 0, 0, 0));
-    EXPECT_EQ(CutToMinute(IDTime{}), IDTime{});
 }

@@ -31,7 +31,9 @@ public:
         RecordingObserver::sLog.clear();
         mSubject->AttachObserver(mObserver.get(), kSessionPrefsProtocol, IObserver::kDefaultIID);
     }
-    ~SessionListener() { mSubject->DetachObserver(mObserver.get(), kSessionPrefsProtocol, IObserver::kDefaultIID); }
+    ~SessionListener() {
+        mSubject->DetachObserver(mObserver.get(), kSessionPrefsProtocol, IObserver::kDefaultIID);
+    }
     SessionListener(const SessionListener&) = delete;
     SessionListener& operator=(const SessionListener&) = delete;
 
@@ -52,7 +54,8 @@ protected:
     static void Store(const SetOne& iSetOne) { StoreSessionPrefs(kClientTag, 1, 2, iSetOne); }
 
     // A command of the class with the settings given, processed as the host does; answers its result.
-    static ErrorCode Process(ClassID iClass, const SetOne& iSet, std::optional<UIDList> iItems = std::nullopt) {
+    static ErrorCode Process(ClassID iClass, const SetOne& iSet,
+                             std::optional<UIDList> iItems = std::nullopt) {
         const InterfacePtr<ICommand> command(CmdUtils::CreateCommand(iClass));
         if (const InterfacePtr<IQLRYSetSessionPrefsCmdData> data(command.get()); data)
             iSet(*data);
@@ -232,7 +235,8 @@ TEST_F(SessionPrefsCommandTest, TheSessionHearsOfACommandOnExactlyOneItem) {
             for (UID uid : *each.items)
                 items->Append(uid);
         }
-        EXPECT_EQ(Process(kSetSessionPrefsCmdBoss, [](auto& ioData) { ioData.SetStoryFilter(1); }, items),
+        EXPECT_EQ(Process(
+                      kSetSessionPrefsCmdBoss, [](auto& ioData) { ioData.SetStoryFilter(1); }, items),
                   kSuccess);
         EXPECT_EQ(SessionListener::Heard().size(), static_cast<std::size_t>(each.broadcasts));
     }

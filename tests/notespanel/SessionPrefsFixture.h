@@ -36,7 +36,9 @@ protected:
         })json"));
     }
 
-    static InterfacePtr<IQLRYSessionPrefs> Prefs() { return InterfacePtr<IQLRYSessionPrefs>(QuerySessionPrefs()); }
+    static InterfacePtr<IQLRYSessionPrefs> Prefs() {
+        return InterfacePtr<IQLRYSessionPrefs>(QuerySessionPrefs());
+    }
 
     int Dirtied() { return TheHost().PreDirties().Count(Prefs().get()); }
 
@@ -49,8 +51,9 @@ protected:
 
     // The four settings in one line: "story 1, user Ann, from 5, to 7" (the dates as ticks).
     static std::string Describe(const IQLRYSessionPrefs& iPrefs) {
-        return "story " + std::to_string(iPrefs.GetStoryFilter()) + ", user " + PMString(iPrefs.GetUserFilter()).GetUTF8String() +
-               ", from " + std::to_string(iPrefs.GetFromDate().GetTime()) + ", to " +
+        return "story " + std::to_string(iPrefs.GetStoryFilter()) + ", user " +
+               PMString(iPrefs.GetUserFilter()).GetUTF8String() + ", from " +
+               std::to_string(iPrefs.GetFromDate().GetTime()) + ", to " +
                std::to_string(iPrefs.GetToDate().GetTime());
     }
 };

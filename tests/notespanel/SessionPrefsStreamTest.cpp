@@ -57,8 +57,8 @@ protected:
 };
 
 TEST_F(SessionPrefsStreamTest, WritingGivesVersionTwoAndAllFiveFields) {
-    EXPECT_EQ(Written(), (std::vector<uint8>{0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                             0, 0, 0, 0}));
+    EXPECT_EQ(Written(), (std::vector<uint8>{0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     SetOldValues();
     EXPECT_EQ(Written(), StoredForm(2, u"Old", 100, 200, 9));
 }
