@@ -38,8 +38,6 @@ constexpr PMReal kBorderLine = 1.0;
 
 const char* const kRowInRange = "0 <= iListBoxRow && iListBoxRow < mRows.size()";
 
-const SCListBoxRow kNoRow{};
-
 bool IsInvalidatingMode(uint32 iRedrawMode) {
     return iRedrawMode == 1 || iRedrawMode == 2;
 }
@@ -893,22 +891,6 @@ PMReal PCSCListBoxController::SetEnlargedTitles(bool16) {
 
 void PCSCListBoxController::ShowColumn(uint64, uint64) {}
 
-uint16 PCSCListBoxController::IsRowEnabled(int32) {
-    return 0;
-}
-
-uint16 PCSCListBoxController::IsContentRowEnabled(const SCListBoxContentRow&) {
-    return 0;
-}
-
-bool16 PCSCListBoxController::SetRowEnabled(int32, uint16, uint32) {
-    return kFalse;
-}
-
-bool16 PCSCListBoxController::SetContentRowEnabled(const SCListBoxContentRow&, uint16, uint32) {
-    return kFalse;
-}
-
 bool16 PCSCListBoxController::SetRowExpanded(int32, uint64, bool16, uint32, uint16) {
     return kFalse;
 }
@@ -934,67 +916,6 @@ bool16 PCSCListBoxController::IsChildContentExpanded(int32, uint64) {
 bool16 PCSCListBoxController::IsContentRowChildContentExpanded(const SCListBoxContentRow&, uint64) {
     return kFalse;
 }
-
-bool16 PCSCListBoxController::DeselectAll(uint32, bool16) {
-    return kFalse;
-}
-
-bool16 PCSCListBoxController::DeselectRow(int32, uint32, bool16) {
-    return kFalse;
-}
-
-bool16 PCSCListBoxController::DeselectContentRow(const SCListBoxContentRow&, uint32, bool16) {
-    return kFalse;
-}
-
-const SCListBoxRow& PCSCListBoxController::GetFirstSelectedRow() {
-    return kNoRow;
-}
-
-void PCSCListBoxController::GetSelectedContentRows(std::vector<SCListBoxContentRow>*) {}
-
-void PCSCListBoxController::GetSelectedRows(std::vector<int32>*) {}
-
-uint16 PCSCListBoxController::IsRowSelected(int32) {
-    return 0;
-}
-
-uint16 PCSCListBoxController::IsContentRowSelected(const SCListBoxContentRow&) {
-    return 0;
-}
-
-bool16 PCSCListBoxController::SelectRow(int32*, bool16, uint32, bool16) {
-    return kFalse;
-}
-
-bool16 PCSCListBoxController::SelectContentRow(SCListBoxContentRow*, bool16, uint32, bool16) {
-    return kFalse;
-}
-
-bool16 PCSCListBoxController::SelectRows(const std::vector<int32>&, uint32, bool16) {
-    return kFalse;
-}
-
-bool16 PCSCListBoxController::SelectContentRows(const std::vector<SCListBoxContentRow>&, bool16, uint32,
-                                                bool16) {
-    return kFalse;
-}
-
-void PCSCListBoxController::Broadcast(ChangeID, IPMUnknown*) {}
-
-SCListBoxContentRow PCSCListBoxController::GetAnchorRow() {
-    return {};
-}
-
-void PCSCListBoxController::SetAnchorRow(const SCListBoxContentRow&) {}
-
-SCListBoxContentRow PCSCListBoxController::GetFocusRow() {
-    return {};
-}
-
-void PCSCListBoxController::SetFocusRow(const SCListBoxContentRow&) {}
-
-void PCSCListBoxController::ResetAnchorAndFocusRows() {}
 
 void PCSCListBoxController::AttachTitleButtonObserver(IObserver*) {}
 

@@ -191,10 +191,21 @@ private:
     void InvalidateHeader();
     void RemoveRowsByIndex(const std::vector<int32>& iListBoxRows, uint32 iRedrawMode);
 
+    // The row's selected or enabled flag changed: the whole row is invalidated (mode 0: nothing).
+    void RedrawFlagsOfRow(int32 iListBoxRow, uint32 iRedrawMode);
+    // Deselects every selected row but the one given (-1: every row); answers whether one was deselected.
+    bool DeselectOtherRows(int32 iKeptRow, uint32 iRedrawMode);
+    // The selection hook of the row's content, when there is a content; a host error it leaves is thrown.
+    void AskAboutToSelect(SCListBoxContentRow* ioContentRow);
+
     SCListBoxRowModel mModel{this, *this};
     bool mUpdatePending = false;
     uint32 mUpdateMode = 0;
     int32 mUpdateDepth = 0;
+    // Kept for the clients (the tracker's range selection, the key handler); the controller never reads them,
+    // so they may name rows that are gone.
+    SCListBoxContentRow mAnchorRow;
+    SCListBoxContentRow mFocusRow;
 
     // The rows view's services found for the control view last asked for: the boss's views stay.
     mutable const IControlView* mRowsViewP = nullptr;

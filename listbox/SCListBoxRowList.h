@@ -10,7 +10,8 @@
 // The shown rows in display order. The rows stay where they were put in a pool; the order is a list of pool
 // slots in blocks of at most kMaxBlockRows, so that putting a row in or taking one out in the middle of a
 // long list moves a few slot numbers of one block and not every row behind it. Any change invalidates the
-// references it handed out.
+// references it handed out. Each block counts its selected rows, so that the selected rows of a long list are
+// found without reading every row: a row's selected flag changes through SetSelected alone.
 class SCListBoxRowList {
 public:
     static constexpr std::size_t kMaxBlockRows = 512;
@@ -25,6 +26,29 @@ public:
     void Erase(int32 iIndex);
     void Assign(std::vector<SCListBoxRow> iRows);
     void Clear();
+
+    // 0 <= iIndex < Size(). Answers whether the flag changed.
+    bool SetSelected(int32 iIndex, uint16 iSelected);
+    int32 CountSelected() const { return mSelectedCount; }
+    // Calls iVisit(index, row) for every selected row, first to last, until it answers false; blocks without
+    // a selected row are skipped whole.
+    template <class Visit> void ForEachSelected(Visit&& iVisit) const {
+        int32 left = mSelectedCount;
+        for (std::size_t block = 0; block < mBlocks.size() && left > 0; ++block) {
+            if (mBlockSelectedCounts[block] == 0)
+                continue;
+            int32 index = mBlockStarts[block];
+            for (uint32 slot : mBlocks[block]) {
+                const SCListBoxRow& row = mPool[slot];
+                if (row.selected != 0) {
+                    if (!iVisit(index, row))
+                        return;
+                    --left;
+                }
+                ++index;
+            }
+        }
+    }
 
     // Calls iVisit(index, row) for every row, first to last.
     template <class Visit> void ForEach(Visit&& iVisit) const {
@@ -113,11 +137,16 @@ private:
     uint32 SlotAt(int32 iIndex) const;
     // The first index of every block from iBlock on, after that block changed.
     void RenumberBlocksFrom(std::size_t iBlock);
+    std::size_t BlockOf(int32 iIndex) const;
+    int32 CountSelectedIn(const std::vector<uint32>& iSlots) const;
 
     std::vector<SCListBoxRow> mPool;
     std::vector<uint32> mFreeSlots;
     std::vector<std::vector<uint32>> mBlocks;
     // The index of each block's first row.
     std::vector<int32> mBlockStarts;
+    // The number of selected rows of each block.
+    std::vector<int32> mBlockSelectedCounts;
     int32 mSize = 0;
+    int32 mSelectedCount = 0;
 };

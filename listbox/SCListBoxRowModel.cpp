@@ -202,11 +202,26 @@ bool SCListBoxRowModel::SetRowEnabled(int32 iListBoxRow, uint16 iEnabled) {
 }
 
 bool SCListBoxRowModel::SetRowSelected(int32 iListBoxRow, uint16 iSelected) {
-    SCListBoxRow& row = mRows.At(iListBoxRow);
-    if (row.selected == iSelected)
+    return mRows.SetSelected(iListBoxRow, iSelected);
+}
+
+int32 SCListBoxRowModel::FindFirstSelected() const {
+    int32 first = -1;
+    mRows.ForEachSelected([&](int32 iIndex, const SCListBoxRow&) {
+        first = iIndex;
         return false;
-    row.selected = iSelected;
-    return true;
+    });
+    return first;
+}
+
+std::vector<int32> SCListBoxRowModel::SelectedRows() const {
+    std::vector<int32> rows;
+    rows.reserve(static_cast<std::size_t>(mRows.CountSelected()));
+    mRows.ForEachSelected([&](int32 iIndex, const SCListBoxRow&) {
+        rows.push_back(iIndex);
+        return true;
+    });
+    return rows;
 }
 
 bool SCListBoxRowModel::SetChildKeyExpanded(int32 iListBoxRow, uint64 iChildKey, bool16 iExpand) {

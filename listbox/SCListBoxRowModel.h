@@ -102,6 +102,12 @@ public:
     bool SetRowEnabled(int32 iListBoxRow, uint16 iEnabled);
     // The row must exist: the selection operations check their rows themselves.
     bool SetRowSelected(int32 iListBoxRow, uint16 iSelected);
+    // The selected rows, found without reading the rows of long runs that hold none.
+    int32 CountSelectedRows() const { return mRows.CountSelected(); }
+    // -1 when no row is selected.
+    int32 FindFirstSelected() const;
+    // Ascending.
+    std::vector<int32> SelectedRows() const;
 
     // Records the child key as expanded or collapsed under the row; answers whether that changed.
     bool SetChildKeyExpanded(int32 iListBoxRow, uint64 iChildKey, bool16 iExpand);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -81,6 +82,63 @@ TEST(RowListTest, FindsTheFirstMatchFromTheStartAndTheLastFromTheEnd) {
     EXPECT_EQ(list.FindLast(isNone), -1);
     list.Clear();
     EXPECT_EQ(list.FindLast(isSeven), -1);
+}
+
+// The selected rows as the list finds them (skipping blocks) against a walk over every row, through inserts
+// of selected and unselected rows, erases, flag changes, block splits and a reassignment.
+TEST(RowListTest, FindsTheSelectedRowsThroughEveryChange) {
+    std::mt19937 random(11);
+    SCListBoxRowList list;
+    const auto selectedByWalk = [&] {
+        std::vector<int32> rows;
+        list.ForEach([&](int32 index, const SCListBoxRow& row) {
+            if (row.selected != 0)
+                rows.push_back(index);
+        });
+        return rows;
+    };
+    const auto selectedByList = [&] {
+        std::vector<int32> rows;
+        list.ForEachSelected([&](int32 index, const SCListBoxRow& row) {
+            EXPECT_EQ(&list.At(index), &row);
+            rows.push_back(index);
+            return true;
+        });
+        return rows;
+    };
+    for (int32 step = 0; step < 8000; ++step) {
+        const auto choice = random() % 8;
+        if (list.Size() > 0 && choice < 2) {
+            list.Erase(static_cast<int32>(random() % static_cast<uint32>(list.Size())));
+        } else if (list.Size() > 0 && choice < 4) {
+            const auto index = static_cast<int32>(random() % static_cast<uint32>(list.Size()));
+            const uint16 flag = random() % 2 == 0 ? 0 : 1;
+            EXPECT_EQ(list.SetSelected(index, flag), list.At(index).selected != flag);
+            ASSERT_EQ(list.At(index).selected, flag);
+        } else {
+            SCListBoxRow row = RowNumbered(step);
+            // Rows come in selected too: a rebuild moves them whole.
+            row.selected = random() % 5 == 0 ? 1 : 0;
+            list.Insert(static_cast<int32>(random() % static_cast<uint32>(list.Size() + 1)), row);
+        }
+        if (step == 4000) {
+            std::vector<SCListBoxRow> rows;
+            list.ForEach([&](int32, const SCListBoxRow& row) { rows.push_back(row); });
+            list.Assign(std::move(rows));
+        }
+        if (step % 97 == 0) {
+            const std::vector<int32> expected = selectedByWalk();
+            ASSERT_EQ(selectedByList(), expected) << "step " << step;
+            ASSERT_EQ(list.CountSelected(), static_cast<int32>(expected.size()));
+        }
+    }
+    // A visit that answers false ends the walk.
+    int32 visits = 0;
+    list.ForEachSelected([&](int32, const SCListBoxRow&) { return ++visits < 2; });
+    EXPECT_EQ(visits, std::min(2, list.CountSelected()));
+    list.Clear();
+    EXPECT_EQ(list.CountSelected(), 0);
+    EXPECT_TRUE(selectedByList().empty());
 }
 
 } // namespace
