@@ -23,6 +23,7 @@
 #include "notespanel/WithSeconds.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/database/IDataBase.h"
+#include "sdk/database/PersistUtils.h"
 #include "sdk/document/IStoryList.h"
 #include "sdk/notes/INoteData.h"
 #include "sdk/notes/INoteOpenUtils.h"
