@@ -9,5 +9,6 @@
 template <class T> InterfacePtr<T> InstantiateObject(const UIDRef& iObject) {
     if (!iObject.IsValid())
         return {};
-    return InterfacePtr<T>(static_cast<T*>(iObject.GetDataBase()->Instantiate(iObject.GetUID(), T::kDefaultIID)));
+    return InterfacePtr<T>(
+        static_cast<T*>(iObject.GetDataBase()->Instantiate(iObject.GetUID(), T::kDefaultIID)));
 }

@@ -4,6 +4,7 @@
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
 #include "framework/frame/ObserverAttachment.h"
+#include "framework/widgets/CellAlignment.h"
 #include "framework/widgets/CheckBoxState.h"
 #include "framework/widgets/DropDownSelection.h"
 #include "framework/widgets/FindPanelWidget.h"
@@ -16,6 +17,7 @@
 #include "listbox/ListBoxMessages.h"
 #include "notespanel/EditorialConfiguration.h"
 #include "notespanel/IQLRYSessionPrefs.h"
+#include "notespanel/IQLRYSetSessionPrefsCmdData.h"
 #include "notespanel/ListContent.h"
 #include "notespanel/NoteListColumns.h"
 #include "notespanel/NotesPanelWidgets.h"
@@ -27,9 +29,15 @@
 #include "notespanel/StoreSessionPrefs.h"
 #include "notespanel/TessanVariant.h"
 #include "sdk/command/ICommand.h"
+#include "sdk/document/DocumentMessages.h"
 #include "sdk/document/IStoryList.h"
+#include "sdk/editorial/EditorialIDs.h"
+#include "sdk/notes/NoteMessages.h"
+#include "sdk/objectmodel/UtilsBoss.h"
 #include "sdk/observer/ISubject.h"
 #include "sdk/selection/ITextSelectionUtils.h"
+#include "sdk/session/ISession.h"
+#include "sdk/text/TextMessages.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/WidgetMessages.h"
 
@@ -65,8 +73,8 @@ PIOverviewPanelObserver::PIOverviewPanelObserver(IPMUnknown* iBossP)
 
 PIOverviewPanelObserver::~PIOverviewPanelObserver() = default;
 
-InterfacePtr<ISCListBoxController> PIOverviewPanelObserver::QueryNotesList(SourceLine iNoListLine,
-                                                                           SourceLine iNoControllerLine) const {
+InterfacePtr<ISCListBoxController>
+PIOverviewPanelObserver::QueryNotesList(SourceLine iNoListLine, SourceLine iNoControllerLine) const {
     IControlView* listBox = FindPanelWidget(this, kNotesListWidgetID);
     if (!listBox)
         FailBug(kFileTag, iNoListLine);

@@ -69,7 +69,8 @@ public:
 private:
     // The list box and its controller; a missing one is a programming error reported with the caller's
     // lines.
-    InterfacePtr<ISCListBoxController> QueryNotesList(SourceLine iNoListLine, SourceLine iNoControllerLine) const;
+    InterfacePtr<ISCListBoxController> QueryNotesList(SourceLine iNoListLine,
+                                                      SourceLine iNoControllerLine) const;
     static InterfacePtr<IWorkspace> QueryWorkspace(SourceLine iNoWorkspaceLine);
     // Detaches from the bound document, empties the list box and lets the document go; with no document
     // bound, still takes the rows out of the list box first, so it never shows rows that are gone.

@@ -35,9 +35,10 @@
 #include "sdk/session/ISession.h"
 #include "sdk/session/IUserColors.h"
 #include "sdk/session/IWorkspace.h"
+#include "sdk/table/ITableCellText.h"
 #include "sdk/table/ITableModel.h"
 #include "sdk/table/ITableModelOwner.h"
-#include "sdk/table/TableIDs.h"
+#include "sdk/table/TableClasses.h"
 #include "sdk/text/IOwnedItemUtils.h"
 #include "sdk/text/ITextModel.h"
 #include "sdk/text/TextMessages.h"
@@ -70,7 +71,7 @@ bool ColorDiffers(double iA, double iB) {
 } // namespace
 
 void PIOverviewPanelObserver::RebuildNoteList(bool iFillUsers, bool iFillDates) {
-    if (static_cast<int32>(PlugInState) > kPlugInRunning)
+    if (static_cast<int32>(PlugInState) > static_cast<int32>(kPlugInRunning))
         return;
 
     IDocument* front = GetFrontDocument();
@@ -162,7 +163,8 @@ void PIOverviewPanelObserver::RemoveStaleRows(ISCListBoxController* iControllerP
     }
 }
 
-void PIOverviewPanelObserver::AddStoryNotesToList(const UIDRef& iStory, bool& ioFillUsers, bool& ioFillDates) {
+void PIOverviewPanelObserver::AddStoryNotesToList(const UIDRef& iStory, bool& ioFillUsers,
+                                                  bool& ioFillDates) {
     UIDList notes(iStory.GetDataBase());
     CollectStoryNotes(iStory, notes);
     for (int32 i = 0; i < notes.Length(); ++i) {

@@ -17,7 +17,8 @@ constexpr int16 kStoryFilterVersion = 2;
 
 // A value is taken only once its transfer went through whole: a date whose second half failed keeps
 // its old first half too, and nothing after a failed transfer is read.
-template <class Value, class Transfer> void TransferField(IPMStream* iStreamP, Value& ioValue, Transfer&& iTransfer) {
+template <class Value, class Transfer>
+void TransferField(IPMStream* iStreamP, Value& ioValue, Transfer&& iTransfer) {
     Value value = ioValue;
     iTransfer(value);
     ThrowIfStreamFailed(iStreamP);

@@ -1,8 +1,8 @@
 #include "notespanel/TessanArticle.h"
 
 #include "framework/failure/FailThrow.h"
-#include "notespanel/TessanVariant.h"
 #include "notespanel/InstantiateObject.h"
+#include "notespanel/TessanVariant.h"
 #include "sdk/editorial/IEditorialArticleID.h"
 #include "sdk/editorial/IEditorialObject.h"
 #include "sdk/editorial/IEditorialStoryArticle.h"
@@ -20,7 +20,8 @@ void GetTessanArticle(const UIDRef& iStory, uint32& oArticleUID, WideString& oNa
     SCThrowGlobalError();
     if (!assigned)
         return;
-    const InterfacePtr<IEditorialStoryArticle> storyArticle = InstantiateObject<IEditorialStoryArticle>(iStory);
+    const InterfacePtr<IEditorialStoryArticle> storyArticle =
+        InstantiateObject<IEditorialStoryArticle>(iStory);
     SCThrowGlobalError();
     const UID articleUID = storyArticle ? storyArticle->GetArticleUID() : kInvalidUID;
     SCThrowGlobalError();

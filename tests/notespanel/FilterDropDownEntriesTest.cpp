@@ -44,9 +44,9 @@ TEST_F(FilterDropDownEntriesTest, KeepsEntryZeroAndReplacesTheRest) {
 }
 
 TEST_F(FilterDropDownEntriesTest, AViewWithoutEntriesIsAProgrammingError) {
-    EXPECT_EQ(CatchFailure([&] { ReplaceEntriesAfterFirst(Widget(kBareWidget), Labels({"Ann"}), 1277); })
-                  .GetCode(),
-              SCSilentFailCode);
+    EXPECT_EQ(
+        CatchFailure([&] { ReplaceEntriesAfterFirst(Widget(kBareWidget), Labels({"Ann"}), 1277); }).GetCode(),
+        SCSilentFailCode);
     EXPECT_EQ(AlertTexts(), std::vector<std::string>{BugCode(kPanelObserverTag, 1277)});
 }
 

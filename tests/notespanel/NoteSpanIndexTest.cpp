@@ -11,8 +11,9 @@ int32 FindRowByWalking(const std::vector<NoteSpan>& iSpans, int32 iStart) {
     int32 found = -1;
     for (const NoteSpan& span : iSpans) {
         const bool caretAfterAnchor = static_cast<int64>(span.anchorPosition) + 1 == iStart;
-        const bool insideText = span.anchorIndex <= iStart &&
-                                static_cast<int64>(iStart) < static_cast<int64>(span.anchorIndex) + span.length;
+        const bool insideText =
+            span.anchorIndex <= iStart &&
+            static_cast<int64>(iStart) < static_cast<int64>(span.anchorIndex) + span.length;
         if ((caretAfterAnchor || insideText) && span.row > found)
             found = span.row;
     }
@@ -68,7 +69,10 @@ TEST(NoteSpanIndexTest, TheHighestMatchingRowWins) {
           {.anchorIndex = 20, .length = 2, .anchorPosition = 20, .row = 2}},
          50,
          9},
-        {"an empty note holds nothing", {{.anchorIndex = 8, .length = 0, .anchorPosition = 3, .row = 0}}, 8, -1},
+        {"an empty note holds nothing",
+         {{.anchorIndex = 8, .length = 0, .anchorPosition = 3, .row = 0}},
+         8,
+         -1},
         {"no notes", {}, 0, -1},
     };
     for (const Case& c : cases) {
@@ -86,8 +90,10 @@ TEST(NoteSpanIndexTest, AnswersAsTheWalkOverEveryRowDoes) {
         return static_cast<int32>((seed >> 8) % iBound);
     };
     for (int32 row = 0; row < 60; ++row)
-        spans.push_back({.anchorIndex = next(200), .length = next(5) == 0 ? next(80) : next(6),
-                         .anchorPosition = next(200), .row = row});
+        spans.push_back({.anchorIndex = next(200),
+                         .length = next(5) == 0 ? next(80) : next(6),
+                         .anchorPosition = next(200),
+                         .row = row});
     const NoteSpanIndex index(spans);
     for (int32 start = -2; start < 300; ++start)
         ASSERT_EQ(index.FindRow(start), FindRowByWalking(spans, start)) << "start " << start;

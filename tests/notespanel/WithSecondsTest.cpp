@@ -23,7 +23,8 @@ TEST(WithSecondsTest, KeepsTheMinuteAndSetsTheSecondsDroppingAnyFraction) {
     const std::vector<Case> cases = {
         {"to the minute's start", At(2026, 3, 4, 10, 15, 42), 0, At(2026, 3, 4, 10, 15, 0)},
         {"to the minute's end", At(2026, 3, 4, 10, 15, 7), 59, At(2026, 3, 4, 10, 15, 59)},
-        {"a fraction goes", IDTime(At(2026, 3, 4, 10, 15, 7).GetTime() + 1234567), 7, At(2026, 3, 4, 10, 15, 7)},
+        {"a fraction goes", IDTime(At(2026, 3, 4, 10, 15, 7).GetTime() + 1234567), 7,
+         At(2026, 3, 4, 10, 15, 7)},
         {"the last minute of a year", At(2026, 12, 31, 23, 59, 30), 59, At(2026, 12, 31, 23, 59, 59)},
         {"unset stays unset", IDTime(), 59, IDTime()},
     };

@@ -2,7 +2,8 @@
 
 #include "runtime/selection/ActiveSelection.h"
 
-ActiveSelectionObserver::ActiveSelectionObserver(IPMUnknown* boss, PMIID attachIID) : CObserver(boss, attachIID) {}
+ActiveSelectionObserver::ActiveSelectionObserver(IPMUnknown* boss, PMIID attachIID)
+    : CObserver(boss, attachIID) {}
 
 ActiveSelectionObserver::~ActiveSelectionObserver() {
     host::ActiveSelection::Detach(this);

@@ -21,5 +21,6 @@ public:
     virtual int32 GetAnchorPosition(const UIDRef& story, int32 anchorIndex) const = 0;
     // Readies a selection target for a text selection at a position of a story: makes the story the one
     // that the target's text selection interfaces select in. Changes no selection.
-    virtual void PrepareTextTarget(IPMUnknown* selectionTarget, int32 position, const UIDRef& story) const = 0;
+    virtual void PrepareTextTarget(IPMUnknown* selectionTarget, int32 position,
+                                   const UIDRef& story) const = 0;
 };

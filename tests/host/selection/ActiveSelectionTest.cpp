@@ -1,7 +1,7 @@
+#include "runtime/selection/ActiveSelection.h"
 #include "runtime/HostClasses.h"
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "runtime/objectmodel/ObjectModel.h"
-#include "runtime/selection/ActiveSelection.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/objectmodel/CreateObject.h"
 #include "sdk/observer/ActiveSelectionObserver.h"
@@ -32,13 +32,15 @@ class ActiveSelectionTest : public HostOnlyFixture {
 protected:
     void SetUp() override {
         HostOnlyFixture::SetUp();
-        TheHost().Objects().RegisterImplementation(host::HostImplementationRecord<Watcher, IObserver>(kWatcherImpl));
-        TheHost().Objects().DefineClass(kWatcherBoss, "kWatcherBoss", {{IObserver::kDefaultIID, kWatcherImpl}},
-                                        host::kHostPluginID);
+        TheHost().Objects().RegisterImplementation(
+            host::HostImplementationRecord<Watcher, IObserver>(kWatcherImpl));
+        TheHost().Objects().DefineClass(kWatcherBoss, "kWatcherBoss",
+                                        {{IObserver::kDefaultIID, kWatcherImpl}}, host::kHostPluginID);
     }
 
     InterfacePtr<Watcher> MakeWatcher() {
-        return InterfacePtr<Watcher>(static_cast<Watcher*>(CreateObject(kWatcherBoss, IObserver::kDefaultIID)));
+        return InterfacePtr<Watcher>(
+            static_cast<Watcher*>(CreateObject(kWatcherBoss, IObserver::kDefaultIID)));
     }
 };
 

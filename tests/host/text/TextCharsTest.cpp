@@ -13,10 +13,17 @@ struct CharCase {
 
 TEST(TextCharsTest, IgnoredAndHostSpecificCharacters) {
     const CharCase cases[] = {
-        {U'a', false, false, false},         {U' ', false, false, false},      {0xFEFF, true, true, false},
-        {0x200B, false, true, false},        {0x00AD, false, true, false},     {0x2066, false, true, false},
-        {0x200D, false, false, false},       {0xFE0F, false, false, false},    {0x1F600, false, false, false},
-        {kTextChar_ObjectAnchor, false, false, true}, {kTextChar_NoteEnd, false, false, true},
+        {U'a', false, false, false},
+        {U' ', false, false, false},
+        {0xFEFF, true, true, false},
+        {0x200B, false, true, false},
+        {0x00AD, false, true, false},
+        {0x2066, false, true, false},
+        {0x200D, false, false, false},
+        {0xFE0F, false, false, false},
+        {0x1F600, false, false, false},
+        {kTextChar_ObjectAnchor, false, false, true},
+        {kTextChar_NoteEnd, false, false, true},
         {0xE002, false, false, false},
     };
     for (const CharCase& each : cases) {
