@@ -133,7 +133,8 @@ TEST_F(ListContentTest, ARowPastTheRowsComparesEqualAndDrawsNothing) {
         SCOPED_TRACE(row);
         EXPECT_EQ(content.Compare(0, row, {{kAuthorColumnID, 1}}), 0);
         EXPECT_EQ(content.Compare(row, 0, {{kAuthorColumnID, 1}}), 0);
-        content.DrawCell(&mContext, PMRect(0, 0, 100, 17), row, kAuthorColumnID, 1, 0, 0, 0, nullptr, nullptr);
+        content.DrawCell(&mContext, PMRect(0, 0, 100, 17), row, kAuthorColumnID, 1, 0, 0, 0, nullptr,
+                         nullptr);
     }
     EXPECT_THAT(Drawn(), IsEmpty());
     EXPECT_THAT(AlertTexts(), IsEmpty());
@@ -165,20 +166,27 @@ TEST_F(ListContentTest, DrawsEachColumnOfARow) {
         {"author: colour box centred in the height, name beside it",
          0,
          kAuthorColumnID,
-         {"SaveState", "SetRGBColor 1 0.5 0", "FillRect 23 105 31 113", "SetGray 0", "StrokeRect 23 105 31 113",
-          "RestoreState", "SaveState", "SetRGBColor 0 0 0", "ShowText 36 111.5 font 263 \"Anna\"", "RestoreState"}},
-        {"excerpt", 0, kExcerptColumnID,
+         {"SaveState", "SetRGBColor 1 0.5 0", "FillRect 23 105 31 113", "SetGray 0",
+          "StrokeRect 23 105 31 113", "RestoreState", "SaveState", "SetRGBColor 0 0 0",
+          "ShowText 36 111.5 font 263 \"Anna\"", "RestoreState"}},
+        {"excerpt",
+         0,
+         kExcerptColumnID,
          {"SaveState", "SetRGBColor 0 0 0", "ShowText 23 111.5 font 263 \"Hello world\"", "RestoreState"}},
-        {"created", 0, kCreatedColumnID,
+        {"created",
+         0,
+         kCreatedColumnID,
          {"SaveState", "SetRGBColor 0 0 0", "ShowText 23 111.5 font 263 \"3/4/26 3:04 PM\"", "RestoreState"}},
-        {"modified", 0, kModifiedColumnID,
+        {"modified",
+         0,
+         kModifiedColumnID,
          {"SaveState", "SetRGBColor 0 0 0", "ShowText 23 111.5 font 263 \"3/4/26 4:07 PM\"", "RestoreState"}},
         {"article: its colour object, name beside it",
          0,
          kArticleColumnID,
-         {"SaveState", "SetRGBColor 0.25 0.5 1", "FillRect 23 105 31 113", "SetGray 0", "StrokeRect 23 105 31 113",
-          "RestoreState", "SaveState", "SetRGBColor 0 0 0", "ShowText 36 111.5 font 263 \"Sports\"",
-          "RestoreState"}},
+         {"SaveState", "SetRGBColor 0.25 0.5 1", "FillRect 23 105 31 113", "SetGray 0",
+          "StrokeRect 23 105 31 113", "RestoreState", "SaveState", "SetRGBColor 0 0 0",
+          "ShowText 36 111.5 font 263 \"Sports\"", "RestoreState"}},
         {"no article: no box, the name still 13 in",
          1,
          kArticleColumnID,
