@@ -46,7 +46,8 @@ TEST(NoteExcerptTest, MakesOneLineOfTheNotesText) {
         std::u16string excerpt;
     };
     const std::vector<Case> cases = {
-        {"blanks and line breaks become one blank, none at the ends", U"  Hello\n\n  world  ", u"Hello world"},
+        {"blanks and line breaks become one blank, none at the ends", U"  Hello\n\n  world  ",
+         u"Hello world"},
         {"only white space", U" \t\r\n ", u""},
         {"the host's own characters count as white space",
          std::u32string(U"a") + kTextChar_ObjectAnchor + U"b" + kTextChar_NoteEnd, u"a b"},
@@ -54,10 +55,10 @@ TEST(NoteExcerptTest, MakesOneLineOfTheNotesText) {
         {"an ignorable character between blanks keeps one blank", U"a \u200B b", u"a b"},
         {"300 letters: the first 250 and the dots once", letters300, std::u16string(250, u'x') + u"..."},
         {"exactly 250 letters: no dots", std::u32string(250, U'x'), std::u16string(250, u'x')},
-        {"a blank that ends at 250 still lets the next character in",
-         std::u32string(249, U'x') + U" yz", std::u16string(249, u'x') + u" y..."},
-        {"characters beyond the basic plane count once each",
-         faces300, [] {
+        {"a blank that ends at 250 still lets the next character in", std::u32string(249, U'x') + U" yz",
+         std::u16string(249, u'x') + u" y..."},
+        {"characters beyond the basic plane count once each", faces300,
+         [] {
              std::u16string faces;
              for (int i = 0; i < 250; ++i)
                  faces += u"\U0001F600";
