@@ -849,29 +849,7 @@ PMString& PCSCListBoxController::ReservedText(PMString& oText, int32, int32) {
 
 void PCSCListBoxController::RefreshChildContent(const SCListBoxContentRow&, uint64, int16, uint32) {}
 
-bool16 PCSCListBoxController::AddColumn(uint64, const PMString&, bool16, PMReal, PMReal, uint16) {
-    return kFalse;
-}
-
-bool16 PCSCListBoxController::RemoveColumn(uint64) {
-    return kFalse;
-}
-
 void PCSCListBoxController::GetVisibleRowRange(bool16, int32*, int32*, PMReal*) {}
-
-bool16 PCSCListBoxController::HideColumn(uint64) {
-    return kFalse;
-}
-
-int32 PCSCListBoxController::ReservedA() {
-    return 0;
-}
-
-int32 PCSCListBoxController::ReservedB() {
-    return 0;
-}
-
-void PCSCListBoxController::MoveColumn(uint64, uint64) {}
 
 void PCSCListBoxController::ScrollSelectionIntoView() {}
 
@@ -879,17 +857,6 @@ void PCSCListBoxController::ScrollRowIntoView(int32, int32, PMReal) {}
 
 void PCSCListBoxController::ScrollContentRowIntoView(const SCListBoxContentRow&, int32, PMReal) {}
 
-void PCSCListBoxController::SetColumnWidth(uint64, PMReal, int16) {}
-
-void PCSCListBoxController::SetColumnTitle(uint64, const PMString&) {}
-
-void PCSCListBoxController::SetEnlargedRows(bool16) {}
-
-PMReal PCSCListBoxController::SetEnlargedTitles(bool16) {
-    return 0.0;
-}
-
-void PCSCListBoxController::ShowColumn(uint64, uint64) {}
 
 bool16 PCSCListBoxController::SetRowExpanded(int32, uint64, bool16, uint32, uint16) {
     return kFalse;
@@ -917,10 +884,3 @@ bool16 PCSCListBoxController::IsContentRowChildContentExpanded(const SCListBoxCo
     return kFalse;
 }
 
-void PCSCListBoxController::AttachTitleButtonObserver(IObserver*) {}
-
-void PCSCListBoxController::DetachTitleButtonObserver(IObserver*) {}
-
-bool PCSCListBoxController::HandleTitleButtonMessage(const ChangeID&, IControlView*) {
-    return false;
-}

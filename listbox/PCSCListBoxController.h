@@ -3,12 +3,14 @@
 #include "framework/failure/FileTag.h"
 #include "framework/frame/PlainImplementation.h"
 #include "listbox/ISCListBoxController.h"
+#include "listbox/ListBoxColumnID.h"
 #include "listbox/SCListBoxRowModel.h"
 #include "listbox/SCListBoxRowTops.h"
 #include "listbox/SCListBoxSortKeySource.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -189,6 +191,23 @@ private:
     // Every row may stand elsewhere and the sort marks changed: rebuilt, the rows and titles redrawn whole.
     void ShowNewSortKeys();
     void InvalidateHeader();
+
+    // The columns. What a title button stands for: a sort key in one direction, and the column that holds it.
+    struct TitleButtonColumn {
+        uint8 ascending = 0;
+        uint64 columnID = kInvalidColumnID;
+        int16 priority = 0;
+    };
+    // Whether a change of the columns changed their total width, which the scroll range follows.
+    enum class TotalWidth { kUnchanged, kChanged };
+    // Redraws the rows and titles after a change of the columns and tells the application.
+    void RefreshColumns(TotalWidth iTotalWidth);
+    // What the screen needs after a column was hidden or removed.
+    void ShowColumnGone(bool iWasVisible, bool iWasSortKey);
+    // The title strip shows the horizontal part of the rows that is in view, and never scrolls vertically.
+    void SyncHeaderScroll();
+    // None for a widget that is no title button.
+    std::optional<TitleButtonColumn> FindTitleButtonColumn(WidgetID iWidgetID) const;
     void RemoveRowsByIndex(const std::vector<int32>& iListBoxRows, uint32 iRedrawMode);
 
     // The row's selected or enabled flag changed: the whole row is invalidated (mode 0: nothing).

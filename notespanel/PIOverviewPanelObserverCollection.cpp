@@ -36,9 +36,10 @@
 #include "sdk/session/ISession.h"
 #include "sdk/session/IUserColors.h"
 #include "sdk/session/IWorkspace.h"
+#include "sdk/table/ITableCellText.h"
 #include "sdk/table/ITableModel.h"
 #include "sdk/table/ITableModelOwner.h"
-#include "sdk/table/TableIDs.h"
+#include "sdk/table/TableClasses.h"
 #include "sdk/text/IOwnedItemUtils.h"
 #include "sdk/text/ITextModel.h"
 #include "sdk/text/TextMessages.h"
@@ -71,7 +72,7 @@ bool ColorDiffers(double iA, double iB) {
 } // namespace
 
 void PIOverviewPanelObserver::RebuildNoteList(bool iFillUsers, bool iFillDates) {
-    if (static_cast<int32>(PlugInState) > kPlugInRunning)
+    if (static_cast<int32>(PlugInState) > static_cast<int32>(kPlugInRunning))
         return;
     const ScopedIncrement rebuilding(mRebuildDepth);
     ForgetNoteSpans();

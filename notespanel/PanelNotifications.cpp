@@ -1,7 +1,10 @@
 #include "notespanel/PanelNotifications.h"
 
-#include "notespanel/PanelProtocols.h"
 #include "notespanel/SessionPrefsMessages.h"
+#include "sdk/document/DocumentMessages.h"
+#include "sdk/editorial/EditorialIDs.h"
+#include "sdk/notes/NoteMessages.h"
+#include "sdk/text/TextMessages.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -36,16 +39,16 @@ PanelNotificationAction ClassifyPanelNotification(ProtocolID iProtocol, ChangeID
             return PanelNotificationAction::kRefreshWhenSelectionAtNote;
         return PanelNotificationAction::kNothing;
     }
-    if (iProtocol == kTablesProtocol)
+    if (iProtocol == kDocumentUsersProtocol)
         return RefreshWhen(finished && IsOneOf(iChange, {42120}));
-    if (iProtocol == kUsersProtocol)
+    if (iProtocol == kUserColorsProtocol)
         return RefreshWhen(finished && IsOneOf(iChange, {0x18004}));
     if (iProtocol == kEditorialProtocol)
         return RefreshWhen(iEditorial == EditorialChanges::kHeard && finished &&
                            IsOneOf(iChange, {0x56C09, 0x56C10, 0x56C11, 0x56C12}));
-    if (iProtocol == kDocumentStructureProtocol)
+    if (iProtocol == kDocumentContentProtocol)
         return PanelNotificationAction::kRefresh;
-    if (iProtocol == kDocumentProtocol)
+    if (iProtocol == kStoryListProtocol)
         return RefreshWhen(IsOneOf(iChange, {42013}));
     if (iProtocol == kSessionPrefsProtocol)
         return PanelNotificationAction::kNothing;

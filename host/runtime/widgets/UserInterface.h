@@ -45,6 +45,9 @@ public:
     OperationLog& MenuPopUps() { return mMenuPopUps; }
     // The handles of utility 1665 that are out.
     HandleLedger& Handles() { return mHandles; }
+    // The Shift key as the user holds it (IsShiftKeyPressed); up at first. Tests and the demo set it.
+    void SetShiftKeyPressed(bool pressed) { mShiftKeyPressed = pressed; }
+    bool IsShiftKeyPressed() const { return mShiftKeyPressed; }
     // The application's action manager, built when first asked for, with a reference added; null when it
     // cannot be built.
     IActionManager* QueryActionManager();
@@ -62,6 +65,7 @@ private:
     OperationLog mViewGeometryCalls;
     OperationLog mMenuPopUps;
     HandleLedger mHandles;
+    bool mShiftKeyPressed = false;
     IActionManager* mActionManager = nullptr; // one reference
     // Before the lists: the panels close their windows when they go, and the lists take their widgets out
     // of the database as they go.

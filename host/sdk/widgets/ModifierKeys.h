@@ -1,0 +1,7 @@
+#pragma once
+
+#include "sdk/base/HostAPI.h"
+#include "sdk/base/PMTypes.h"
+
+// Whether the user holds the Shift key down now; kFalse without a running host.
+HOST_API bool16 IsShiftKeyPressed();
