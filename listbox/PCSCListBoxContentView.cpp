@@ -5,6 +5,7 @@
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
 #include "framework/frame/PlugInState.h"
+#include "framework/widgets/HostObjects.h"
 #include "framework/widgets/PanoramaOffsets.h"
 #include "framework/widgets/QueryGraphicsPort.h"
 #include "framework/widgets/SCUILook.h"
@@ -202,7 +203,6 @@ void PCSCListBoxContentView::LinkTitleStripPanorama() {
     if (stripPanorama == nullptr)
         FailBug(kContentViewFileTag, 654);
     ownPanorama->SetLinkedPanorama(stripPanorama);
-    stripPanorama->SetLinkedPanorama(ownPanorama);
 }
 
 void PCSCListBoxContentView::LinkScrollBars() {
@@ -457,8 +457,7 @@ bool16 PCSCListBoxContentView::HasKeyFocus() {
     bool16 hasFocus = kFalse;
     GuardedEntry(kContentViewFileTag, 1309, [&] {
         const InterfacePtr<IEventHandler> handler = RequireSilently<IEventHandler>(this);
-        const ISession* session = GetExecutionContextSession();
-        const InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+        const InterfacePtr<IApplication> application(QueryApplication());
         const InterfacePtr<IKeyFocus> keyFocus = RequireSilently<IKeyFocus>(application.get());
         hasFocus = keyFocus->GetKeyFocusHolder() == handler.get() ? kTrue : kFalse;
     });

@@ -12,9 +12,9 @@
 #include "listbox/ListBoxSortSpecs.h"
 #include "listbox/PCSCListBoxContent.h"
 #include "listbox/PCSCListBoxPanorama.h"
+#include "listbox/RedrawViewNow.h"
 #include "listbox/SCListBoxContentViewServices.h"
 #include "sdk/widgets/IPanorama.h"
-#include "win/WinRegions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,21 +50,6 @@ void CheckInvalidatingMode(uint32 iRedrawMode) {
 bool SameEdge(PMReal iA, PMReal iB) {
     return std::fabs(iA - iB) <= kEdgeTolerance;
 }
-
-// A region the host paints at once, deleted on every path.
-class RectRegion {
-public:
-    explicit RectRegion(const SysRect& iRect)
-        : mRegion(CreateRectRgn(iRect.left, iRect.top, iRect.right, iRect.bottom)) {}
-    ~RectRegion() { DeleteObject(mRegion); }
-    RectRegion(const RectRegion&) = delete;
-    RectRegion& operator=(const RectRegion&) = delete;
-
-    HRGN Get() const { return mRegion; }
-
-private:
-    HRGN mRegion;
-};
 
 } // namespace
 
@@ -546,11 +531,7 @@ void PCSCListBoxController::InvalidateHeader() {
 }
 
 void PCSCListBoxController::ForceRedraw() {
-    GuardedEntry(kControllerTag, 1948, [&] {
-        const RowsView rowsView = RequireRowsView(1939);
-        const RectRegion region(rowsView.view->GetBBox().ToSys());
-        rowsView.view->ForceRedraw(region.Get(), kTrue);
-    });
+    GuardedEntry(kControllerTag, 1948, [&] { RedrawViewNow(RequireRowsView(1939).view.get()); });
 }
 
 void PCSCListBoxController::RefreshView() {
@@ -848,14 +829,6 @@ PMString& PCSCListBoxController::ReservedText(PMString& oText, int32, int32) {
 // Not built yet: the operations below answer a neutral value and change nothing.
 
 void PCSCListBoxController::RefreshChildContent(const SCListBoxContentRow&, uint64, int16, uint32) {}
-
-void PCSCListBoxController::GetVisibleRowRange(bool16, int32*, int32*, PMReal*) {}
-
-void PCSCListBoxController::ScrollSelectionIntoView() {}
-
-void PCSCListBoxController::ScrollRowIntoView(int32, int32, PMReal) {}
-
-void PCSCListBoxController::ScrollContentRowIntoView(const SCListBoxContentRow&, int32, PMReal) {}
 
 
 bool16 PCSCListBoxController::SetRowExpanded(int32, uint64, bool16, uint32, uint16) {
