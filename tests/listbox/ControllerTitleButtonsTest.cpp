@@ -44,7 +44,8 @@ public:
     void Update(ChangeID iChange, ISubject*, ProtocolID, IPMUnknown* iChangedByP) override {
         const InterfacePtr<IControlView> sender(iChangedByP, IControlView::kDefaultIID);
         IControlView* listBox = InterfacePtr<IPanelControlData>(this)->FindWidget(kListBox, 1);
-        sAnswers.push_back(InterfacePtr<ISCListBoxController>(listBox)->HandleTitleButtonMessage(iChange, sender.get()));
+        sAnswers.push_back(
+            InterfacePtr<ISCListBoxController>(listBox)->HandleTitleButtonMessage(iChange, sender.get()));
     }
 };
 
@@ -64,14 +65,16 @@ std::string StoredLayout(uint32 iTitleStyle, const std::vector<StoredColumn>& iC
     std::string values = R"([{"flag": false}, {"real": 20.0}, {"flag": false}, {"real": 0.0}, {"real": 18.0},
         {"flag": false}, {"i32": 1}, {"flag": true}, {"flag": false}, {"flag": false}, {"i32": -4},
         {"flag": false}, {"flag": true}, {"flag": false}, {"i32": -1}, {"i32": -1}, {"real": 0.0},
-        {"real": 0.0}, {"i32": )" + std::to_string(iTitleStyle) +
-                         R"(}, {"i32": )" + std::to_string(iColumns.size()) + "}";
+        {"real": 0.0}, {"i32": )" +
+                         std::to_string(iTitleStyle) + R"(}, {"i32": )" + std::to_string(iColumns.size()) +
+                         "}";
     for (const StoredColumn& column : iColumns)
-        values += R"(, {"i32": 0}, {"i32": )" + std::to_string(column.id) + R"(}, {"string": ")" + column.title +
-                  R"("}, {"i32": )" + std::to_string(column.position) +
-                  R"(}, {"real": 100.0}, {"real": 20.0}, {"flag": true}, {"i32": 0}, {"i32": 0}, {"real": 0.0},
+        values +=
+            R"(, {"i32": 0}, {"i32": )" + std::to_string(column.id) + R"(}, {"string": ")" + column.title +
+            R"("}, {"i32": )" + std::to_string(column.position) +
+            R"(}, {"real": 100.0}, {"real": 20.0}, {"flag": true}, {"i32": 0}, {"i32": 0}, {"real": 0.0},
                   {"real": 0.0}, {"real": 0.0}, {"real": 0.0}, {"flag": true}, {"i16": 5}, {"i16": )" +
-                  std::to_string(column.priority) + "}, " + flag(column.ascending);
+            std::to_string(column.priority) + "}, " + flag(column.ascending);
     return values + R"(, {"flag": false}])";
 }
 
@@ -118,8 +121,8 @@ protected:
             "panels": [{"widgetID": "0x9D10", "class": "0x9D00", "frame": [0, 0, 300, 300], "widgets": [
                 {"widgetID": "0x9D11", "class": "0x81C52", "frame": [10, 10, 260, 210], "data": {"0x81C52": )" +
                                                             StoredLayout(iTitleStyle, columns) + R"(}},
-                {"widgetID": "0x9D12", "class": "0x143"})" +
-                                                            buttons + R"(]}]})"));
+                {"widgetID": "0x9D12", "class": "0x143"})" + buttons +
+                                                            R"(]}]})"));
         TheHost().UI().Panels().Show(kPanel);
         mController = InterfacePtr<ISCListBoxController>(Widget(kListBox));
         mAttributes = InterfacePtr<ISCListBoxAttributes>(Widget(kListBox));
@@ -130,7 +133,8 @@ protected:
         // The observer hears nothing once its panel is gone.
         if (mController) {
             mController->DetachTitleButtonObserver(Observer().get());
-            InterfacePtr<ISubject>(Widget(kOtherButton))->DetachObserver(Observer().get(), kIconButtonProtocol, IObserver::kDefaultIID);
+            InterfacePtr<ISubject>(Widget(kOtherButton))
+                ->DetachObserver(Observer().get(), kIconButtonProtocol, IObserver::kDefaultIID);
         }
         mController.reset();
         mAttributes.reset();
@@ -138,7 +142,8 @@ protected:
     }
 
     IControlView* Widget(WidgetID iWidgetID) {
-        return InterfacePtr<IPanelControlData>(TheHost().UI().Panels().Find(kPanel))->FindWidget(iWidgetID, 9);
+        return InterfacePtr<IPanelControlData>(TheHost().UI().Panels().Find(kPanel))
+            ->FindWidget(iWidgetID, 9);
     }
     InterfacePtr<IObserver> Observer() {
         return InterfacePtr<IObserver>(TheHost().UI().Panels().Find(kPanel));
@@ -150,7 +155,7 @@ protected:
         for (const WidgetID button : kTitleButtonWidgetIDs)
             if (IControlView* view = Widget(button);
                 view && InterfacePtr<ISubject>(view)->IsAttached(observer.get(), kIconButtonProtocol,
-                                                                  IObserver::kDefaultIID))
+                                                                 IObserver::kDefaultIID))
                 attached.push_back(button);
         return attached;
     }
@@ -215,7 +220,8 @@ TEST_F(ControllerTitleButtonsTest, AMissingButtonStopsTheAttachingThereButNotThe
     Build(kTitleButtonStyle, WidgetID{0x81C5B});
     mController->AttachTitleButtonObserver(Observer().get());
     EXPECT_EQ(AlertTexts(), (std::vector<std::string>{BugText(kWidgetHelperTag, 53)}));
-    EXPECT_EQ(AttachedButtons(), (std::vector<WidgetID>{WidgetID{0x81C58}, WidgetID{0x81C59}, WidgetID{0x81C5A}}));
+    EXPECT_EQ(AttachedButtons(),
+              (std::vector<WidgetID>{WidgetID{0x81C58}, WidgetID{0x81C59}, WidgetID{0x81C5A}}));
     host::AlertRecorder::Clear();
     ErrorUtils::PMSetGlobalErrorCode(kSuccess);
 
@@ -227,7 +233,8 @@ TEST_F(ControllerTitleButtonsTest, AMissingButtonStopsTheAttachingThereButNotThe
 TEST_F(ControllerTitleButtonsTest, AClickFlipsTheDirectionOfTheKeyItsButtonStandsFor) {
     Build();
     mController->AttachTitleButtonObserver(Observer().get());
-    InterfacePtr<ISubject>(Widget(kOtherButton))->AttachObserver(Observer().get(), kIconButtonProtocol, IObserver::kDefaultIID);
+    InterfacePtr<ISubject>(Widget(kOtherButton))
+        ->AttachObserver(Observer().get(), kIconButtonProtocol, IObserver::kDefaultIID);
     struct Case {
         std::string name;
         WidgetID button;
@@ -271,7 +278,8 @@ TEST_F(ControllerTitleButtonsTest, AShiftClickDropsTheKeyAndHidesItsMark) {
         {"a mark of no key", WidgetID{0x81C5D}, {{6, 1}, {7, 0}}, true},
         {"another icon button of the panel", kOtherButton, {{6, 1}, {7, 0}}, false},
     };
-    InterfacePtr<ISubject>(Widget(kOtherButton))->AttachObserver(Observer().get(), kIconButtonProtocol, IObserver::kDefaultIID);
+    InterfacePtr<ISubject>(Widget(kOtherButton))
+        ->AttachObserver(Observer().get(), kIconButtonProtocol, IObserver::kDefaultIID);
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         mAttributes->SetSortColumn(6, 2);
@@ -288,7 +296,8 @@ TEST_F(ControllerTitleButtonsTest, AShiftClickDropsTheKeyAndHidesItsMark) {
 
 TEST_F(ControllerTitleButtonsTest, AClickNeedsTheAttributes) {
     Build();
-    const InterfacePtr<ISCListBoxController> controller(CreateObject<ISCListBoxController>(kControllerOnlyBoss));
+    const InterfacePtr<ISCListBoxController> controller(
+        CreateObject<ISCListBoxController>(kControllerOnlyBoss));
     EXPECT_FALSE(controller->HandleTitleButtonMessage(kIconButtonClickedMessage, Widget(WidgetID{0x81C58})));
     EXPECT_EQ(AlertTexts(), (std::vector<std::string>{BugText(kControllerTag, 4214)}));
     host::AlertRecorder::Clear();
@@ -296,7 +305,8 @@ TEST_F(ControllerTitleButtonsTest, AClickNeedsTheAttributes) {
 
     controller->AttachTitleButtonObserver(Observer().get());
     controller->DetachTitleButtonObserver(Observer().get());
-    EXPECT_EQ(AlertTexts(), (std::vector<std::string>{BugText(kControllerTag, 3876), BugText(kControllerTag, 3987)}));
+    EXPECT_EQ(AlertTexts(),
+              (std::vector<std::string>{BugText(kControllerTag, 3876), BugText(kControllerTag, 3987)}));
     ErrorUtils::PMSetGlobalErrorCode(kSuccess);
 }
 
@@ -342,9 +352,9 @@ TEST_F(ControllerTitleButtonsTest, AnAddedColumnRedrawsTheRowsAndTheTitles) {
     window->Paint();
     ASSERT_TRUE(window->UpdateRegion().IsEmpty());
 
-    EXPECT_EQ(mController->AddColumn(3, PMString("0x81C20diColumnTitle_Editorial"), kTrue, 150.0, 15.0,
-                                     kAlignLeft),
-              kTrue);
+    EXPECT_EQ(
+        mController->AddColumn(3, PMString("0x81C20diColumnTitle_Editorial"), kTrue, 150.0, 15.0, kAlignLeft),
+        kTrue);
     std::vector<uint64> columnIDs;
     mAttributes->GetVisibleColumnIDs(&columnIDs);
     EXPECT_EQ(columnIDs, (std::vector<uint64>{5, 6, 7, 3}));
