@@ -149,7 +149,8 @@ public:
     virtual void GetSelectedRows(std::vector<int32>* oListBoxRows) = 0;
     virtual uint16 IsRowSelected(int32 iListBoxRow) = 0;
     virtual uint16 IsContentRowSelected(const SCListBoxContentRow& iContentRow) = 0;
-    // The content's AboutToSelectRow may name another row: ioListBoxRow then names that row (-1: none).
+    // The content's AboutToSelectRow may name another row: ioListBoxRow then names that row (-1: none, and
+    // the answer is false; under single selection the other rows are still deselected).
     virtual bool16 SelectRow(int32* ioListBoxRow, bool16 iNotifyContent, uint32 iRedrawMode,
                              bool16 iBroadcast) = 0;
     virtual bool16 SelectContentRow(SCListBoxContentRow* ioContentRow, bool16 iNotifyContent,

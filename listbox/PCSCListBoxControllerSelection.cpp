@@ -22,6 +22,20 @@ constexpr SourceLine kCellStateAttributesLine = 1514;
 
 const char* const kRowInRange = "0 <= iListBoxRow && iListBoxRow<mRows.size()";
 
+// A twin that names its row by content row: the answer of the operation on the last row that names it, the
+// neutral answer when none does.
+template <class Answer, class Forward>
+Answer ForwardToLastRow(const SCListBoxRowModel& iModel, const SCListBoxContentRow& iContentRow,
+                        SourceLine iGuardLine, Forward&& iForward) {
+    Answer answer{};
+    GuardedEntry(kControllerTag, iGuardLine, [&] {
+        const int32 row = iModel.FindLast(iContentRow);
+        if (row >= 0)
+            answer = iForward(row);
+    });
+    return answer;
+}
+
 } // namespace
 
 // The enabled flag.
@@ -31,13 +45,8 @@ uint16 PCSCListBoxController::IsRowEnabled(int32 iListBoxRow) {
 }
 
 uint16 PCSCListBoxController::IsContentRowEnabled(const SCListBoxContentRow& iContentRow) {
-    uint16 enabled = 0;
-    GuardedEntry(kControllerTag, 2549, [&] {
-        const int32 row = mModel.FindLast(iContentRow);
-        if (row >= 0)
-            enabled = IsRowEnabled(row);
-    });
-    return enabled;
+    return ForwardToLastRow<uint16>(mModel, iContentRow, 2549,
+                                    [&](int32 iRow) { return IsRowEnabled(iRow); });
 }
 
 bool16 PCSCListBoxController::SetRowEnabled(int32 iListBoxRow, uint16 iEnabled, uint32 iRedrawMode) {
@@ -53,13 +62,8 @@ bool16 PCSCListBoxController::SetRowEnabled(int32 iListBoxRow, uint16 iEnabled, 
 
 bool16 PCSCListBoxController::SetContentRowEnabled(const SCListBoxContentRow& iContentRow, uint16 iEnabled,
                                                    uint32 iRedrawMode) {
-    bool16 changed = kFalse;
-    GuardedEntry(kControllerTag, 2593, [&] {
-        const int32 row = mModel.FindLast(iContentRow);
-        if (row >= 0)
-            changed = SetRowEnabled(row, iEnabled, iRedrawMode);
-    });
-    return changed;
+    return ForwardToLastRow<bool16>(mModel, iContentRow, 2593,
+                                    [&](int32 iRow) { return SetRowEnabled(iRow, iEnabled, iRedrawMode); });
 }
 
 // Reading the selection.
@@ -92,13 +96,8 @@ uint16 PCSCListBoxController::IsRowSelected(int32 iListBoxRow) {
 }
 
 uint16 PCSCListBoxController::IsContentRowSelected(const SCListBoxContentRow& iContentRow) {
-    uint16 selected = 0;
-    GuardedEntry(kControllerTag, 3245, [&] {
-        const int32 row = mModel.FindLast(iContentRow);
-        if (row >= 0)
-            selected = IsRowSelected(row);
-    });
-    return selected;
+    return ForwardToLastRow<uint16>(mModel, iContentRow, 3245,
+                                    [&](int32 iRow) { return IsRowSelected(iRow); });
 }
 
 // Deselecting.
@@ -138,13 +137,8 @@ bool16 PCSCListBoxController::DeselectRow(int32 iListBoxRow, uint32 iRedrawMode,
 
 bool16 PCSCListBoxController::DeselectContentRow(const SCListBoxContentRow& iContentRow, uint32 iRedrawMode,
                                                  bool16 iBroadcast) {
-    bool16 changed = kFalse;
-    GuardedEntry(kControllerTag, 2982, [&] {
-        const int32 row = mModel.FindLast(iContentRow);
-        if (row >= 0)
-            changed = DeselectRow(row, iRedrawMode, iBroadcast);
-    });
-    return changed;
+    return ForwardToLastRow<bool16>(mModel, iContentRow, 2982,
+                                    [&](int32 iRow) { return DeselectRow(iRow, iRedrawMode, iBroadcast); });
 }
 
 bool PCSCListBoxController::DeselectOtherRows(int32 iKeptRow, uint32 iRedrawMode) {
@@ -230,8 +224,8 @@ bool16 PCSCListBoxController::SelectRows(const std::vector<int32>& iListBoxRows,
                      [&](int32 iRow) { return iRow >= 0 && iRow < mModel.CountRows(); });
         std::sort(listed.begin(), listed.end());
         listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
-        // Only listed rows and rows selected now can change: a row outside both is never selected by the walk,
-        // so they alone are visited, in list order.
+        // Only listed rows and rows selected now can change: a row outside both is never selected by the
+        // walk, so they alone are visited, in list order.
         const std::vector<int32> selectedBefore = mModel.SelectedRows();
         std::vector<int32> visits;
         std::set_union(listed.begin(), listed.end(), selectedBefore.begin(), selectedBefore.end(),
@@ -258,7 +252,8 @@ bool16 PCSCListBoxController::SelectRows(const std::vector<int32>& iListBoxRows,
 }
 
 bool16 PCSCListBoxController::SelectContentRows(const std::vector<SCListBoxContentRow>& iContentRows,
-                                                bool16 iNotifyContent, uint32 iRedrawMode, bool16 iBroadcast) {
+                                                bool16 iNotifyContent, uint32 iRedrawMode,
+                                                bool16 iBroadcast) {
     bool16 answer = kFalse;
     GuardedEntry(kControllerTag, 3468, [&] {
         std::vector<int32> rows;

@@ -23,7 +23,7 @@ protected:
         mObserver = NewRecordingObserver("client");
         mObserver->mOnUpdate = [](ChangeID iChange) {
             ViewCalls().push_back(iChange == kListBoxSelectionChangedMessage ? kSelectionChanged
-                                                                              : "Message other");
+                                                                             : "Message other");
         };
         Subject()->AttachObserver(mObserver.get(), kListBoxProtocol, IObserver::kDefaultIID);
         Show({{"a", 0}, {"b", 1}, {"c", 2}, {"d", 3}, {"e", 4}});
@@ -84,8 +84,12 @@ TEST_F(ControllerSelectionTest, SelectionRulesAnswerRedrawAndReport) {
         };
     };
     // Hooks of the content.
-    const auto vetoes = [&] { mContent.onAboutToSelect = [](SCListBoxContentRow* ioRow) { ioRow->row = -1; }; };
-    const auto redirectsTo4 = [&] { mContent.onAboutToSelect = [](SCListBoxContentRow* ioRow) { ioRow->row = 4; }; };
+    const auto vetoes = [&] {
+        mContent.onAboutToSelect = [](SCListBoxContentRow* ioRow) { ioRow->row = -1; };
+    };
+    const auto redirectsTo4 = [&] {
+        mContent.onAboutToSelect = [](SCListBoxContentRow* ioRow) { ioRow->row = 4; };
+    };
     const auto removesTheRow = [&] {
         mContent.onAboutToSelect = [this](SCListBoxContentRow* ioRow) {
             mController->RemoveContentRows(*ioRow, 1, kFalse, 0);
@@ -100,57 +104,165 @@ TEST_F(ControllerSelectionTest, SelectionRulesAnswerRedrawAndReport) {
     const std::vector<int32> none;
     const Case cases[] = {
         // Single selection.
-        {"single: a row is selected and the other one deselected", false, true, {1}, select(3), kTrue, {3},
+        {"single: a row is selected and the other one deselected",
+         false,
+         true,
+         {1},
+         select(3),
+         kTrue,
+         {3},
          {"Cell 3 row", "Cell 1 row", kSelectionChanged}},
-        {"single: the selected row again answers true and reports although nothing changed", false, true,
-         {2}, select(2), kTrue, {2}, {kSelectionChanged}},
-        {"single: no message unless asked", false, true, {1}, select(3, kTrue, 1, kFalse), kTrue, {3},
-         {"Cell 3 row", "Cell 1 row"}},
-        {"single: redraw mode 0 redraws nothing", false, true, {1}, select(3, kTrue, 0), kTrue, {3},
+        {"single: the selected row again answers true and reports although nothing changed",
+         false,
+         true,
+         {2},
+         select(2),
+         kTrue,
+         {2},
          {kSelectionChanged}},
-        {"single: a disabled row is selectable", false, true, {},
+        {"single: no message unless asked",
+         false,
+         true,
+         {1},
+         select(3, kTrue, 1, kFalse),
+         kTrue,
+         {3},
+         {"Cell 3 row", "Cell 1 row"}},
+        {"single: redraw mode 0 redraws nothing",
+         false,
+         true,
+         {1},
+         select(3, kTrue, 0),
+         kTrue,
+         {3},
+         {kSelectionChanged}},
+        {"single: a disabled row is selectable",
+         false,
+         true,
+         {},
          [&] {
              mController->SetRowEnabled(3, 0, 0);
              return select(3)();
          },
-         kTrue, {3}, {"Cell 3 row", kSelectionChanged}},
-        // Multiple selection.
-        {"multiple: a row is added to the selection", true, true, {1}, select(3), kTrue, {1, 3},
+         kTrue,
+         {3},
          {"Cell 3 row", kSelectionChanged}},
-        {"multiple: the selected row again changes and reports nothing", true, true, {1, 3}, select(3), kFalse,
-         {1, 3}, {}},
-        {"multiple: the maximum count is the tracker's, not the controller's", true, true, {},
+        // Multiple selection.
+        {"multiple: a row is added to the selection",
+         true,
+         true,
+         {1},
+         select(3),
+         kTrue,
+         {1, 3},
+         {"Cell 3 row", kSelectionChanged}},
+        {"multiple: the selected row again changes and reports nothing",
+         true,
+         true,
+         {1, 3},
+         select(3),
+         kFalse,
+         {1, 3},
+         {}},
+        {"multiple: the maximum count is the tracker's, not the controller's",
+         true,
+         true,
+         {},
          [&] {
              mAttributes->SetMaxSelectionCount(1);
              return mController->SelectRows({0, 2, 4}, 1, kTrue);
          },
-         kTrue, {0, 2, 4}, {"Cell 0 row", "Cell 2 row", "Cell 4 row", kSelectionChanged}},
+         kTrue,
+         {0, 2, 4},
+         {"Cell 0 row", "Cell 2 row", "Cell 4 row", kSelectionChanged}},
         // Selection switched off.
         {"selection disabled: SelectRow", false, false, {1}, select(3), kFalse, {1}, {}},
-        {"selection disabled: DeselectAll", true, false, {1, 3},
-         [&] { return mController->DeselectAll(1, kTrue); }, kFalse, {1, 3}, {}},
-        {"selection disabled: DeselectRow", false, false, {1},
-         [&] { return mController->DeselectRow(1, 1, kTrue); }, kFalse, {1}, {}},
-        {"selection disabled: SelectRows still answers true and reports for a listed row", false, false, {1},
-         [&] { return mController->SelectRows({3}, 1, kTrue); }, kTrue, {1}, {kSelectionChanged}},
+        {"selection disabled: DeselectAll",
+         true,
+         false,
+         {1, 3},
+         [&] { return mController->DeselectAll(1, kTrue); },
+         kFalse,
+         {1, 3},
+         {}},
+        {"selection disabled: DeselectRow",
+         false,
+         false,
+         {1},
+         [&] { return mController->DeselectRow(1, 1, kTrue); },
+         kFalse,
+         {1},
+         {}},
+        {"selection disabled: SelectRows still answers true and reports for a listed row",
+         false,
+         false,
+         {1},
+         [&] { return mController->SelectRows({3}, 1, kTrue); },
+         kTrue,
+         {1},
+         {kSelectionChanged}},
         // The content's selection hook.
-        {"single: a hook that vetoes leaves nothing selected and reports the deselection", false, true, {1},
-         withHook(vetoes, select(3)), kFalse, none, {"Cell 1 row", kSelectionChanged}},
-        {"single: a hook that vetoes with nothing selected reports nothing", false, true, {},
-         withHook(vetoes, select(3)), kFalse, none, {}},
-        {"multiple: a hook that vetoes changes nothing", true, true, {1}, withHook(vetoes, select(3)), kFalse,
-         {1}, {}},
-        {"single: a hook that redirects selects its row", false, true, {1}, withHook(redirectsTo4, select(2)),
-         kTrue, {4}, {"Cell 4 row", "Cell 1 row", kSelectionChanged}},
-        {"without notify the hook is not asked", false, true, {}, withHook(redirectsTo4, select(2, kFalse)),
-         kTrue, {2}, {"Cell 2 row", kSelectionChanged}},
-        {"single: a hook that removes the row answers false and reports the deselection", false, true, {1},
-         withHook(removesTheRow, select(3)), kFalse, none,
+        {"single: a hook that vetoes leaves nothing selected and reports the deselection",
+         false,
+         true,
+         {1},
+         withHook(vetoes, select(3)),
+         kFalse,
+         none,
+         {"Cell 1 row", kSelectionChanged}},
+        {"single: a hook that vetoes with nothing selected reports nothing",
+         false,
+         true,
+         {},
+         withHook(vetoes, select(3)),
+         kFalse,
+         none,
+         {}},
+        {"multiple: a hook that vetoes changes nothing",
+         true,
+         true,
+         {1},
+         withHook(vetoes, select(3)),
+         kFalse,
+         {1},
+         {}},
+        {"single: a hook that redirects selects its row",
+         false,
+         true,
+         {1},
+         withHook(redirectsTo4, select(2)),
+         kTrue,
+         {4},
+         {"Cell 4 row", "Cell 1 row", kSelectionChanged}},
+        {"without notify the hook is not asked",
+         false,
+         true,
+         {},
+         withHook(redirectsTo4, select(2, kFalse)),
+         kTrue,
+         {2},
+         {"Cell 2 row", kSelectionChanged}},
+        {"single: a hook that removes the row answers false and reports the deselection",
+         false,
+         true,
+         {1},
+         withHook(removesTheRow, select(3)),
+         kFalse,
+         none,
          {"UpdateScrollBars", "Cell 1 row", kSelectionChanged}},
-        {"single: a hook that removes the selected row itself: the removal reports, nothing else", false, true,
-         {2}, withHook(removesTheRow, select(2)), kFalse, none, {"UpdateScrollBars", kSelectionChanged}},
+        {"single: a hook that removes the selected row itself: the removal reports, nothing else",
+         false,
+         true,
+         {2},
+         withHook(removesTheRow, select(2)),
+         kFalse,
+         none,
+         {"UpdateScrollBars", kSelectionChanged}},
         // Twins and lists.
-        {"SelectContentRow hands back the row the hook named", false, true, {},
+        {"SelectContentRow hands back the row the hook named",
+         false,
+         true,
+         {},
          withHook(redirectsTo4,
                   [&] {
                       SCListBoxContentRow row{&mContent, 1};
@@ -158,41 +270,123 @@ TEST_F(ControllerSelectionTest, SelectionRulesAnswerRedrawAndReport) {
                       EXPECT_EQ(row, (SCListBoxContentRow{&mContent, 4}));
                       return answer;
                   }),
-         kTrue, {4}, {"Cell 4 row", kSelectionChanged}},
-        {"SelectContentRow of a row not shown", false, true, {1},
+         kTrue,
+         {4},
+         {"Cell 4 row", kSelectionChanged}},
+        {"SelectContentRow of a row not shown",
+         false,
+         true,
+         {1},
          [&] {
              SCListBoxContentRow row{&mContent, 9};
              return mController->SelectContentRow(&row, kTrue, 1, kTrue);
          },
-         kFalse, {1}, {}},
-        {"single: SelectRows of two rows leaves the last one selected", false, true, {3},
-         [&] { return mController->SelectRows({3, 0}, 1, kTrue); }, kTrue, {3},
+         kFalse,
+         {1},
+         {}},
+        {"single: SelectRows of two rows leaves the last one selected",
+         false,
+         true,
+         {3},
+         [&] {
+             return mController->SelectRows({3, 0}, 1, kTrue);
+         },
+         kTrue,
+         {3},
          {"Cell 0 row", "Cell 3 row", "Cell 3 row", "Cell 0 row", kSelectionChanged}},
-        {"single: SelectRows answers true and reports when nothing changed", false, true, {2},
-         [&] { return mController->SelectRows({2}, 1, kTrue); }, kTrue, {2}, {kSelectionChanged}},
-        {"multiple: SelectRows selects exactly the listed rows", true, true, {2, 4},
-         [&] { return mController->SelectRows({0, 2, 0}, 1, kTrue); }, kTrue, {0, 2},
+        {"single: SelectRows answers true and reports when nothing changed",
+         false,
+         true,
+         {2},
+         [&] { return mController->SelectRows({2}, 1, kTrue); },
+         kTrue,
+         {2},
+         {kSelectionChanged}},
+        {"multiple: SelectRows selects exactly the listed rows",
+         true,
+         true,
+         {2, 4},
+         [&] {
+             return mController->SelectRows({0, 2, 0}, 1, kTrue);
+         },
+         kTrue,
+         {0, 2},
          {"Cell 0 row", "Cell 4 row", kSelectionChanged}},
-        {"SelectRows naming no row deselects and reports nothing", true, true, {1},
-         [&] { return mController->SelectRows({7, -1}, 1, kTrue); }, kFalse, none, {"Cell 1 row"}},
-        {"SelectContentRows of a row not shown, as the notes panel selects a note", false, true, {1},
-         [&] { return mController->SelectContentRows({{&mContent, 9}}, kTrue, 2, kFalse); }, kFalse, none,
+        {"SelectRows naming no row deselects and reports nothing",
+         true,
+         true,
+         {1},
+         [&] {
+             return mController->SelectRows({7, -1}, 1, kTrue);
+         },
+         kFalse,
+         none,
          {"Cell 1 row"}},
-        {"multiple: SelectContentRows asks the hook for each row", true, true, {},
-         withHook(redirectsTo4,
-                  [&] { return mController->SelectContentRows({{&mContent, 0}, {&mContent, 1}}, kTrue, 1, kTrue); }),
-         kTrue, {4}, {"Cell 4 row", kSelectionChanged}},
+        {"SelectContentRows of a row not shown, as the notes panel selects a note",
+         false,
+         true,
+         {1},
+         [&] {
+             return mController->SelectContentRows({{&mContent, 9}}, kTrue, 2, kFalse);
+         },
+         kFalse,
+         none,
+         {"Cell 1 row"}},
+        {"multiple: SelectContentRows asks the hook for each row",
+         true,
+         true,
+         {},
+         withHook(
+             redirectsTo4,
+             [&] {
+                 return mController->SelectContentRows({{&mContent, 0}, {&mContent, 1}}, kTrue, 1, kTrue);
+             }),
+         kTrue,
+         {4},
+         {"Cell 4 row", kSelectionChanged}},
         // Deselecting.
-        {"DeselectAll with nothing selected reports nothing", true, true, {},
-         [&] { return mController->DeselectAll(1, kTrue); }, kFalse, none, {}},
-        {"DeselectAll", true, true, {1, 3}, [&] { return mController->DeselectAll(1, kTrue); }, kTrue, none,
+        {"DeselectAll with nothing selected reports nothing",
+         true,
+         true,
+         {},
+         [&] { return mController->DeselectAll(1, kTrue); },
+         kFalse,
+         none,
+         {}},
+        {"DeselectAll",
+         true,
+         true,
+         {1, 3},
+         [&] { return mController->DeselectAll(1, kTrue); },
+         kTrue,
+         none,
          {"Cell 1 row", "Cell 3 row", kSelectionChanged}},
-        {"DeselectRow of a selected row", true, true, {1, 3}, [&] { return mController->DeselectRow(3, 1, kTrue); },
-         kTrue, {1}, {"Cell 3 row", kSelectionChanged}},
-        {"DeselectRow of a row not selected", true, true, {1}, [&] { return mController->DeselectRow(3, 1, kTrue); },
-         kFalse, {1}, {}},
-        {"DeselectContentRow of a row not shown", true, true, {1},
-         [&] { return mController->DeselectContentRow({&mContent, 9}, 1, kTrue); }, kFalse, {1}, {}},
+        {"DeselectRow of a selected row",
+         true,
+         true,
+         {1, 3},
+         [&] { return mController->DeselectRow(3, 1, kTrue); },
+         kTrue,
+         {1},
+         {"Cell 3 row", kSelectionChanged}},
+        {"DeselectRow of a row not selected",
+         true,
+         true,
+         {1},
+         [&] { return mController->DeselectRow(3, 1, kTrue); },
+         kFalse,
+         {1},
+         {}},
+        {"DeselectContentRow of a row not shown",
+         true,
+         true,
+         {1},
+         [&] {
+             return mController->DeselectContentRow({&mContent, 9}, 1, kTrue);
+         },
+         kFalse,
+         {1},
+         {}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -309,17 +503,27 @@ TEST_F(ControllerSelectionTest, RemovingASelectedRowReportsOnceAfterTheRedraw) {
         bool reported;
     };
     const Case cases[] = {
-        {"RemoveRows of a run with two selected rows", {1, 2}, [&] { mController->RemoveRows(1, 2, 1); },
-         std::vector<int32>{}, true},
+        {"RemoveRows of a run with two selected rows",
+         {1, 2},
+         [&] { mController->RemoveRows(1, 2, 1); },
+         std::vector<int32>{},
+         true},
         {"RemoveRows of unselected rows", {0}, [&] { mController->RemoveRows(1, 2, 1); }, {0}, false},
-        {"RemoveContentRows of a selected row, the gap closed", {1, 3},
+        {"RemoveContentRows of a selected row, the gap closed",
+         {1, 3},
          [&] {
              mContent.values.erase(mContent.values.begin() + 1);
              mController->RemoveContentRows({&mContent, 1}, 1, kTrue, 1);
          },
-         {2}, true},
-        {"RemoveContentRows of an unselected row", {3},
-         [&] { mController->RemoveContentRows({&mContent, 1}, 1, kFalse, 1); }, {2}, false},
+         {2},
+         true},
+        {"RemoveContentRows of an unselected row",
+         {3},
+         [&] {
+             mController->RemoveContentRows({&mContent, 1}, 1, kFalse, 1);
+         },
+         {2},
+         false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -350,14 +554,18 @@ TEST_F(ControllerSelectionTest, AnchorAndFocusStayAcrossInsertsAndRemovals) {
     mController->SetAnchorRow(anchor);
     mController->SetFocusRow(focus);
     const std::function<void()> changes[] = {
-        [&] { Append({"0", -1}); },
+        [&] {
+            Append({"0", -1});
+        },
         [&] {
             mContent.values.erase(mContent.values.begin() + 3);
             mController->RemoveContentRows(focus, 1, kTrue, 1);
         },
         [&] { mController->RemoveRows(0, 2, 1); },
         [&] { mController->SetContent(nullptr, 0); },
-        [&] { Show({{"x", 0}}); },
+        [&] {
+            Show({{"x", 0}});
+        },
     };
     for (const std::function<void()>& change : changes) {
         change();
