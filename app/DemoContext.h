@@ -4,6 +4,7 @@
 
 #include "runtime/Host.h"
 #include "runtime/loader/PlugInLoader.h"
+#include "runtime/session/SessionData.h"
 
 #include <ostream>
 
@@ -17,4 +18,6 @@ struct DemoContext {
     // Declared after the host: the modules are unloaded before the host goes.
     host::PlugInLoader loader;
     const host::LoadedPlugIn* plugIn = nullptr;
+    // What the session file held (--session), written back with the session's own data at the end.
+    host::SessionData session;
 };

@@ -37,6 +37,10 @@ Options ParseOptions(int argc, const char* const* argv) {
             options.picture = ValueOf(argc, argv, i, "the name of a PNG or SVG file");
             if (options.picture.empty())
                 throw UsageError("--picture needs the name of a PNG or SVG file");
+        } else if (argument == "--session") {
+            options.session = ValueOf(argc, argv, i, "the name of a session file");
+            if (options.session.empty())
+                throw UsageError("--session needs the name of a session file");
         } else if (argument == "--fail-startup")
             options.failStartup = true;
         else
@@ -48,7 +52,7 @@ Options ParseOptions(int argc, const char* const* argv) {
 void PrintUsage(std::ostream& out) {
     out << "usage: quillary-host [--plugin PATH] [--locale NAME] [--zone NAME] [--fail-startup] [--picture "
            "FILE]\n"
-           "                     [--help]\n"
+           "                     [--session FILE] [--help]\n"
            "Loads the plug-in module into a stand-in host and runs its life cycle: start-up, idle steps "
            "over\n"
            "60 seconds of host time (the plug-in's idle task runs every 30 seconds), one change of the date\n"
@@ -62,5 +66,9 @@ void PrintUsage(std::ostream& out) {
            "                  start-up fails and the plug-in shuts itself down at the next idle step\n"
            "  --picture FILE  once the notes panel is shown, paint it into FILE: an SVG picture when FILE\n"
            "                  ends in .svg, a PNG picture otherwise\n"
+           "  --session FILE  the session's data (the notes panel's filter settings): read from FILE, when "
+           "it\n"
+           "                  exists, before the panel shows, and written to FILE before the plug-in shuts "
+           "down\n"
            "  --help          this text\n";
 }

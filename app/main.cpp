@@ -6,6 +6,7 @@
 #include "LoadPlugInStep.h"
 #include "Options.h"
 #include "PanelPictureStep.h"
+#include "SessionFileSteps.h"
 #include "SettingsStep.h"
 #include "ShowPanelStep.h"
 #include "ShutDownStep.h"
@@ -30,6 +31,8 @@ std::vector<std::unique_ptr<DemoStep>> Steps(const Options& options) {
     steps.push_back(std::make_unique<SettingsStep>(options.locale, options.zone));
     steps.push_back(std::make_unique<LoadPlugInStep>(options.plugInPath, kQuillaryPlugIn));
     steps.push_back(std::make_unique<StartPlugInStep>(options.failStartup));
+    if (!options.session.empty())
+        steps.push_back(std::make_unique<ReadSessionStep>(options.session));
     steps.push_back(std::make_unique<ShowPanelStep>(kNotesPanel, "0x81C20diOverview_PanelName"));
     if (!options.picture.empty())
         steps.push_back(std::make_unique<PanelPictureStep>(kNotesPanel, options.picture));
@@ -37,6 +40,8 @@ std::vector<std::unique_ptr<DemoStep>> Steps(const Options& options) {
     steps.push_back(std::make_unique<IdleLoopStep>(0, kIdleStepLength, 7));
     steps.push_back(std::make_unique<DateFormatChangeStep>());
     steps.push_back(std::make_unique<IdleLoopStep>(kIdleStepLength, kIdleStepLength, 3));
+    if (!options.session.empty())
+        steps.push_back(std::make_unique<WriteSessionStep>(options.session));
     steps.push_back(std::make_unique<ShutDownStep>());
     steps.push_back(std::make_unique<DeinitialisedStep>());
     return steps;

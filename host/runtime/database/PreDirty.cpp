@@ -9,8 +9,8 @@ void PreDirty(const IPMUnknown*, const IPMUnknown* object, ImplementationID, boo
     if (!current)
         return;
     host::PreDirtyRecord& record = current->PreDirties();
-    if (record.GetFailure() != kSuccess) {
-        ErrorUtils::PMSetGlobalErrorCode(record.GetFailure());
+    if (const ErrorCode failure = record.TakeOutcome(); failure != kSuccess) {
+        ErrorUtils::PMSetGlobalErrorCode(failure);
         return;
     }
     record.Record(object);

@@ -3,11 +3,11 @@
 #include "runtime/base/HexID.h"
 #include "runtime/database/DataBase.h"
 #include "runtime/objectmodel/Boss.h"
+#include "runtime/objectmodel/PersistentData.h"
 #include "runtime/stream/MemoryStream.h"
 #include "runtime/text/TextStreamForms.h"
 #include "runtime/text/UnicodeConversion.h"
 #include "sdk/base/InterfacePtr.h"
-#include "sdk/errors/ErrorUtils.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -75,7 +75,6 @@ void Write(IPMStream& stream, const StoredValue& value, const std::vector<BuiltW
     }
 }
 
-// Hands the data to the instance and checks that it read all of it and nothing more.
 void HandOver(const Boss::Implementation& implementation, const StoredData& data,
               const std::vector<BuiltWidget>& widgets, const DataBase& dataBase, const std::string& where) {
     if (!implementation.record.persist)
@@ -83,16 +82,7 @@ void HandOver(const Boss::Implementation& implementation, const StoredData& data
     MemoryStream written;
     for (const StoredValue& each : data.values)
         Write(written, each, widgets, dataBase, where);
-    MemoryStream read(written.Bytes());
-    implementation.record.persist(implementation.object, &read, data.implementation);
-    if (const ErrorCode code = ErrorUtils::PMGetGlobalErrorCode(); code != kSuccess) {
-        ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-        Fail(where, "reading it left error " + std::to_string(code) + " pending" +
-                        (code == kEndOfStreamError ? " (it read past the end of its data)" : ""));
-    }
-    if (read.Unread() != 0)
-        Fail(where, "its reader left " + std::to_string(read.Unread()) + " of " +
-                        std::to_string(written.Bytes().size()) + " bytes unread");
+    HandOverPersistentData(implementation, written.Bytes(), where);
 }
 
 std::string Place(const BuiltWidget& widget, ImplementationID implementation) {

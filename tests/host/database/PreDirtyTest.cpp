@@ -32,4 +32,15 @@ TEST_F(PreDirtyTest, MadeToFailRecordsNothingAndLeavesItsErrorPending) {
     EXPECT_EQ(TheHost().PreDirties().Count(&object), 1);
 }
 
+TEST_F(PreDirtyTest, MadeToFailAfterSomeCallsLetsThoseThrough) {
+    CountedUnknown boss, object;
+    TheHost().PreDirties().SetFailure(42, 2);
+    PreDirty(&boss, &object, ImplementationID{0}, kTrue);
+    PreDirty(&boss, &object, ImplementationID{0}, kTrue);
+    EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);
+    PreDirty(&boss, &object, ImplementationID{0}, kTrue);
+    EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), 42);
+    EXPECT_EQ(TheHost().PreDirties().Count(&object), 2);
+}
+
 } // namespace

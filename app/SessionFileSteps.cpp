@@ -1,0 +1,40 @@
+#include "SessionFileSteps.h"
+
+#include "DemoContext.h"
+
+#include "runtime/base/HexID.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+void PrintEntries(std::ostream& out, const host::SessionData& data) {
+    for (const auto& [id, bytes] : data.implementations)
+        out << "  implementation " << host::HexID(id) << ": " << bytes.size() << " bytes\n";
+}
+
+} // namespace
+
+void ReadSessionStep::Run(DemoContext& context) {
+    std::error_code error;
+    if (!std::filesystem::exists(mPath, error) && !error) {
+        context.out << "no session file " << mPath << " yet: the session keeps its defaults\n";
+        return;
+    }
+    context.session = host::ReadSessionFile(mPath);
+    try {
+        host::LoadSessionData(context.host, context.session);
+    } catch (const std::runtime_error& failure) {
+        throw std::runtime_error(mPath + ": " + failure.what());
+    }
+    context.out << "session data read from " << mPath << '\n';
+    PrintEntries(context.out, context.session);
+}
+
+void WriteSessionStep::Run(DemoContext& context) {
+    host::SaveSessionData(context.host, context.session);
+    host::WriteSessionFile(mPath, context.session);
+    context.out << "session data written to " << mPath << '\n';
+    PrintEntries(context.out, context.session);
+}
