@@ -49,7 +49,9 @@ void ForEachNoteOf(PIOverviewPanelObserver& ioPanel, IDocument* iDocumentP,
     const InterfacePtr<IStoryList> stories(iDocumentP);
     if (!stories)
         return;
-    UIDList notes;
+    UIDList notes(::GetDataBase(iDocumentP));
+    if (!notes.GetDataBase())
+        return;
     for (int32 i = 0; i < stories->GetStoryCount(); ++i)
         ioPanel.CollectStoryNotes(stories->GetNthStoryRef(i), notes);
     for (int32 i = notes.Length() - 1; i >= 0; --i) {

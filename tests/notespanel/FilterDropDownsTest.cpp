@@ -50,7 +50,9 @@ protected:
     void Pick(WidgetID iDropDown, int32 iEntry) {
         InterfacePtr<IDropDownListController>(Widget(iDropDown))->Select(iEntry, kTrue, kTrue);
     }
-    static InterfacePtr<IQLRYSessionPrefs> Prefs() { return InterfacePtr<IQLRYSessionPrefs>(QuerySessionPrefs()); }
+    static InterfacePtr<IQLRYSessionPrefs> Prefs() {
+        return InterfacePtr<IQLRYSessionPrefs>(QuerySessionPrefs());
+    }
 };
 
 TEST_F(FilterDropDownsTest, TheAuthorFilterIsListedAsTypedEvenWhenItLooksLikeAStringKey) {
