@@ -19,11 +19,19 @@ namespace host {
 namespace {
 
 auto FirstItemAtOrAfter(std::vector<InlineItem>& items, int32 index) {
-    return std::partition_point(items.begin(), items.end(), [index](const InlineItem& each) { return each.index < index; });
+    return std::partition_point(items.begin(), items.end(),
+                                [index](const InlineItem& each) { return each.index < index; });
 }
 
 auto FirstItemAtOrAfter(const std::vector<InlineItem>& items, int32 index) {
-    return std::partition_point(items.begin(), items.end(), [index](const InlineItem& each) { return each.index < index; });
+    return std::partition_point(items.begin(), items.end(),
+                                [index](const InlineItem& each) { return each.index < index; });
+}
+
+// The value of the key, or null.
+template <class Map> auto* Found(Map& map, const typename Map::key_type& key) {
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : &found->second;
 }
 
 int32 Length(const std::u32string& text) {
@@ -95,8 +103,12 @@ struct DocumentContent::Builder {
         story.text += kTextChar_ObjectAnchor;
         story.text += description.text;
         story.text += kTextChar_NoteEnd;
-        content.mNotes[uid] = {storyUID, anchor, Length(description.text), description.author,
-                               description.createdMillis, description.modifiedMillis};
+        content.mNotes[uid] = {storyUID,
+                               anchor,
+                               Length(description.text),
+                               description.author,
+                               description.createdMillis,
+                               description.modifiedMillis};
     }
 
     void Table(UID storyUID, StoryContent& story, const TableDescription& description,
@@ -134,28 +146,23 @@ DocumentContent::DocumentContent(DataBase& dataBase, const DocumentDescription& 
 }
 
 const StoryContent* DocumentContent::Story(UID story) const {
-    const auto found = mStories.find(story);
-    return found == mStories.end() ? nullptr : &found->second;
+    return Found(mStories, story);
 }
 
 StoryContent* DocumentContent::MutableStory(UID story) {
-    const auto found = mStories.find(story);
-    return found == mStories.end() ? nullptr : &found->second;
+    return Found(mStories, story);
 }
 
 const NoteContent* DocumentContent::Note(UID note) const {
-    const auto found = mNotes.find(note);
-    return found == mNotes.end() ? nullptr : &found->second;
+    return Found(mNotes, note);
 }
 
 const TableContent* DocumentContent::Table(UID table) const {
-    const auto found = mTables.find(table);
-    return found == mTables.end() ? nullptr : &found->second;
+    return Found(mTables, table);
 }
 
 const ArticleContent* DocumentContent::Article(UID article) const {
-    const auto found = mArticles.find(article);
-    return found == mArticles.end() ? nullptr : &found->second;
+    return Found(mArticles, article);
 }
 
 const TextSegment* DocumentContent::Segment(uint32 key) const {
@@ -175,16 +182,19 @@ int32 DocumentContent::UserColorIndex(const std::u32string& author) const {
     return found == mUserColors.end() ? kUnknownUserIndex : found->second;
 }
 
-void DocumentContent::AnchoredItems(const StoryContent& story, int32 first, int32 last, OwnedItemDataList& items) {
-    for (auto each = FirstItemAtOrAfter(story.items, first); each != story.items.end() && each->index <= last; ++each)
+void DocumentContent::AnchoredItems(const StoryContent& story, int32 first, int32 last,
+                                    OwnedItemDataList& items) {
+    for (auto each = FirstItemAtOrAfter(story.items, first); each != story.items.end() && each->index <= last;
+         ++each)
         items.push_back({static_cast<uint32>(each->index), each->uid, each->classID});
 }
 
 UID DocumentContent::NoteAt(const StoryContent& story, int32 textIndex) const {
     // Notes do not nest and a table stands in the text as one character, so only the last object
     // anchored at or before the index can hold it.
-    const auto after = std::partition_point(story.items.begin(), story.items.end(),
-                                            [textIndex](const InlineItem& each) { return each.index <= textIndex; });
+    const auto after =
+        std::partition_point(story.items.begin(), story.items.end(),
+                             [textIndex](const InlineItem& each) { return each.index <= textIndex; });
     if (after == story.items.begin() || std::prev(after)->classID != kNoteBoss)
         return kInvalidUID;
     const UID uid = std::prev(after)->uid;
@@ -194,8 +204,9 @@ UID DocumentContent::NoteAt(const StoryContent& story, int32 textIndex) const {
 
 UID DocumentContent::NoteAnchoredAt(const StoryContent& story, int32 textIndex) const {
     const auto found = FirstItemAtOrAfter(story.items, textIndex);
-    return found != story.items.end() && found->index == textIndex && found->classID == kNoteBoss ? found->uid
-                                                                                                    : kInvalidUID;
+    return found != story.items.end() && found->index == textIndex && found->classID == kNoteBoss
+               ? found->uid
+               : kInvalidUID;
 }
 
 bool DocumentContent::Select(UID story, int32 start, int32 end) {
@@ -209,9 +220,10 @@ bool DocumentContent::Select(UID story, int32 start, int32 end) {
 
 std::size_t DocumentContent::SegmentForInsertion(const StoryContent& story, int32 textIndex) {
     const auto& segments = story.segments;
-    const auto found = std::partition_point(segments.begin(), segments.end(), [textIndex](const TextSegment& each) {
-        return each.start + each.length < textIndex;
-    });
+    const auto found =
+        std::partition_point(segments.begin(), segments.end(), [textIndex](const TextSegment& each) {
+            return each.start + each.length < textIndex;
+        });
     if (found == segments.end() || found->start > textIndex)
         return segments.size();
     return static_cast<std::size_t>(found - segments.begin());
@@ -219,9 +231,10 @@ std::size_t DocumentContent::SegmentForInsertion(const StoryContent& story, int3
 
 std::size_t DocumentContent::SegmentIndexOf(const StoryContent& story, int32 textIndex) const {
     const auto& segments = story.segments;
-    const auto found = std::partition_point(segments.begin(), segments.end(), [textIndex](const TextSegment& each) {
-        return each.start + each.length <= textIndex;
-    });
+    const auto found =
+        std::partition_point(segments.begin(), segments.end(), [textIndex](const TextSegment& each) {
+            return each.start + each.length <= textIndex;
+        });
     return static_cast<std::size_t>(found - segments.begin());
 }
 
@@ -255,7 +268,8 @@ bool DocumentContent::SetNoteText(UID note, const std::u32string& text) {
         return false;
     NoteContent& changed = found->second;
     StoryContent& story = *MutableStory(changed.story);
-    Splice(changed.story, story, SegmentIndexOf(story, changed.anchor), changed.anchor + 1, changed.textLength, text);
+    Splice(changed.story, story, SegmentIndexOf(story, changed.anchor), changed.anchor + 1,
+           changed.textLength, text);
     changed.textLength = Length(text);
     return true;
 }
@@ -292,7 +306,11 @@ UID DocumentContent::AddNote(UID storyUID, int32 textIndex, const NoteDescriptio
     Splice(storyUID, *story, segment, textIndex, 0,
            kTextChar_ObjectAnchor + description.text + kTextChar_NoteEnd);
     story->items.insert(FirstItemAtOrAfter(story->items, textIndex), {textIndex, uid, kNoteBoss});
-    mNotes[uid] = {storyUID, textIndex, Length(description.text), description.author, description.createdMillis,
+    mNotes[uid] = {storyUID,
+                   textIndex,
+                   Length(description.text),
+                   description.author,
+                   description.createdMillis,
                    description.modifiedMillis};
     return uid;
 }

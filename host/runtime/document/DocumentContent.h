@@ -82,6 +82,8 @@ public:
     const std::vector<UID>& Stories() const { return mStoryOrder; }
     const StoryContent* Story(UID story) const;
     const NoteContent* Note(UID note) const;
+    // Every note, in cell threads and nested tables too.
+    std::size_t NoteCount() const { return mNotes.size(); }
     const TableContent* Table(UID table) const;
     const ArticleContent* Article(UID article) const;
     const TextSegment* Segment(uint32 key) const;

@@ -47,7 +47,8 @@ ErrorCode DocumentEdits::SetNoteAuthor(IDocument* document, UID note, const std:
     });
 }
 
-ErrorCode DocumentEdits::SetNoteTimes(IDocument* document, UID note, int64 createdMillis, int64 modifiedMillis) {
+ErrorCode DocumentEdits::SetNoteTimes(IDocument* document, UID note, int64 createdMillis,
+                                      int64 modifiedMillis) {
     return Run(document, kNotesProtocol, kNoteTimesChangedMessage, [=](DocumentContent& content) {
         return StoryOfNote(content, note, content.SetNoteTimes(note, createdMillis, modifiedMillis));
     });
@@ -70,7 +71,8 @@ ErrorCode DocumentEdits::DeleteNote(IDocument* document, UID note) {
     });
 }
 
-ErrorCode DocumentEdits::TypeText(IDocument* document, UID story, int32 textIndex, const std::u32string& text) {
+ErrorCode DocumentEdits::TypeText(IDocument* document, UID story, int32 textIndex,
+                                  const std::u32string& text) {
     return Run(document, kTextProtocol, kTextInsertedMessage, [=](DocumentContent& content) {
         return content.InsertText(story, textIndex, text) ? story : kInvalidUID;
     });

@@ -27,7 +27,8 @@ std::u32string DocumentText(const Json& value, const std::string& where) {
     std::u32string text = Unicode(Text(value, where));
     for (char32_t each : text) {
         if (TextChar::IsK2SpecificChar(each))
-            Fail(where, "holds the character U+" + std::string(each == kTextChar_ObjectAnchor ? "E000" : "E001") +
+            Fail(where, "holds the character U+" +
+                            std::string(each == kTextChar_ObjectAnchor ? "E000" : "E001") +
                             ", which the host keeps for the anchors of notes and tables");
     }
     return text;
@@ -37,7 +38,8 @@ int64 Time(const Json& value, const std::string& where) {
     const std::string text = Text(value, where);
     const std::optional<int64> millis = ParseUtcTime(text);
     if (!millis)
-        Fail(where, "\"" + text + "\" is no time in UTC of the years 1601 to 9999 (write \"2026-12-01T10:15:07Z\")");
+        Fail(where,
+             "\"" + text + "\" is no time in UTC of the years 1601 to 9999 (write \"2026-12-01T10:15:07Z\")");
     return *millis;
 }
 
@@ -96,14 +98,15 @@ private:
                 const uint32 number = Number(key, place);
                 if (number > 0x7FFFFFFF)
                     Fail(place, "\"" + key + "\" is no configuration key (0 to 2147483647)");
-                made.configuration[static_cast<int32>(number)] =
-                    Integer(value, place, std::numeric_limits<int32>::min(), std::numeric_limits<int32>::max());
+                made.configuration[static_cast<int32>(number)] = Integer(
+                    value, place, std::numeric_limits<int32>::min(), std::numeric_limits<int32>::max());
             }
         }
         if (editorial.contains("articles"))
-            EachElement(editorial["articles"], where + ".articles", [&](const Json& article, const std::string& at) {
-                made.articles.push_back(Article(article, at));
-            });
+            EachElement(editorial["articles"], where + ".articles",
+                        [&](const Json& article, const std::string& at) {
+                            made.articles.push_back(Article(article, at));
+                        });
         return made;
     }
 
@@ -159,7 +162,8 @@ private:
             if (part.contains("note"))
                 made.emplace_back(Note(part["note"], at + ".note"));
             else
-                made.emplace_back(TablePart{std::make_shared<TableDescription>(Table(part["table"], at + ".table"))});
+                made.emplace_back(
+                    TablePart{std::make_shared<TableDescription>(Table(part["table"], at + ".table"))});
         });
         return made;
     }
@@ -180,13 +184,11 @@ private:
         TableDescription made;
         made.columns = Integer(Member(table, where, "columns"), where + ".columns", 1, 1000);
         const Json& cells = Member(table, where, "cells");
-        EachElement(cells, where + ".cells", [&](const Json& cell, const std::string& at) {
-            made.cells.push_back(Cell(cell, at));
-        });
+        EachElement(cells, where + ".cells",
+                    [&](const Json& cell, const std::string& at) { made.cells.push_back(Cell(cell, at)); });
         if (made.cells.empty() || made.cells.size() % static_cast<std::size_t>(made.columns) != 0)
-            Fail(where + ".cells",
-                 "must fill whole rows of " + std::to_string(made.columns) + " cells (it has " +
-                     std::to_string(made.cells.size()) + ")");
+            Fail(where + ".cells", "must fill whole rows of " + std::to_string(made.columns) +
+                                       " cells (it has " + std::to_string(made.cells.size()) + ")");
         return made;
     }
 
@@ -199,9 +201,9 @@ private:
         if (!cell.is_object())
             Fail(where, "must be a text flow [...] or {\"threads\": [[...], ...]}");
         ExpectKeys(cell, where, {"threads"});
-        EachElement(Member(cell, where, "threads"), where + ".threads", [&](const Json& thread, const std::string& at) {
-            made.threads.push_back(Flow(thread, at));
-        });
+        EachElement(
+            Member(cell, where, "threads"), where + ".threads",
+            [&](const Json& thread, const std::string& at) { made.threads.push_back(Flow(thread, at)); });
         if (made.threads.empty())
             Fail(where + ".threads", "must hold at least one thread");
         return made;

@@ -21,7 +21,8 @@ DocumentDescription MakeNotesDocument(const GeneratedNotes& spec) {
         document.users.push_back({Ascii("Author " + std::to_string(i)), 1 + i % (UserColorCount() - 1)});
     const int32 stories = std::max(spec.stories, 1);
     for (int32 i = 0; i < stories; ++i)
-        document.stories.push_back({"Story " + std::to_string(i), false, {}, {Ascii("Text of story " + std::to_string(i) + ".")}});
+        document.stories.push_back(
+            {"Story " + std::to_string(i), false, {}, {Ascii("Text of story " + std::to_string(i) + ".")}});
     const std::u32string letters(static_cast<std::size_t>(std::max(spec.textLength, 0)), U'x');
     const int32 minutes = std::max(spec.distinctMinutes, 1);
     for (int32 n = 0; n < spec.notes; ++n) {

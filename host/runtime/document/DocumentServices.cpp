@@ -49,7 +49,8 @@ void DefineDocumentServices(ObjectModel& objects) {
     for (const FactoryRecord& record : {
              HostImplementationRecord<StoryTextModel, ITextModel>(kStoryTextModelImpl),
              HostImplementationRecord<StoryEditorialObject, IEditorialObject>(kStoryEditorialObjectImpl),
-             HostImplementationRecord<StoryEditorialArticle, IEditorialStoryArticle>(kStoryEditorialArticleImpl),
+             HostImplementationRecord<StoryEditorialArticle, IEditorialStoryArticle>(
+                 kStoryEditorialArticleImpl),
              HostImplementationRecord<NoteData, INoteData>(kNoteDataImpl),
              HostImplementationRecord<NoteText, INoteText>(kNoteTextImpl),
              HostImplementationRecord<TableModelOwner, ITableModelOwner>(kTableModelOwnerImpl),
@@ -60,7 +61,8 @@ void DefineDocumentServices(ObjectModel& objects) {
              HostImplementationRecord<ArticleColorData, IColorData>(kArticleColorDataImpl),
              HostImplementationRecord<StoryList, IStoryList>(kStoryListImpl),
              HostImplementationRecord<UserColors, IUserColors>(kUserColorsImpl),
-             HostImplementationRecord<EditorialConfiguration, IEditorialConfiguration>(kEditorialConfigurationImpl),
+             HostImplementationRecord<EditorialConfiguration, IEditorialConfiguration>(
+                 kEditorialConfigurationImpl),
              HostImplementationRecord<OwnedItemUtils, IOwnedItemUtils>(kOwnedItemUtilsImpl),
              HostImplementationRecord<NoteStoryUtils, INoteStoryUtils>(kNoteStoryUtilsImpl),
              HostImplementationRecord<TextSelectionUtils, ITextSelectionUtils>(kTextSelectionUtilsImpl),

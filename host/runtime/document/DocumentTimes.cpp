@@ -67,8 +67,8 @@ std::optional<int64> ParseUtcTime(const std::string& text) {
     const auto hour = Digits(text, 11, 2), minute = Digits(text, 14, 2), second = Digits(text, 17, 2);
     if (!year || !month || !day || !hour || !minute || !second)
         return std::nullopt;
-    if (*year < 1601 || *month < 1 || *month > 12 || *day < 1 || *day > DaysInMonth(*year, *month) || *hour > 23 ||
-        *minute > 59 || *second > 59)
+    if (*year < 1601 || *month < 1 || *month > 12 || *day < 1 || *day > DaysInMonth(*year, *month) ||
+        *hour > 23 || *minute > 59 || *second > 59)
         return std::nullopt;
     int64 millis = 0;
     std::size_t at = 19;
@@ -83,8 +83,8 @@ std::optional<int64> ParseUtcTime(const std::string& text) {
     }
     if (at + 1 != text.size() || text[at] != 'Z')
         return std::nullopt;
-    return DaysFromCivil(*year, *month, *day) * kMillisPerDay + ((*hour * 60 + *minute) * 60 + *second) * 1000 +
-           millis;
+    return DaysFromCivil(*year, *month, *day) * kMillisPerDay +
+           ((*hour * 60 + *minute) * 60 + *second) * 1000 + millis;
 }
 
 std::string FormatUtcTime(int64 millis) {
@@ -110,8 +110,8 @@ GlobalTime GlobalTimeFromMillis(int64 millis) {
     const int64 seconds = (millis - days * kMillisPerDay) / 1000;
     int32 year = 0, month = 0, day = 0;
     CivilFromDays(days, year, month, day);
-    return GlobalTime(year, month, day, static_cast<int32>(seconds / 3600), static_cast<int32>(seconds / 60 % 60),
-                      static_cast<int32>(seconds % 60));
+    return GlobalTime(year, month, day, static_cast<int32>(seconds / 3600),
+                      static_cast<int32>(seconds / 60 % 60), static_cast<int32>(seconds % 60));
 }
 
 } // namespace host

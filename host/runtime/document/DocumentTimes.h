@@ -8,8 +8,8 @@
 namespace host {
 
 // Times of documents: milliseconds since 1970-01-01 00:00 UTC, for the years 1601 to 9999.
-inline constexpr int64 kEarliestDocumentMillis = -11644473600000;  // 1601-01-01T00:00:00Z
-inline constexpr int64 kLatestDocumentMillis = 253402300799999;    // 9999-12-31T23:59:59.999Z
+inline constexpr int64 kEarliestDocumentMillis = -11644473600000; // 1601-01-01T00:00:00Z
+inline constexpr int64 kLatestDocumentMillis = 253402300799999;   // 9999-12-31T23:59:59.999Z
 
 // "2026-12-01T10:15:07Z" or with a fraction of the second ("2026-12-01T10:15:07.25Z", up to nine
 // digits, cut to the millisecond): the date and time in UTC, nothing else. Nothing for any other text

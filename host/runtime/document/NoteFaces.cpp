@@ -32,8 +32,9 @@ const NoteContent* NoteText::Note() const {
 ITextModel* NoteText::QueryTextModel() const {
     const NoteContent* note = Note();
     IDataBase* dataBase = GetDataBase(this);
-    return note && dataBase ? static_cast<ITextModel*>(dataBase->Instantiate(note->story, ITextModel::kDefaultIID))
-                            : nullptr;
+    return note && dataBase
+               ? static_cast<ITextModel*>(dataBase->Instantiate(note->story, ITextModel::kDefaultIID))
+               : nullptr;
 }
 
 int32 NoteText::GetTextStart() const {

@@ -55,7 +55,8 @@ bool16 NoteStoryUtils::IsHiddenStory(const ITextModel* textModel) const {
     return story.story && story.story->hidden ? kTrue : kFalse;
 }
 
-bool16 NoteStoryUtils::GetNoteSpan(const ITextModel* textModel, UID note, int32& anchorIndex, int32& length) const {
+bool16 NoteStoryUtils::GetNoteSpan(const ITextModel* textModel, UID note, int32& anchorIndex,
+                                   int32& length) const {
     const StoryOfModel story = StoryOf(textModel);
     const NoteContent* found = story.content ? story.content->Note(note) : nullptr;
     if (!found || found->story != story.uid)
@@ -88,7 +89,9 @@ bool16 TextSelectionUtils::FindNotePosition(const UIDRef& story, int32 textIndex
 
 int32 TextSelectionUtils::GetAnchorPosition(const UIDRef& story, int32 anchorIndex) const {
     const StoryOfModel found = StoryOf(story);
-    return found.story && found.content->NoteAnchoredAt(*found.story, anchorIndex) != kInvalidUID ? anchorIndex : -1;
+    return found.story && found.content->NoteAnchoredAt(*found.story, anchorIndex) != kInvalidUID
+               ? anchorIndex
+               : -1;
 }
 
 void TextSelectionUtils::PrepareTextTarget(IPMUnknown*, int32 position, const UIDRef& story) const {

@@ -26,7 +26,8 @@ class NoteStoryUtils : public HostImplementation<INoteStoryUtils> {
 public:
     using HostImplementation::HostImplementation;
     bool16 IsHiddenStory(const ITextModel* textModel) const override;
-    bool16 GetNoteSpan(const ITextModel* textModel, UID note, int32& anchorIndex, int32& length) const override;
+    bool16 GetNoteSpan(const ITextModel* textModel, UID note, int32& anchorIndex,
+                       int32& length) const override;
 };
 
 // 47895: the front document's text selection and the notes' positions.

@@ -53,7 +53,7 @@ UIDRef StoryList::GetNthStoryRef(int32 index) const {
 
 template <class Face>
 bool16 TextRangeSelection<Face>::SelectTextRange(const UIDRef& story, const RangeData& range,
-                                                  SelectionScroll scroll, SelectionMerge merge) {
+                                                 SelectionScroll scroll, SelectionMerge merge) {
     Documents* documents = OpenDocuments();
     IDocument* document = documents ? documents->DocumentOf(story.GetDataBase()) : nullptr;
     const DocumentContent* content = document ? documents->ContentOf(document) : nullptr;

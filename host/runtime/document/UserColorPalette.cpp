@@ -35,7 +35,7 @@ int32 UserColorCount() {
 
 PMRGBColor UserColor(int32 index) {
     return index > 0 && index < UserColorCount() ? kPalette[static_cast<std::size_t>(index)].color
-                                                  : kPalette[0].color;
+                                                 : kPalette[0].color;
 }
 
 std::optional<int32> UserColorNamed(const std::string& name) {

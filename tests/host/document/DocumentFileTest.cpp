@@ -1,6 +1,5 @@
 #include "runtime/document/DocumentFile.h"
 
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -38,7 +37,8 @@ TEST(DocumentFileTest, EveryDamageIsNamedByFilePlaceAndFault) {
         {R"({"stories": [{"text": [{"note": {"author": "Anna", "text": "x"}}]}]})",
          "news.json: stories[0].text[0].note: lacks \"created\""},
         {R"({"stories": [{"text": [{"note": {)" + note + R"(, "modified": "2026-13-01T00:00:00Z"}}]}]})",
-         "news.json: stories[0].text[0].note.modified: \"2026-13-01T00:00:00Z\" is no time in UTC of the years "
+         "news.json: stories[0].text[0].note.modified: \"2026-13-01T00:00:00Z\" is no time in UTC of the "
+         "years "
          "1601 to 9999 (write \"2026-12-01T10:15:07Z\")"},
         {R"({"stories": [{"text": [{"note": {)" + note + R"(, "mood": 1}}]}]})",
          "news.json: stories[0].text[0].note: unknown key \"mood\""},
@@ -56,7 +56,8 @@ TEST(DocumentFileTest, EveryDamageIsNamedByFilePlaceAndFault) {
         {R"({"stories": [{"text": [{"table": {"columns": 1, "cells": [{"threads": []}]}}]}]})",
          "news.json: stories[0].text[0].table.cells[0].threads: must hold at least one thread"},
         {R"({"stories": [{"text": [{"table": {"columns": 1, "cells": ["x"]}}]}]})",
-         "news.json: stories[0].text[0].table.cells[0]: must be a text flow [...] or {\"threads\": [[...], ...]}"},
+         "news.json: stories[0].text[0].table.cells[0]: must be a text flow [...] or {\"threads\": [[...], "
+         "...]}"},
         {R"({"stories": [{"article": "front"}]})",
          "news.json: stories[0].article: \"front\" is no article of the editorial section"},
         {R"({"stories": [{"hidden": "yes"}]})", "news.json: stories[0].hidden: must be true or false"},
@@ -76,10 +77,10 @@ TEST(DocumentFileTest, EveryDamageIsNamedByFilePlaceAndFault) {
          "news.json: editorial.articles[0].color: must be three numbers from 0 to 1 (red, green, blue)"},
         {R"({"editorial": {"articles": [{"id": "a", "name": "A", "color": [0, 0, 0]}, {"id": "a", "name": "B", "color": [0, 0, 0]}]}})",
          "news.json: editorial.articles[1].id: \"a\" names an article listed before"},
-        {R"({"stories": [{"text": ["abc"]}])", "news.json: the top level: not valid JSON: parse error at line 1"},
+        {R"({"stories": [{"text": ["abc"]}])",
+         "news.json: the top level: not valid JSON: parse error at line 1"},
         {R"({"stories": [{"name": "\xFF"}]})", "news.json: stories[0].name: not valid JSON: parse error"},
-        {std::string(257, '[') + std::string(257, ']'),
-         "news.json: [0][0][0]"},
+        {std::string(257, '[') + std::string(257, ']'), "news.json: [0][0][0]"},
     };
     for (const DamagedDocument& each : cases)
         EXPECT_THAT(Rejection(each.json), testing::StartsWith(each.message)) << each.json;
@@ -94,7 +95,7 @@ TEST(DocumentFileTest, ASmallDocumentReadsIntoItsDescription) {
             "ab", {"note": {"author": "Anna", "created": "2026-12-01T10:00:00.750Z", "text": "hi"}},
             {"table": {"columns": 1, "cells": [["x"], {"threads": [["y"], ["z"]]}]}}]}]
     })",
-                                                                       "small.json");
+                                                                      "small.json");
     ASSERT_EQ(document.users.size(), 1u);
     EXPECT_EQ(document.users[0].colorIndex, 7);
     ASSERT_TRUE(document.editorial);
@@ -108,7 +109,8 @@ TEST(DocumentFileTest, ASmallDocumentReadsIntoItsDescription) {
     ASSERT_EQ(story.flow.size(), 3u);
     const auto& note = std::get<host::NoteDescription>(story.flow[1]);
     EXPECT_EQ(note.createdMillis, 1796119200750);
-    EXPECT_EQ(note.modifiedMillis, note.createdMillis) << "a note without a modification time was not modified";
+    EXPECT_EQ(note.modifiedMillis, note.createdMillis)
+        << "a note without a modification time was not modified";
     const auto& table = *std::get<host::TablePart>(story.flow[2]).table;
     EXPECT_EQ(table.cells.size(), 2u);
     EXPECT_EQ(table.cells[1].threads.size(), 2u);
@@ -130,8 +132,8 @@ std::string FileRejection(const std::string& path) {
 }
 
 TEST(DocumentFileTest, AFileThatCannotBeReadOrIsTooLargeIsNamed) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("quillary-document-file-test-" + std::to_string(::getpid()));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("quillary-document-file-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string missing = (folder / "missing.json").string();
     const std::string large = (folder / "large.json").string();
@@ -143,7 +145,8 @@ TEST(DocumentFileTest, AFileThatCannotBeReadOrIsTooLargeIsNamed) {
     EXPECT_THAT(FileRejection(missing), testing::StartsWith(missing + ": cannot be read ("));
     EXPECT_EQ(FileRejection(large), large + ": is larger than the 64 MiB a document may have");
     EXPECT_THAT(FileRejection(folder.string()), testing::StartsWith(folder.string() + ": cannot be read"));
-    EXPECT_THAT(FileRejection(damaged), testing::StartsWith(damaged + ": stories[0].text[0]: must be a text"));
+    EXPECT_THAT(FileRejection(damaged),
+                testing::StartsWith(damaged + ": stories[0].text[0]: must be a text"));
     std::filesystem::remove_all(folder);
 }
 

@@ -15,7 +15,8 @@
 // A host with documents made from descriptions, and the small pieces tests describe them with.
 class DocumentFixture : public HostOnlyFixture {
 protected:
-    static host::NoteDescription Note(std::u32string author, const std::string& modified, std::u32string text) {
+    static host::NoteDescription Note(std::u32string author, const std::string& modified,
+                                      std::u32string text) {
         const int64 millis = host::ParseUtcTime(modified).value();
         return {std::move(author), millis, millis, std::move(text)};
     }
@@ -40,6 +41,7 @@ protected:
     }
 
     template <class T> static InterfacePtr<T> Get(const UIDRef& object) {
-        return InterfacePtr<T>(static_cast<T*>(object.GetDataBase()->Instantiate(object.GetUID(), T::kDefaultIID)));
+        return InterfacePtr<T>(
+            static_cast<T*>(object.GetDataBase()->Instantiate(object.GetUID(), T::kDefaultIID)));
     }
 };

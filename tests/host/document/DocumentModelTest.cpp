@@ -38,9 +38,13 @@ protected:
         host::Flow nested{Note(U"Chen", "2026-12-01T10:00:00Z", U"nested")};
         host::Flow firstCell{U"x", Note(U"Bob", "2026-12-01T11:00:00Z", U"in cell")};
         host::Flow secondCell{Table(1, {nested})};
+        description.stories.push_back({"main",
+                                       false,
+                                       {},
+                                       {U"ab", Note(U"Anna", "2026-12-01T09:00:00Z", U"hi"), U"cd",
+                                        Table(2, {firstCell, secondCell}), U"ef"}});
         description.stories.push_back(
-            {"main", false, {}, {U"ab", Note(U"Anna", "2026-12-01T09:00:00Z", U"hi"), U"cd", Table(2, {firstCell, secondCell}), U"ef"}});
-        description.stories.push_back({"aside", true, {}, {Note(U"anna", "2026-12-02T09:00:00Z", U"hidden")}});
+            {"aside", true, {}, {Note(U"anna", "2026-12-02T09:00:00Z", U"hidden")}});
         mDocument = Open(description);
         mStory = StoryRef(mDocument, 0);
         mText = Get<ITextModel>(mStory);
@@ -88,7 +92,8 @@ TEST_F(DocumentModelTest, TheTextModelHoldsTheMainFlowThenTheCellThreads) {
     std::u32string text;
     for (TextIterator each(mText.get(), 0); each.Position() < mText->TotalLength(); ++each)
         text += *each;
-    EXPECT_EQ(text, U"ab" + a + U"hi" + e + U"cd" + a + U"ef" + U"x" + a + U"in cell" + e + a + a + U"nested" + e);
+    EXPECT_EQ(text,
+              U"ab" + a + U"hi" + e + U"cd" + a + U"ef" + U"x" + a + U"in cell" + e + a + a + U"nested" + e);
     EXPECT_EQ(mText->GetChar(30), 0u);
     EXPECT_EQ(mText->GetChar(-1), 0u);
 }
@@ -193,13 +198,16 @@ class EditorialDocumentTest : public DocumentFixture {
 protected:
     IDocument* OpenEditorial(std::map<int32, int32> configuration) {
         host::DocumentDescription description;
-        description.editorial = host::EditorialDescription{{3, 1}, std::move(configuration), {{"a", U"Front page", {0.5, 0.25, 1.0}}}};
+        description.editorial = host::EditorialDescription{
+            {3, 1}, std::move(configuration), {{"a", U"Front page", {0.5, 0.25, 1.0}}}};
         description.stories.push_back({"assigned", false, "a", {}});
         description.stories.push_back({"free", false, {}, {}});
         return Open(description);
     }
 
-    InterfacePtr<IPlugInList> PlugIns() const { return InterfacePtr<IPlugInList>(GetExecutionContextSession()); }
+    InterfacePtr<IPlugInList> PlugIns() const {
+        return InterfacePtr<IPlugInList>(GetExecutionContextSession());
+    }
 };
 
 TEST_F(EditorialDocumentTest, TheEditorialPlugInIsThereWhileADocumentWithItsSectionIsOpen) {
@@ -212,7 +220,8 @@ TEST_F(EditorialDocumentTest, TheEditorialPlugInIsThereWhileADocumentWithItsSect
     EXPECT_EQ(major, 3u);
     EXPECT_EQ(minor, 1u);
     TheHost().OpenDocuments().BringToFront(plain);
-    EXPECT_TRUE(PlugIns()->IsPluginLoaded(kEditorialPlugInID)) << "a document behind the front one still has it";
+    EXPECT_TRUE(PlugIns()->IsPluginLoaded(kEditorialPlugInID))
+        << "a document behind the front one still has it";
     TheHost().OpenDocuments().Close(editorial);
     EXPECT_FALSE(PlugIns()->IsPluginPresent(kEditorialPlugInID));
 }
