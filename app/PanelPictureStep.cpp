@@ -63,3 +63,9 @@ void PanelPictureStep::Run(DemoContext& context) {
     context.out << "panel " << host::HexID(mPanel) << " painted, " << picture.Width() << " x "
                 << picture.Height() << " pixels, into " << std::filesystem::absolute(mFile).string() << '\n';
 }
+
+std::filesystem::path PictureWithSuffix(const std::filesystem::path& file, const char* suffix) {
+    std::filesystem::path named = file;
+    named.replace_filename(file.stem().string() + suffix + file.extension().string());
+    return named;
+}
