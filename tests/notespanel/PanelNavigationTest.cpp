@@ -35,13 +35,12 @@ host::DocumentDescription TwoStoriesAndATable() {
         {{host::Flow{std::u32string(U"10 to 18"), Note(U"Zoe", "2026-12-03T11:00:30Z", U"In a cell.")}}});
     host::DocumentDescription document;
     document.users = {{U"Ann", 1}, {U"Bob", 2}, {U"Carl", 3}, {U"Zoe", 4}};
-    document.stories.push_back({"Main", false, "",
-                                host::Flow{std::u32string(U"Opening words."),
-                                           Note(U"Bob", "2026-12-03T10:15:07Z", U"First note."),
-                                           std::u32string(U" Middle words."),
-                                           Note(U"Ann", "2026-12-03T10:15:42Z", U"Second note."),
-                                           std::u32string(U" Closing words."), host::TablePart{table},
-                                           std::u32string(U" After the table.")}});
+    document.stories.push_back(
+        {"Main", false, "",
+         host::Flow{std::u32string(U"Opening words."), Note(U"Bob", "2026-12-03T10:15:07Z", U"First note."),
+                    std::u32string(U" Middle words."), Note(U"Ann", "2026-12-03T10:15:42Z", U"Second note."),
+                    std::u32string(U" Closing words."), host::TablePart{table},
+                    std::u32string(U" After the table.")}});
     document.stories.push_back(
         {"Side", false, "",
          host::Flow{std::u32string(U"Side text."), Note(U"Carl", "2026-12-04T08:00:00Z", U"Side note.")}});
@@ -268,7 +267,8 @@ TEST_F(PanelNavigationTest, ARowRemovedByARebuildDoesNotMoveTheCaret) {
     // Two selected rows; the author filter takes one away, and its removal tells the panel from inside the
     // rebuild that the selection changed. The rows are half merged then and no one chose a note.
     InterfacePtr<ISCListBoxAttributes>(Widget(kNotesListWidgetID))->SetMultipleSelection(kTrue);
-    ListBox()->SelectContentRows({{&Content(), RowOf(U"Ann")}, {&Content(), RowOf(U"Bob")}}, kTrue, 2, kFalse);
+    ListBox()->SelectContentRows({{&Content(), RowOf(U"Ann")}, {&Content(), RowOf(U"Bob")}}, kTrue, 2,
+                                 kFalse);
     Navigation() = host::NoteNavigation{};
     Pick(kUserFilterWidgetID, 1);
     ASSERT_EQ(Content().CountRows(), 1);
