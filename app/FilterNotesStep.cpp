@@ -10,20 +10,21 @@
 #include "sdk/widgets/IStringListControlData.h"
 #include "sdk/widgets/ITextControlData.h"
 
-#include <stdexcept>
-
 namespace {
 
 constexpr WidgetID kUserFilter{0x81C40};
 constexpr WidgetID kFromDate{0x81C41};
 constexpr WidgetID kToDate{0x81C42};
 constexpr WidgetID kNoteCount{0x81C44};
+constexpr WidgetID kFilters[3] = {kUserFilter, kFromDate, kToDate};
+constexpr const char* kFilterNames[3] = {"author", "from", "to"};
 
 // Selects the entry as a click of the user does: the drop-down tells the panel.
 void Pick(DemoContext& context, IControlView* dropDown, int32 entry, const char* what) {
     const InterfacePtr<IStringListControlData> entries(dropDown);
     InterfacePtr<IDropDownListController>(dropDown)->Select(entry, kTrue, kTrue);
-    context.out << what << ": entry " << entry << " \"" << entries->GetString(entry).GetUTF8String() << "\"\n";
+    context.out << what << ": entry " << entry << " \"" << entries->GetString(entry).GetUTF8String()
+                << "\"\n";
 }
 
 } // namespace
@@ -34,8 +35,13 @@ void FilterNotesStep::Run(DemoContext& context) {
     IControlView* to = PanelWidget(context, mPanel, kToDate);
     const InterfacePtr<IStringListControlData> authorEntries(authors);
     const InterfacePtr<IStringListControlData> dateEntries(from);
-    if (authorEntries->Length() < 2)
-        throw std::runtime_error("the author drop-down lists no author");
+    if (authorEntries->Length() < 2) {
+        context.out << "the author drop-down lists no author: nothing picked\n";
+        return;
+    }
+    for (int i = 0; i < 3; ++i)
+        mEntriesBefore[i] =
+            InterfacePtr<IDropDownListController>(PanelWidget(context, mPanel, kFilters[i]))->GetSelected();
 
     int32 author = 1;
     for (int32 i = 1; i < authorEntries->Length(); ++i) {
@@ -53,4 +59,15 @@ void FilterNotesStep::Run(DemoContext& context) {
     context.out << "rows left: " << count->GetString().GetUTF8String() << '\n';
     for (const std::string& row : ListedNotes(context, mPanel))
         context.out << "  " << row << '\n';
+}
+
+void RestoreFiltersStep::Run(DemoContext& context) {
+    const std::array<int32, 3>& entries = mFilter.EntriesBefore();
+    // The dates first: a time window picked back before the author lets the author's rows through.
+    for (int i : {1, 2, 0}) {
+        if (entries[i] >= 0)
+            Pick(context, PanelWidget(context, mPanel, kFilters[i]), entries[i], kFilterNames[i]);
+    }
+    const InterfacePtr<ITextControlData> count(PanelWidget(context, mPanel, kNoteCount));
+    context.out << "rows: " << count->GetString().GetUTF8String() << '\n';
 }

@@ -18,7 +18,8 @@ constexpr WidgetID kNotesList{0x81C43};
 // The window paints into the recording port until the scope ends.
 class RecordingScope {
 public:
-    RecordingScope(host::Window& window, host::RecordingViewPort& port) : mWindow(window), mPrevious(window.Port()) {
+    RecordingScope(host::Window& window, host::RecordingViewPort& port)
+        : mWindow(window), mPrevious(window.Port()) {
         mWindow.SetPort(&port);
     }
     ~RecordingScope() { mWindow.SetPort(mPrevious); }

@@ -6,12 +6,12 @@
 
 #include "listbox/ISCListBoxController.h"
 #include "listbox/ListBoxMessages.h"
-#include "sdk/widgets/IControlView.h"
 #include "runtime/database/Documents.h"
 #include "runtime/document/DocumentContent.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/text/PMString.h"
 #include "sdk/text/WideString.h"
+#include "sdk/widgets/IControlView.h"
 
 #include <stdexcept>
 #include <string>
@@ -62,7 +62,8 @@ void PrintOpenedNotes(DemoContext& context) {
         context.out << "notes opened: none\n";
     for (const host::OpenedNote& each : opened) {
         const host::NoteContent* note = content.Note(each.note);
-        context.out << "note opened: UID " << each.note << " by " << (note ? UTF8(note->author) : "?") << '\n';
+        context.out << "note opened: UID " << each.note << " by " << (note ? UTF8(note->author) : "?")
+                    << '\n';
     }
 }
 
@@ -91,8 +92,10 @@ InterfacePtr<ISCListBoxController> NotesList(DemoContext& context, WidgetID pane
 
 void SelectNoteRowStep::Run(DemoContext& context) {
     const InterfacePtr<ISCListBoxController> listBox = NotesList(context, mPanel);
-    if (listBox->CountRows() == 0)
-        throw std::runtime_error("the notes list is empty");
+    if (listBox->CountRows() == 0) {
+        context.out << "the notes list is empty: no row selected\n";
+        return;
+    }
     host::NoteNavigation& navigation = context.host.OpenDocuments().Navigation();
     navigation.opened.clear();
 
@@ -112,8 +115,10 @@ void MoveCaretIntoNoteStep::Run(DemoContext& context) {
     const InterfacePtr<ISCListBoxController> listBox = NotesList(context, mPanel);
     host::DocumentContent& content = FrontContent(context);
     const host::NoteContent* current = content.Note(NoteAtCaret(content));
-    if (!current)
-        throw std::runtime_error("the caret is at no note");
+    if (!current) {
+        context.out << "the caret is at no note: not moved\n";
+        return;
+    }
 
     // The first note of the same author in the document's order, other than the one at the caret.
     const host::NoteContent* next = nullptr;
@@ -127,8 +132,10 @@ void MoveCaretIntoNoteStep::Run(DemoContext& context) {
             }
         }
     }
-    if (!next)
-        throw std::runtime_error("the author of the note at the caret wrote no other note");
+    if (!next) {
+        context.out << "the author of the note at the caret wrote no other note: not moved\n";
+        return;
+    }
 
     const int32 caret = next->anchor + 2;
     context.out << "caret put into the note by " << UTF8(next->author) << " anchored at " << next->anchor
