@@ -830,7 +830,6 @@ PMString& PCSCListBoxController::ReservedText(PMString& oText, int32, int32) {
 
 void PCSCListBoxController::RefreshChildContent(const SCListBoxContentRow&, uint64, int16, uint32) {}
 
-
 bool16 PCSCListBoxController::SetRowExpanded(int32, uint64, bool16, uint32, uint16) {
     return kFalse;
 }
@@ -856,4 +855,3 @@ bool16 PCSCListBoxController::IsChildContentExpanded(int32, uint64) {
 bool16 PCSCListBoxController::IsContentRowChildContentExpanded(const SCListBoxContentRow&, uint64) {
     return kFalse;
 }
-

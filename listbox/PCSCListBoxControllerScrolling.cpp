@@ -9,6 +9,7 @@
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ListBoxViewGeometry.h"
 #include "sdk/session/IApplication.h"
+#include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IEventHandler.h"
 #include "sdk/widgets/IKeyFocus.h"
 #include "sdk/widgets/IPanorama.h"
@@ -54,9 +55,19 @@ void PCSCListBoxController::GetVisibleRowRange(bool16 iFlag, int32* oFirst, int3
         const int32 first = iFlag ? firstStarting : rowAtTop;
         if (first >= count)
             return;
-        int32 last = first;
-        if (oLast) {
-            const PMReal visibleBottom = visibleTop + RequireRowsView(1729).view->GetFrame().Height();
+        // The visible bottom comes from the rows view, which the last row requires; without it the first row
+        // is reported as it starts.
+        PMReal viewHeight = 0.0;
+        bool knowsBottom = true;
+        if (oLast)
+            viewHeight = RequireRowsView(1729).view->GetFrame().Height();
+        else if (const InterfacePtr<IControlView> view{this})
+            viewHeight = view->GetFrame().Height();
+        else
+            knowsBottom = false;
+        if (knowsBottom) {
+            const PMReal visibleBottom = visibleTop + viewHeight;
+            int32 last = 0;
             if (iFlag) {
                 last = rowTops.FirstRowEndingBelow(visibleBottom + kLastRowAllowance) - 1;
             } else {
@@ -68,7 +79,8 @@ void PCSCListBoxController::GetVisibleRowRange(bool16 iFlag, int32* oFirst, int3
             // A row taller than the view: no row lies wholly in view.
             if (last < first)
                 return;
-            *oLast = last;
+            if (oLast)
+                *oLast = last;
         }
         if (oFirst)
             *oFirst = first;

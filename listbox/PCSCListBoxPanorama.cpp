@@ -151,8 +151,8 @@ PMPoint PCSCListBoxPanorama::ScrollBy(const PMPoint& iDelta, int16 iFlag, HRGN i
         mLinkedPanorama->ScrollBy(PMPoint(delta.X(), 0.0), iFlag, iRegion);
         NotifyAppOfViewChange();
     }
-    // The host scrolls a view that holds the key focus badly: the focus is given up for the scroll and
-    // handed back afterwards.
+    // Rows that hold the key focus give it up for the scroll, are painted as they stand, and get it back
+    // through the list box's event handler once scrolled.
     const InterfacePtr<IKeyFocus> keyFocus = QueryKeyFocus();
     SCListBoxContentViewServices* rowsViewP = view ? ListBoxContentViewOf(view.get()) : nullptr;
     bool focusGivenUp = false;

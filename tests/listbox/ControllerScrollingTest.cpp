@@ -14,12 +14,6 @@ namespace {
 // 20 rows 19.0 apart (380.0 high) in a rows view 95.0 high: five rows show, the list scrolls 285.0 at most.
 class ControllerScrollingTest : public ListBoxFixture {
 protected:
-    void ShowRows(int iCount) {
-        std::vector<FakeContent::Value> values;
-        for (int row = 0; row < iCount; ++row)
-            values.push_back({"row " + std::to_string(row), row});
-        Show(values);
-    }
     PMReal ScrollY() { return GetPanoramaScrollOffset(Panorama().get()).Y(); }
     PMPoint Scroll() { return GetPanoramaScrollOffset(Panorama().get()); }
 };
@@ -189,19 +183,46 @@ TEST_F(ControllerScrollingTest, NoRangeWithoutRowsOrWithOnlyARowTallerThanTheVie
     ScrollTo(0.0, 40.0);
     mController->GetVisibleRowRange(kTrue, &first, &last, nullptr);
     EXPECT_EQ(std::vector<int32>({first, last}), std::vector<int32>({-1, -1}));
-    // Every out value may be left out.
+    // Every out value may be left out; the first row alone is still one in view.
     mController->GetVisibleRowRange(kTrue, nullptr, nullptr, nullptr);
+    mController->GetVisibleRowRange(kTrue, &first, nullptr, nullptr);
+    EXPECT_EQ(first, -1);
     mController->GetVisibleRowRange(kFalse, &first, nullptr, nullptr);
     EXPECT_EQ(first, 2);
     EXPECT_EQ(AlertTexts(), std::vector<std::string>{});
 }
 
-TEST_F(ControllerScrollingTest, NothingSelectedScrollsNothing) {
+struct SelectionCase {
+    const char* name;
+    std::vector<int32> selectedRows;
+    PMReal scrollY;
+    PMReal newScrollY;
+};
+
+class ScrollSelectionIntoViewTest : public ControllerScrollingTest,
+                                    public testing::WithParamInterface<SelectionCase> {};
+
+TEST_P(ScrollSelectionIntoViewTest, TheFirstSelectedRowComesIntoViewUnlessASelectedRowShows) {
     ShowRows(20);
-    ScrollTo(0.0, 57.0);
+    mAttributes->SetMultipleSelection(1);
+    if (!GetParam().selectedRows.empty()) {
+        ASSERT_EQ(mController->SelectRows(GetParam().selectedRows, 0, kFalse), kTrue);
+    }
+    ScrollTo(0.0, GetParam().scrollY);
     mController->ScrollSelectionIntoView();
-    EXPECT_EQ(ScrollY(), 57.0);
+    EXPECT_EQ(ScrollY(), GetParam().newScrollY);
     EXPECT_EQ(AlertTexts(), std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, ScrollSelectionIntoViewTest,
+    testing::Values(SelectionCase{"nothing selected", {}, 57.0, 57.0},
+                    SelectionCase{"in view", {2}, 0.0, 0.0}, SelectionCase{"below", {10}, 0.0, 114.0},
+                    SelectionCase{"above", {1}, 114.0, 19.0},
+                    SelectionCase{"one of two in view", {1, 7}, 114.0, 114.0},
+                    SelectionCase{"none in view", {3, 15}, 114.0, 57.0},
+                    // Row 5 (95.0 to 114.0) shows only partly in a view from 10.0 to 105.0.
+                    SelectionCase{"partly in view", {5}, 10.0, 19.0}),
+    CaseName<SelectionCase>);
 
 } // namespace

@@ -128,6 +128,13 @@ protected:
         mContent.values = std::move(iValues);
         mController->SetContent(&mContent, kInvalidColumnID);
     }
+    // iCount rows "row 0", "row 1", ... numbered 0, 1, ..., shown in that order.
+    void ShowRows(int iCount) {
+        std::vector<FakeContent::Value> values;
+        for (int row = 0; row < iCount; ++row)
+            values.push_back({"row " + std::to_string(row), row});
+        Show(values);
+    }
     // The content gets a new last row, which is inserted as the notes panel inserts a note.
     void Append(FakeContent::Value iValue, uint32 iRedrawMode = 1) {
         mContent.values.push_back(std::move(iValue));

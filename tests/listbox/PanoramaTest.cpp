@@ -15,12 +15,6 @@ namespace {
 // columns are 60.0, 40.0 and 50.0 wide with a line between each two: 152.0 in all.
 class PanoramaTest : public ListBoxFixture {
 protected:
-    void ShowRows(int iCount) {
-        std::vector<FakeContent::Value> values;
-        for (int row = 0; row < iCount; ++row)
-            values.push_back({"row " + std::to_string(row), row});
-        Show(values);
-    }
     PCSCListBoxPanorama& Rows() { return *ListBoxPanoramaOf(Panorama().get()); }
     PCSCListBoxPanorama& Strip() { return *ListBoxPanoramaOf(InterfacePtr<IPanorama>(TitleStrip()).get()); }
     static PMPoint Offset(PCSCListBoxPanorama& iPanorama) { return GetPanoramaScrollOffset(&iPanorama); }
