@@ -98,6 +98,15 @@ std::vector<std::pair<PMIID, ProtocolID>> HostSubject::DropObserverBoss(const IP
     return dropped;
 }
 
+std::vector<std::pair<PMIID, ProtocolID>> HostSubject::AttachmentsOf(const IPMUnknown* observerBoss) const {
+    std::vector<std::pair<PMIID, ProtocolID>> attachments;
+    for (const Attachment& each : mAttachments) {
+        if (each.observerBoss == observerBoss)
+            attachments.emplace_back(each.observerIID, each.protocol);
+    }
+    return attachments;
+}
+
 ClassID HostSubject::BossClass() const {
     const auto* boss = dynamic_cast<const Boss*>(GetBoss());
     return boss ? boss->Class() : ClassID{};

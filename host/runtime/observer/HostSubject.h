@@ -44,6 +44,8 @@ public:
     // Removes every attachment of an observer boss that has gone (ObserverLedger) and answers the observer
     // interface and protocol of each.
     std::vector<std::pair<PMIID, ProtocolID>> DropObserverBoss(const IPMUnknown* observerBoss);
+    // The observer interface and protocol of each attachment of an observer boss, in the order made.
+    std::vector<std::pair<PMIID, ProtocolID>> AttachmentsOf(const IPMUnknown* observerBoss) const;
     // The class of the subject's own boss.
     ClassID BossClass() const;
 

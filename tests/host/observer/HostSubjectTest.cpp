@@ -248,3 +248,22 @@ TEST_F(HostSubjectTest, TheHostsBossesCarryASubject) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SubjectFixture, TheLedgerListsTheAttachmentsAnObserverBossHoldsNow) {
+    auto observer = NewRecordingObserver("A");
+    InterfacePtr<IObserver> second(observer.get(), SecondRecordingObserver::kIID);
+    mSubject->AttachObserver(observer.get(), kProtocol, IObserver::kDefaultIID);
+    mSubject->AttachObserver(second.get(), kOtherProtocol, SecondRecordingObserver::kIID,
+                             AttachmentKind::kLazy);
+    EXPECT_THAT(host::ObserverLedger::AttachmentsOf(observer.get()),
+                testing::ElementsAre("a subject of class 0x9510 as observer 0x11A for protocol 0x7000",
+                                     "a subject of class 0x9510 as observer 0x81C28 for protocol 0x7001"));
+    mSubject->DetachObserver(observer.get(), kProtocol, IObserver::kDefaultIID);
+    mSubject->DetachObserver(second.get(), kOtherProtocol, SecondRecordingObserver::kIID,
+                             AttachmentKind::kLazy);
+    EXPECT_THAT(host::ObserverLedger::AttachmentsOf(observer.get()), testing::IsEmpty());
+}
+
+} // namespace
