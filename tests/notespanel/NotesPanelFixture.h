@@ -57,5 +57,4 @@ protected:
     std::string CountText() {
         return InterfacePtr<ITextControlData>(Widget(kNoteCountWidgetID))->GetString().GetUTF8String();
     }
-
 };
