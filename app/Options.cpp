@@ -5,10 +5,10 @@
 
 namespace {
 
-std::string PlugInBesideProgram() {
+std::string BesideProgram(const char* name) {
     std::error_code error;
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return ((error ? std::filesystem::path() : program.parent_path()) / "Quillary.pln").string();
+    return ((error ? std::filesystem::path() : program.parent_path()) / name).string();
 }
 
 // The value after an option that needs one.
@@ -22,7 +22,8 @@ std::string ValueOf(int argc, const char* const* argv, int& i, const char* needs
 
 Options ParseOptions(int argc, const char* const* argv) {
     Options options;
-    options.plugInPath = PlugInBesideProgram();
+    options.plugInPath = BesideProgram("Quillary.pln");
+    options.document = BesideProgram("sample-document.json");
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h")
@@ -41,7 +42,9 @@ Options ParseOptions(int argc, const char* const* argv) {
             options.session = ValueOf(argc, argv, i, "the name of a session file");
             if (options.session.empty())
                 throw UsageError("--session needs the name of a session file");
-        } else if (argument == "--fail-startup")
+        } else if (argument == "--document")
+            options.document = ValueOf(argc, argv, i, "the path of a document file");
+        else if (argument == "--fail-startup")
             options.failStartup = true;
         else
             throw UsageError("unknown argument \"" + std::string(argument) + "\"");
@@ -50,14 +53,17 @@ Options ParseOptions(int argc, const char* const* argv) {
 }
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: quillary-host [--plugin PATH] [--locale NAME] [--zone NAME] [--fail-startup] [--picture "
-           "FILE]\n"
-           "                     [--session FILE] [--help]\n"
+    out << "usage: quillary-host [--plugin PATH] [--document FILE] [--locale NAME] [--zone NAME] "
+           "[--fail-startup]\n"
+           "                     [--picture FILE] [--session FILE] [--help]\n"
            "Loads the plug-in module into a stand-in host and runs its life cycle: start-up, idle steps "
            "over\n"
            "60 seconds of host time (the plug-in's idle task runs every 30 seconds), one change of the date\n"
            "format (always broadcast once), and shut-down.\n"
            "  --plugin PATH   the module to load (default: Quillary.pln beside this program)\n"
+           "  --document FILE the document opened as the front document before the notes panel shows, in\n"
+           "                  the JSON form of docs/document-format.md (default: sample-document.json\n"
+           "                  beside this program); a damaged file ends the run with exit code 2\n"
            "  --locale NAME   the user's regional settings: en_US (default), de_DE, fi_FI, ko_KR, ja_JP, "
            "ar_EG\n"
            "  --zone NAME     the user's time zone: UTC (default), Europe/Berlin, America/New_York,\n"

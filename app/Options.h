@@ -16,6 +16,9 @@ struct Options {
     // The file of the session's data, read before the notes panel shows and written before shut-down; none
     // when empty.
     std::string session;
+    // The document opened as the front document before the panel shows (default: sample-document.json
+    // beside the program).
+    std::string document;
     bool help = false;
 };
 

@@ -4,6 +4,7 @@
 #include "HostEventEcho.h"
 #include "IdleLoopStep.h"
 #include "LoadPlugInStep.h"
+#include "OpenDocumentStep.h"
 #include "Options.h"
 #include "PanelPictureStep.h"
 #include "SessionFileSteps.h"
@@ -11,6 +12,8 @@
 #include "ShowPanelStep.h"
 #include "ShutDownStep.h"
 #include "StartPlugInStep.h"
+
+#include "runtime/document/DocumentFile.h"
 
 #include <iostream>
 #include <memory>
@@ -25,14 +28,15 @@ constexpr WidgetID kNotesPanel{0x81C21};
 // Host time between two idle steps, in milliseconds: the plug-in's idle task asks to run every 30000 ms.
 constexpr uint64 kIdleStepLength = 10000;
 
-// The demo host's run, in order. Later steps (open a document, fill the panel) go here.
-std::vector<std::unique_ptr<DemoStep>> Steps(const Options& options) {
+// The demo host's run, in order. Later steps (fill the panel) go here.
+std::vector<std::unique_ptr<DemoStep>> Steps(const Options& options, host::DocumentDescription document) {
     std::vector<std::unique_ptr<DemoStep>> steps;
     steps.push_back(std::make_unique<SettingsStep>(options.locale, options.zone));
     steps.push_back(std::make_unique<LoadPlugInStep>(options.plugInPath, kQuillaryPlugIn));
     steps.push_back(std::make_unique<StartPlugInStep>(options.failStartup));
     if (!options.session.empty())
         steps.push_back(std::make_unique<ReadSessionStep>(options.session));
+    steps.push_back(std::make_unique<OpenDocumentStep>(options.document, std::move(document)));
     steps.push_back(std::make_unique<ShowPanelStep>(kNotesPanel, "0x81C20diOverview_PanelName"));
     if (!options.picture.empty())
         steps.push_back(std::make_unique<PanelPictureStep>(kNotesPanel, options.picture));
@@ -56,9 +60,11 @@ int main(int argc, char** argv) {
             PrintUsage(std::cout);
             return 0;
         }
+        // Read before the host starts: a damaged document ends the run as a wrong command line does.
+        host::DocumentDescription document = host::ReadDocumentFile(options.document);
         HostEventEcho echo(std::cerr);
         DemoContext context(std::cout);
-        for (const auto& step : Steps(options)) {
+        for (const auto& step : Steps(options, std::move(document))) {
             context.out << "== " << step->Title() << '\n';
             step->Run(context);
         }
@@ -66,6 +72,9 @@ int main(int argc, char** argv) {
     } catch (const UsageError& error) {
         std::cerr << "quillary-host: " << error.what() << '\n';
         PrintUsage(std::cerr);
+        return 2;
+    } catch (const host::DocumentFileError& error) {
+        std::cerr << "quillary-host: " << error.what() << '\n';
         return 2;
     } catch (const std::exception& error) {
         std::cerr << "quillary-host: " << error.what() << '\n';

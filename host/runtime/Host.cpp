@@ -8,6 +8,7 @@
 #include "runtime/database/DataBase.h"
 #include "runtime/database/Documents.h"
 #include "runtime/database/PreDirtyRecord.h"
+#include "runtime/document/DocumentServices.h"
 #include "runtime/errors/ErrorStringServices.h"
 #include "runtime/errors/GlobalErrorState.h"
 #include "runtime/idle/HostClock.h"
@@ -107,6 +108,7 @@ Host::Host() : mState(std::make_unique<State>()) {
         DefineHostWidgetClasses(mState->objects);
         DefineGraphicsServices(mState->objects);
         DefineIdleServices(mState->objects);
+        DefineDocumentServices(mState->objects);
         StartSession();
     } catch (...) {
         gCurrent = nullptr;

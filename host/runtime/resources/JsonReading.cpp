@@ -7,8 +7,11 @@
 
 namespace host::json_reading {
 
+ReadingError::ReadingError(const std::string& where, const std::string& what)
+    : std::runtime_error("resources: " + where + ": " + what), mWhere(where), mWhat(what) {}
+
 void Fail(const std::string& where, const std::string& what) {
-    throw std::runtime_error("resources: " + where + ": " + what);
+    throw ReadingError(where, what);
 }
 
 void ExpectKeys(const Json& object, const std::string& where, const std::set<std::string>& known) {

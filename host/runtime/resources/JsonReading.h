@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 
 // The reading of the resource file's JSON: every error names its place ("bossClasses[0].interfaces[1].impl")
@@ -12,6 +13,19 @@
 namespace host::json_reading {
 
 using Json = nlohmann::json;
+
+// What Fail throws: "resources: <where>: <what>", with the place and the fault kept apart for readers of
+// other files, which name them their own way.
+class ReadingError : public std::runtime_error {
+public:
+    ReadingError(const std::string& where, const std::string& what);
+    const std::string& Where() const { return mWhere; }
+    const std::string& What() const { return mWhat; }
+
+private:
+    std::string mWhere;
+    std::string mWhat;
+};
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what);
 // The value is an object whose keys are all known.

@@ -1,0 +1,250 @@
+#include "runtime/document/DocumentFile.h"
+
+#include "runtime/document/DocumentTimes.h"
+#include "runtime/document/UserColorPalette.h"
+#include "runtime/resources/JsonParsing.h"
+#include "runtime/text/UnicodeConversion.h"
+#include "sdk/text/TextChars.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <set>
+
+namespace host {
+
+namespace {
+
+using namespace json_reading;
+
+std::u32string Unicode(const std::string& utf8) {
+    return UTF16ToCodePoints(UTF8ToUTF16(utf8));
+}
+
+// Text of the document: the host's own anchor characters may not appear in it.
+std::u32string DocumentText(const Json& value, const std::string& where) {
+    std::u32string text = Unicode(Text(value, where));
+    for (char32_t each : text) {
+        if (TextChar::IsK2SpecificChar(each))
+            Fail(where, "holds the character U+" +
+                            std::string(each == kTextChar_ObjectAnchor ? "E000" : "E001") +
+                            ", which the host keeps for the anchors of notes and tables");
+    }
+    return text;
+}
+
+int64 Time(const Json& value, const std::string& where) {
+    const std::string text = Text(value, where);
+    const std::optional<int64> millis = ParseUtcTime(text);
+    if (!millis)
+        Fail(where,
+             "\"" + text + "\" is no time in UTC of the years 1601 to 9999 (write \"2026-12-01T10:15:07Z\")");
+    return *millis;
+}
+
+class Reader {
+public:
+    DocumentDescription Read(const Json& root) {
+        ExpectKeys(root, "the top level", {"users", "stories", "editorial"});
+        DocumentDescription document;
+        if (root.contains("editorial"))
+            document.editorial = Editorial(root["editorial"], "editorial");
+        if (root.contains("users"))
+            EachElement(root["users"], "users", [&](const Json& user, const std::string& where) {
+                document.users.push_back(User(user, where));
+            });
+        if (root.contains("stories"))
+            EachElement(root["stories"], "stories", [&](const Json& story, const std::string& where) {
+                document.stories.push_back(Story(story, where));
+            });
+        return document;
+    }
+
+private:
+    UserDescription User(const Json& user, const std::string& where) {
+        ExpectKeys(user, where, {"name", "color"});
+        UserDescription made;
+        made.name = Unicode(Text(Member(user, where, "name"), where + ".name"));
+        if (made.name.empty())
+            Fail(where + ".name", "must not be empty");
+        if (!mUsers.insert(made.name).second)
+            Fail(where + ".name", "names a user listed before");
+        const std::string color = Text(Member(user, where, "color"), where + ".color");
+        const std::optional<int32> index = UserColorNamed(color);
+        if (!index)
+            Fail(where + ".color", "\"" + color + "\" is no user colour (" + UserColorNames() + ")");
+        made.colorIndex = *index;
+        return made;
+    }
+
+    EditorialDescription Editorial(const Json& editorial, const std::string& where) {
+        ExpectKeys(editorial, where, {"version", "configuration", "articles"});
+        EditorialDescription made;
+        if (editorial.contains("version")) {
+            const std::string version = Text(editorial["version"], where + ".version");
+            const std::size_t dot = version.find('.');
+            if (dot == std::string::npos)
+                Fail(where + ".version", "\"" + version + "\" is no version (write \"2.4\")");
+            made.version = {Number(version.substr(0, dot), where + ".version"),
+                            Number(version.substr(dot + 1), where + ".version")};
+        }
+        if (editorial.contains("configuration")) {
+            const Json& configuration = editorial["configuration"];
+            if (!configuration.is_object())
+                Fail(where + ".configuration", "must be an object");
+            for (const auto& [key, value] : configuration.items()) {
+                const std::string place = where + ".configuration.\"" + key + "\"";
+                const uint32 number = Number(key, place);
+                if (number > 0x7FFFFFFF)
+                    Fail(place, "\"" + key + "\" is no configuration key (0 to 2147483647)");
+                made.configuration[static_cast<int32>(number)] = Integer(
+                    value, place, std::numeric_limits<int32>::min(), std::numeric_limits<int32>::max());
+            }
+        }
+        if (editorial.contains("articles"))
+            EachElement(editorial["articles"], where + ".articles",
+                        [&](const Json& article, const std::string& at) {
+                            made.articles.push_back(Article(article, at));
+                        });
+        return made;
+    }
+
+    ArticleDescription Article(const Json& article, const std::string& where) {
+        ExpectKeys(article, where, {"id", "name", "color"});
+        ArticleDescription made;
+        made.id = Text(Member(article, where, "id"), where + ".id");
+        if (made.id.empty())
+            Fail(where + ".id", "must not be empty");
+        if (!mArticles.insert(made.id).second)
+            Fail(where + ".id", "\"" + made.id + "\" names an article listed before");
+        made.name = Unicode(Text(Member(article, where, "name"), where + ".name"));
+        const Json& color = Member(article, where, "color");
+        if (!color.is_array() || color.size() != 3)
+            Fail(where + ".color", "must be three numbers from 0 to 1 (red, green, blue)");
+        PMReal* components[] = {&made.color.red, &made.color.green, &made.color.blue};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::string place = where + ".color[" + std::to_string(i) + "]";
+            const double value = Real(color[i], place);
+            if (value < 0.0 || value > 1.0)
+                Fail(place, "must be a number from 0 to 1");
+            *components[i] = value;
+        }
+        return made;
+    }
+
+    StoryDescription Story(const Json& story, const std::string& where) {
+        ExpectKeys(story, where, {"name", "hidden", "article", "text"});
+        StoryDescription made;
+        if (story.contains("name"))
+            made.name = Text(story["name"], where + ".name");
+        if (story.contains("hidden"))
+            made.hidden = Flag(story["hidden"], where + ".hidden");
+        if (story.contains("article")) {
+            made.article = Text(story["article"], where + ".article");
+            if (!mArticles.contains(made.article))
+                Fail(where + ".article", "\"" + made.article + "\" is no article of the editorial section");
+        }
+        if (story.contains("text"))
+            made.flow = Flow(story["text"], where + ".text");
+        return made;
+    }
+
+    host::Flow Flow(const Json& flow, const std::string& where) {
+        host::Flow made;
+        EachElement(flow, where, [&](const Json& part, const std::string& at) {
+            if (part.is_string()) {
+                made.emplace_back(DocumentText(part, at));
+                return;
+            }
+            if (!part.is_object() || part.size() != 1 || !(part.contains("note") || part.contains("table")))
+                Fail(at, "must be a text, {\"note\": {...}} or {\"table\": {...}}");
+            if (part.contains("note"))
+                made.emplace_back(Note(part["note"], at + ".note"));
+            else
+                made.emplace_back(
+                    TablePart{std::make_shared<TableDescription>(Table(part["table"], at + ".table"))});
+        });
+        return made;
+    }
+
+    NoteDescription Note(const Json& note, const std::string& where) {
+        ExpectKeys(note, where, {"author", "created", "modified", "text"});
+        NoteDescription made;
+        made.author = Unicode(Text(Member(note, where, "author"), where + ".author"));
+        made.createdMillis = Time(Member(note, where, "created"), where + ".created");
+        made.modifiedMillis =
+            note.contains("modified") ? Time(note["modified"], where + ".modified") : made.createdMillis;
+        made.text = DocumentText(Member(note, where, "text"), where + ".text");
+        return made;
+    }
+
+    TableDescription Table(const Json& table, const std::string& where) {
+        ExpectKeys(table, where, {"columns", "cells"});
+        TableDescription made;
+        made.columns = Integer(Member(table, where, "columns"), where + ".columns", 1, 1000);
+        const Json& cells = Member(table, where, "cells");
+        EachElement(cells, where + ".cells",
+                    [&](const Json& cell, const std::string& at) { made.cells.push_back(Cell(cell, at)); });
+        if (made.cells.empty() || made.cells.size() % static_cast<std::size_t>(made.columns) != 0)
+            Fail(where + ".cells", "must fill whole rows of " + std::to_string(made.columns) +
+                                       " cells (it has " + std::to_string(made.cells.size()) + ")");
+        return made;
+    }
+
+    CellDescription Cell(const Json& cell, const std::string& where) {
+        CellDescription made;
+        if (cell.is_array()) {
+            made.threads.push_back(Flow(cell, where));
+            return made;
+        }
+        if (!cell.is_object())
+            Fail(where, "must be a text flow [...] or {\"threads\": [[...], ...]}");
+        ExpectKeys(cell, where, {"threads"});
+        EachElement(
+            Member(cell, where, "threads"), where + ".threads",
+            [&](const Json& thread, const std::string& at) { made.threads.push_back(Flow(thread, at)); });
+        if (made.threads.empty())
+            Fail(where + ".threads", "must hold at least one thread");
+        return made;
+    }
+
+    std::set<std::u32string> mUsers;
+    std::set<std::string> mArticles;
+};
+
+} // namespace
+
+DocumentDescription ReadDocumentJson(const std::string& text, const std::string& name) {
+    try {
+        return Reader().Read(ParseJson(text));
+    } catch (const ReadingError& error) {
+        throw DocumentFileError(name + ": " + error.Where() + ": " + error.What());
+    } catch (const Json::exception& error) {
+        // Every value's type is checked before it is read; should a check be missing, the library's
+        // error still leaves as the reader's own.
+        throw DocumentFileError(name + ": " + error.what());
+    }
+}
+
+DocumentDescription ReadDocumentFile(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error)
+        throw DocumentFileError(path + ": cannot be read (" + error.message() + ")");
+    if (!std::filesystem::is_regular_file(status))
+        throw DocumentFileError(path + ": cannot be read (it is no file)");
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error)
+        throw DocumentFileError(path + ": cannot be read (" + error.message() + ")");
+    if (size > kLargestDocumentFile)
+        throw DocumentFileError(path + ": is larger than the " + std::to_string(kLargestDocumentFile >> 20) +
+                                " MiB a document may have");
+    std::ifstream file(path, std::ios::binary);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    if (!file || !file.read(text.data(), static_cast<std::streamsize>(size)))
+        throw DocumentFileError(path + ": cannot be read");
+    return ReadDocumentJson(text, path);
+}
+
+} // namespace host

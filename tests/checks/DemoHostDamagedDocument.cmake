@@ -1,0 +1,12 @@
+# The demo host with a damaged document: exit code 2, the reader's message on stderr, no crash.
+set(document ${DIR}/damaged-document.json)
+file(WRITE ${document} "{\"stories\": [{\"text\": [{\"note\": {\"author\": \"Anna\", \"created\": \"yesterday\", \"text\": \"x\"}}]}]}")
+execute_process(COMMAND ${HOST} --document ${document} RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_QUIET)
+if(NOT result EQUAL 2)
+    message(FATAL_ERROR "exit code ${result}, not 2: ${errors}")
+endif()
+set(expected "quillary-host: ${document}: stories[0].text[0].note.created: \"yesterday\" is no time in UTC")
+string(FIND "${errors}" "${expected}" found)
+if(found EQUAL -1)
+    message(FATAL_ERROR "the error does not name the place: ${errors}")
+endif()
