@@ -46,7 +46,8 @@ std::size_t NotesIn(const host::Flow& flow) {
 // services; answers how many it found.
 std::size_t WalkStory(const UIDRef& story) {
     IDataBase* dataBase = story.GetDataBase();
-    const InterfacePtr<ITextModel> text(static_cast<ITextModel*>(dataBase->Instantiate(story.GetUID(), ITextModel::kDefaultIID)));
+    const InterfacePtr<ITextModel> text(
+        static_cast<ITextModel*>(dataBase->Instantiate(story.GetUID(), ITextModel::kDefaultIID)));
     fuzz::Check(static_cast<bool>(text), "a story has no text model");
     OwnedItemDataList pending;
     UtilsBoss::Query<IOwnedItemUtils>()->GetOwnedItems(text.get(), 0, text->TotalLength() - 1, pending);
@@ -54,16 +55,20 @@ std::size_t WalkStory(const UIDRef& story) {
     while (!pending.empty()) {
         const OwnedItemData item = pending.back();
         pending.pop_back();
-        fuzz::Check(static_cast<int32>(item.textIndex) < text->TotalLength(), "an object is anchored past the text");
-        const InterfacePtr<INoteData> note(static_cast<INoteData*>(dataBase->Instantiate(item.uid, INoteData::kDefaultIID)));
+        fuzz::Check(static_cast<int32>(item.textIndex) < text->TotalLength(),
+                    "an object is anchored past the text");
+        const InterfacePtr<INoteData> note(
+            static_cast<INoteData*>(dataBase->Instantiate(item.uid, INoteData::kDefaultIID)));
         if (note) {
             ++notes;
             int32 anchor = -1, length = -1;
-            fuzz::Check(UtilsBoss::Query<INoteStoryUtils>()->GetNoteSpan(text.get(), item.uid, anchor, length) &&
-                            anchor == static_cast<int32>(item.textIndex) && anchor + length <= text->TotalLength(),
-                        "a note's span is not where it is anchored");
+            fuzz::Check(
+                UtilsBoss::Query<INoteStoryUtils>()->GetNoteSpan(text.get(), item.uid, anchor, length) &&
+                    anchor == static_cast<int32>(item.textIndex) && anchor + length <= text->TotalLength(),
+                "a note's span is not where it is anchored");
             int32 position = -1;
-            fuzz::Check(UtilsBoss::Query<ITextSelectionUtils>()->FindNotePosition(story, anchor + length - 1, position) &&
+            fuzz::Check(UtilsBoss::Query<ITextSelectionUtils>()->FindNotePosition(story, anchor + length - 1,
+                                                                                  position) &&
                             position == anchor,
                         "the end of a note's span does not lead to its anchor");
             continue;
@@ -72,7 +77,8 @@ std::size_t WalkStory(const UIDRef& story) {
             static_cast<ITableModelOwner*>(dataBase->Instantiate(item.uid, ITableModelOwner::kDefaultIID)));
         fuzz::Check(static_cast<bool>(table), "an anchored object is neither a note nor a table");
         const InterfacePtr<ITableModel> model(table->QueryModel());
-        const InterfacePtr<ITableTextAccess> access(static_cast<ITableTextAccess*>(model->QueryCellTextAccess()));
+        const InterfacePtr<ITableTextAccess> access(
+            static_cast<ITableTextAccess*>(model->QueryCellTextAccess()));
         for (GridID cell : *model) {
             const ITableCellText* cellText = access->GetCellText(cell);
             fuzz::Check(cellText != nullptr, "a cell of the model has no text");
@@ -91,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         description = host::ReadDocumentJson(std::string(reinterpret_cast<const char*>(data), size), name);
     } catch (const host::DocumentFileError& error) {
-        fuzz::Check(std::string(error.what()).starts_with(name + ": "), "the reader's error does not name the file");
+        fuzz::Check(std::string(error.what()).starts_with(name + ": "),
+                    "the reader's error does not name the file");
         return 0;
     }
     std::size_t described = 0;
@@ -112,6 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Check(found == described, "the services do not lead to every note");
         host.OpenDocuments().Close(document);
     }
-    fuzz::Check(host::ObjectModel::LiveBossCount() == bossesBefore, "an object of the document outlived its host");
+    fuzz::Check(host::ObjectModel::LiveBossCount() == bossesBefore,
+                "an object of the document outlived its host");
     return 0;
 }
