@@ -1,4 +1,5 @@
 #include "framework/frame/PlugInState.h"
+#include "notespanel/PanelRefreshMessage.h"
 #include "notespanel/TessanVariant.h"
 #include "runtime/database/Documents.h"
 #include "runtime/database/PreDirtyRecord.h"
@@ -9,7 +10,6 @@
 #include "sdk/errors/ErrorUtils.h"
 #include "sdk/observer/ISubject.h"
 #include "sdk/widgets/ITriStateControlData.h"
-#include "notespanel/PanelRefreshMessage.h"
 #include "tests/host/observer/RecordingObserver.h"
 #include "tests/notespanel/NotesPanelFixture.h"
 
@@ -30,12 +30,9 @@ protected:
         document.users = {{U"Anna", 1}, {U"Bruno", 2}};
         host::StoryDescription lead{"Lead", false, "", {}};
         lead.flow = {U"The council met.", Note(U"Anna", "2026-12-01T10:15:00Z", U"Check it."),
-                     U" Three voted against.",
-                     Note(U"Bruno", "2026-12-01T10:16:30Z", U"Which three?"),
-                     Table(
-                         2, {{Note(U"Chen", "2026-12-01T11:00:00Z", U"Cell note")},
-                             {Table(
-                                 1, {{Note(U"Dora", "2026-12-01T12:00:00Z", U"Nested note")}})}})};
+                     U" Three voted against.", Note(U"Bruno", "2026-12-01T10:16:30Z", U"Which three?"),
+                     Table(2, {{Note(U"Chen", "2026-12-01T11:00:00Z", U"Cell note")},
+                               {Table(1, {{Note(U"Dora", "2026-12-01T12:00:00Z", U"Nested note")}})}})};
         host::StoryDescription hidden{"Hidden", true, "", {}};
         hidden.flow = {U"Aside.", Note(U"Anna", "2026-12-01T09:00:00Z", U"Hidden story note")};
         document.stories = {lead, hidden};
@@ -64,9 +61,8 @@ protected:
     std::size_t AttachmentsTo(const char* iClass) {
         const std::string prefix = std::string("a subject of class ") + iClass + " ";
         const std::vector<std::string> all = Attachments();
-        return static_cast<std::size_t>(std::count_if(all.begin(), all.end(), [&](const std::string& line) {
-            return line.rfind(prefix, 0) == 0;
-        }));
+        return static_cast<std::size_t>(std::count_if(
+            all.begin(), all.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
     }
 
     // A lazy observer of the document's refresh requests, beside the panel's own: the host's queue
@@ -146,7 +142,8 @@ TEST_F(PanelObserverTest, OneEditOrTenInOneIdleStepLeadToOneRebuildAtTheNextStep
         const RefreshWatch watch(document);
 
         for (int i = 1; i <= edits; ++i)
-            ASSERT_EQ(host::DocumentEdits::EditNoteText(document, note, U"Edit " + std::u32string(1, U'0' + i % 10)),
+            ASSERT_EQ(host::DocumentEdits::EditNoteText(document, note,
+                                                        U"Edit " + std::u32string(1, U'0' + i % 10)),
                       kSuccess);
         EXPECT_EQ(Content().GetRow(Content().FindRowByNoteUID(note)).excerpt.GetUTF8String(), "Check it.")
             << "nothing is rebuilt before the idle step";
@@ -176,8 +173,8 @@ TEST_F(PanelObserverTest, ANoteAddedChangedAndDeletedBetweenTwoRebuilds) {
     ASSERT_EQ(host::DocumentEdits::SetNoteAuthor(document, changed, U"Chen"), kSuccess);
     ASSERT_EQ(host::DocumentEdits::DeleteNote(document, deleted), kSuccess);
     RunIdleStep();
-    EXPECT_THAT(ShownRows(), UnorderedElementsAre("Chen: Which three?", "Chen: Cell note", "Anna: Hidden story note",
-                                                  "Zoe: New one"));
+    EXPECT_THAT(ShownRows(), UnorderedElementsAre("Chen: Which three?", "Chen: Cell note",
+                                                  "Anna: Hidden story note", "Zoe: New one"));
     EXPECT_EQ(Content().FindRowByNoteUID(deleted), -1);
     EXPECT_EQ(Content().FindRowByNoteUID(changed), changedRow - 1) << "the changed note keeps its row";
     EXPECT_GE(Content().FindRowByNoteUID(added), 0);
@@ -209,9 +206,9 @@ TEST_F(PanelObserverTest, ChangesOutsideAFinishedCommandRefreshOnlyWhereTheTable
             ASSERT_EQ(host::DocumentEdits::EditNoteText(document, note, U"Changed"), kSuccess);
         host::DocumentEdits::SetNotification(host::EditNotification::kAsFinishedCommand);
         RunIdleStep();
-        const bool listedAsBefore = Content().FindRowByNoteUID(note) >= 0 &&
-                                    Content().GetRow(Content().FindRowByNoteUID(note)).excerpt.GetUTF8String() ==
-                                        "Check it.";
+        const bool listedAsBefore =
+            Content().FindRowByNoteUID(note) >= 0 &&
+            Content().GetRow(Content().FindRowByNoteUID(note)).excerpt.GetUTF8String() == "Check it.";
         EXPECT_EQ(listedAsBefore, !test.refreshed);
         HidePanel();
         TheHost().OpenDocuments().Close(document);
@@ -291,7 +288,8 @@ TEST_F(PanelObserverTest, TheStoryFilterLeavesOutTheStoriesTheHostMarks) {
     Open(Newsroom());
     ShowPanel();
     InterfacePtr<ITriStateControlData>(Widget(kStoryFilterWidgetID))->SetState(2);
-    EXPECT_THAT(ShownRows(), UnorderedElementsAre("Anna: Check it.", "Bruno: Which three?", "Chen: Cell note"));
+    EXPECT_THAT(ShownRows(),
+                UnorderedElementsAre("Anna: Check it.", "Bruno: Which three?", "Chen: Cell note"));
     EXPECT_EQ(CountText(), "3");
     EXPECT_EQ(AttachmentsTo("0x190"), 2u) << "the left-out story is not attached";
 }
