@@ -267,3 +267,22 @@ TEST_F(SubjectFixture, TheLedgerListsTheAttachmentsAnObserverBossHoldsNow) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SubjectFixture, AnIdleStepReportsEachLazyDeliveryWithItsClassesAndItsChanges) {
+    auto observer = NewRecordingObserver("A");
+    mSubject->AttachObserver(observer.get(), kProtocol, IObserver::kDefaultIID, AttachmentKind::kLazy);
+    mSubject->Change(ChangeID{0x7}, kProtocol);
+    mSubject->Change(ChangeID{0x8}, kProtocol);
+    const host::IdleStep step = TheHost().RunIdle(0);
+    ASSERT_EQ(step.lazyDeliveries.size(), 1u);
+    EXPECT_EQ(step.lazyDeliveries[0].observerClass, kObserverBoss);
+    EXPECT_EQ(step.lazyDeliveries[0].subjectClass, ClassID{0x9510});
+    EXPECT_EQ(step.lazyDeliveries[0].protocol, kProtocol);
+    EXPECT_EQ(step.lazyDeliveries[0].changes, 2u);
+    EXPECT_TRUE(TheHost().RunIdle(0).lazyDeliveries.empty());
+    mSubject->DetachObserver(observer.get(), kProtocol, IObserver::kDefaultIID, AttachmentKind::kLazy);
+}
+
+} // namespace
