@@ -85,11 +85,13 @@ void PIOverviewPanelObserver::RebuildNoteList(bool iFillUsers, bool iFillDates) 
             RebindFrontDocument(iFillUsers, iFillDates);
             return;
         }
-        if (!front)
-            return;
-        front->AddRef();
-        mDocument.reset(front);
+        if (front) {
+            front->AddRef();
+            mDocument.reset(front);
+        }
     }
+    if (!mDocument)
+        return;
 
     const InterfacePtr<ISCListBoxController> controller = QueryNotesList(1548, 1552);
     {
@@ -115,8 +117,12 @@ void PIOverviewPanelObserver::RebuildNoteList(bool iFillUsers, bool iFillDates) 
                 const InterfacePtr<INoteStoryUtils> noteUtils = UtilsBoss::Query<INoteStoryUtils>();
                 if (!noteUtils)
                     FailBug(kFileTag, 307);
-                if (noteUtils->IsHiddenStory(textModel.get()))
+                if (noteUtils->IsHiddenStory(textModel.get())) {
+                    // Attached while the filter was off: its changes no longer concern the list.
+                    DetachObserverFrom(kRegular, this, story, kNotesProtocol);
+                    DetachObserverFrom(kRegular, this, story, kTextProtocol);
                     continue;
+                }
             }
             AttachObserverTo(kRegular, this, story, kNotesProtocol);
             AttachObserverTo(kRegular, this, story, kTextProtocol);
