@@ -1,5 +1,5 @@
-#include "runtime/document/DocumentContent.h"
 #include "runtime/document/DocumentMaker.h"
+#include "runtime/document/DocumentContent.h"
 #include "tests/host/document/DocumentFixture.h"
 
 #include <set>
@@ -9,12 +9,12 @@ namespace {
 class DocumentMakerTest : public DocumentFixture {};
 
 TEST_F(DocumentMakerTest, AGeneratedDocumentSpreadsItsNotesOverStoriesAuthorsAndMinutes) {
-    host::GeneratedNotes spec;
-    spec.notes = 50;
-    spec.stories = 20;
-    spec.authors = 3;
-    spec.distinctMinutes = 7;
-    const host::DocumentDescription description = host::MakeNotesDocument(spec);
+    host::GeneratedNotes wanted;
+    wanted.notes = 50;
+    wanted.stories = 20;
+    wanted.authors = 3;
+    wanted.distinctMinutes = 7;
+    const host::DocumentDescription description = host::MakeNotesDocument(wanted);
     IDocument* document = Open(description);
     const host::DocumentContent& content = *TheHost().OpenDocuments().ContentOf(document);
     EXPECT_EQ(content.Stories().size(), 20u);
