@@ -42,9 +42,12 @@ public:
     IDocument* Document() const { return mDocument; }
     host::DocumentContent& Content() { return *mHost.OpenDocuments().ContentOf(mDocument); }
     IControlView* Widget(WidgetID iWidget) {
-        return InterfacePtr<IPanelControlData>(mHost.UI().Panels().Find(kNotesPanel))->FindWidget(iWidget, 9999);
+        return InterfacePtr<IPanelControlData>(mHost.UI().Panels().Find(kNotesPanel))
+            ->FindWidget(iWidget, 9999);
     }
-    InterfacePtr<ISCListBoxController> List() { return InterfacePtr<ISCListBoxController>(Widget(kNotesList)); }
+    InterfacePtr<ISCListBoxController> List() {
+        return InterfacePtr<ISCListBoxController>(Widget(kNotesList));
+    }
     std::string Count() {
         return InterfacePtr<ITextControlData>(Widget(kNoteCount))->GetString().GetUTF8String();
     }
@@ -56,7 +59,9 @@ public:
                 return i;
         return -1;
     }
-    int32 SelectedAuthorEntry() { return InterfacePtr<IDropDownListController>(Widget(kUserFilter))->GetSelected(); }
+    int32 SelectedAuthorEntry() {
+        return InterfacePtr<IDropDownListController>(Widget(kUserFilter))->GetSelected();
+    }
     void PickAuthorEntry(int32 iEntry) {
         InterfacePtr<IDropDownListController>(Widget(kUserFilter))->Select(iEntry, kTrue, kTrue);
     }
@@ -112,7 +117,8 @@ TEST(NotesPanelNavigationTest, ARowShowsItsNoteAndTheCaretSelectsARow) {
         const host::InlineItem& firstNote = lead->items.front();
         ASSERT_NE(firstNote.uid, shown);
         const int32 inside = firstNote.index + 3;
-        panel.Host().OpenDocuments().SelectText(panel.Document(), panel.Content().Stories().front(), inside, inside);
+        panel.Host().OpenDocuments().SelectText(panel.Document(), panel.Content().Stories().front(), inside,
+                                                inside);
         std::vector<int32> selected;
         list->GetSelectedRows(&selected);
         ASSERT_EQ(selected.size(), 1u);
