@@ -1,6 +1,7 @@
 #include "ListedNotes.h"
 
 #include "DemoContext.h"
+#include "WindowPortScope.h"
 
 #include "runtime/graphics/RecordingViewPort.h"
 #include "runtime/widgets/UserInterface.h"
@@ -15,22 +16,6 @@ namespace {
 
 constexpr WidgetID kNotesList{0x81C43};
 
-// The window paints into the recording port until the scope ends.
-class RecordingScope {
-public:
-    RecordingScope(host::Window& window, host::RecordingViewPort& port)
-        : mWindow(window), mPrevious(window.Port()) {
-        mWindow.SetPort(&port);
-    }
-    ~RecordingScope() { mWindow.SetPort(mPrevious); }
-    RecordingScope(const RecordingScope&) = delete;
-    RecordingScope& operator=(const RecordingScope&) = delete;
-
-private:
-    host::Window& mWindow;
-    host::WindowPort* mPrevious;
-};
-
 } // namespace
 
 std::vector<std::string> ListedNotes(DemoContext& context, WidgetID panel) {
@@ -44,7 +29,7 @@ std::vector<std::string> ListedNotes(DemoContext& context, WidgetID panel) {
 
     host::RecordingViewPort port(true);
     {
-        const RecordingScope recording(*window, port);
+        const WindowPortScope recording(*window, port);
         list->ForceRedraw(nullptr, /*flag=*/kTrue);
     }
     // The texts of one row share the line they are drawn on.

@@ -83,6 +83,13 @@ int32 EntryShowingDate(const std::vector<uint64>& iEntries, const IDTime& iMinut
     return iMinute.GetTime() == 0 ? 0 : EntryShowing(iEntries, iMinute.GetTime());
 }
 
+// The date entry that shows a filter bound: the from date is listed as it stands, the to date as its
+// minute.
+int32 EntryShowingBound(const std::vector<uint64>& iEntries, const IDTime& iBound) {
+    const int32 exact = EntryShowingDate(iEntries, iBound);
+    return exact != 0 ? exact : EntryShowingDate(iEntries, WithSeconds(iBound, 0));
+}
+
 // Stores one filter through the set-prefs command. When the command fails, the drop-down goes back to
 // the entry of the filter that stays in force, so that what the panel shows is what it filters by.
 void StoreFilterOrShowPrevious(IControlView* iDropDownP, int32 iPreviousEntry, SourceLine iNoCommandLine,
@@ -101,6 +108,28 @@ IControlView* RequiredWidget(const IPMUnknown* iOwnerP, WidgetID iWidgetID, Sour
     if (!view)
         FailBug(kPanelObserverTag, iMissingLine);
     return view;
+}
+
+// A date drop-down changed: the bound of its entry's minute (seconds 0 for from, 59 for to; unset for
+// entry 0) is stored and, once stored, becomes the filter. An entry past the listed minutes changes
+// nothing. Answers whether the filter changed.
+bool ChangeDateFilter(const IPMUnknown* iPanelP, WidgetID iDropDown, const std::vector<uint64>& iEntries,
+                      int32 iSeconds, SourceLine iNoCommandLine, SourceLine iNoDataLine, IDTime& ioFilter,
+                      void (IQLRYSetSessionPrefsCmdData::*iSetter)(const IDTime&)) {
+    // Found as GetWidgetDropDownSelection finds it, with its reports.
+    IControlView* dropDown = FindRequiredPanelWidget(iPanelP, iDropDown, 241, 244);
+    const int32 selected = GetDropDownSelection(dropDown);
+    if (selected > static_cast<int32>(iEntries.size()))
+        return false;
+    const IDTime bound = selected >= 1
+                             ? WithSeconds(IDTime{iEntries[static_cast<std::size_t>(selected - 1)]}, iSeconds)
+                             : IDTime{};
+    if (bound == ioFilter)
+        return false;
+    StoreFilterOrShowPrevious(dropDown, EntryShowingBound(iEntries, ioFilter), iNoCommandLine, iNoDataLine,
+                              [&](IQLRYSetSessionPrefsCmdData& ioData) { (ioData.*iSetter)(bound); });
+    ioFilter = bound;
+    return true;
 }
 
 } // namespace
@@ -183,32 +212,15 @@ void PIOverviewPanelObserver::OnUserFilterChanged() {
 }
 
 void PIOverviewPanelObserver::OnFromDateChanged() {
-    // Found as GetWidgetDropDownSelection finds it, with its reports.
-    IControlView* dropDown = FindRequiredPanelWidget(this, kFromDateWidgetID, 241, 244);
-    const int32 selected = GetDropDownSelection(dropDown);
-    if (selected > static_cast<int32>(mDateEntries.size()))
-        return;
-    const IDTime from = selected >= 1 ? WithSeconds(IDTime{mDateEntries[selected - 1]}, 0) : IDTime{};
-    if (from == mFromDate)
-        return;
-    StoreFilterOrShowPrevious(dropDown, EntryShowingDate(mDateEntries, mFromDate), 832, 836,
-                              [&](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetFromDate(from); });
-    mFromDate = from;
-    RebuildNoteList(false, false);
+    if (ChangeDateFilter(this, kFromDateWidgetID, mDateEntries, 0, 832, 836, mFromDate,
+                         &IQLRYSetSessionPrefsCmdData::SetFromDate))
+        RebuildNoteList(false, false);
 }
 
 void PIOverviewPanelObserver::OnToDateChanged() {
-    IControlView* dropDown = FindRequiredPanelWidget(this, kToDateWidgetID, 241, 244);
-    const int32 selected = GetDropDownSelection(dropDown);
-    if (selected > static_cast<int32>(mDateEntries.size()))
-        return;
-    const IDTime to = selected >= 1 ? WithSeconds(IDTime{mDateEntries[selected - 1]}, 59) : IDTime{};
-    if (to == mToDate)
-        return;
-    StoreFilterOrShowPrevious(dropDown, EntryShowingDate(mDateEntries, WithSeconds(mToDate, 0)), 881, 885,
-                              [&](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetToDate(to); });
-    mToDate = to;
-    RebuildNoteList(false, false);
+    if (ChangeDateFilter(this, kToDateWidgetID, mDateEntries, 59, 881, 885, mToDate,
+                         &IQLRYSetSessionPrefsCmdData::SetToDate))
+        RebuildNoteList(false, false);
 }
 
 void PIOverviewPanelObserver::GoToNote(uint8 iMode) {

@@ -16,8 +16,6 @@
 
 namespace {
 
-using testing::ElementsAre;
-
 constexpr FileTag kTestTag = MakeFileTag("TEST");
 
 IDTime At(int32 iHour, int32 iMinute, int32 iSecond) {
