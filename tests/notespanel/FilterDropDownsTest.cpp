@@ -125,6 +125,7 @@ TEST_F(FilterDropDownsTest, PickedBoundsAreStoredForTheirWholeMinute) {
     EXPECT_EQ(Prefs()->GetFromDate(), At(11, 30, 0));
     Pick(kFromDateWidgetID, 0);
     EXPECT_EQ(Prefs()->GetFromDate(), IDTime{});
+    EXPECT_THAT(AlertTexts(), testing::IsEmpty());
 }
 
 TEST_F(FilterDropDownsTest, AnEntryPastTheListedTimesChangesNothing) {

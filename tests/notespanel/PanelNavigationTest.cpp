@@ -1,10 +1,12 @@
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ListBoxMessages.h"
 #include "runtime/database/Documents.h"
+#include "runtime/database/PreDirtyRecord.h"
 #include "runtime/document/DocumentContent.h"
 #include "runtime/document/DocumentDescription.h"
 #include "runtime/document/DocumentEdits.h"
 #include "runtime/document/DocumentTimes.h"
+#include "runtime/errors/AlertRecorder.h"
 #include "sdk/document/IStoryList.h"
 #include "sdk/objectmodel/UtilsBoss.h"
 #include "sdk/selection/ITextSelectionUtils.h"
@@ -133,6 +135,18 @@ TEST_F(PanelNavigationTest, PickingAnAuthorFiltersTheListAndEntryZeroClearsIt) {
     Pick(kUserFilterWidgetID, 0);
     EXPECT_EQ(Content().CountRows(), 4);
     EXPECT_THAT(AlertTexts(), testing::IsEmpty());
+}
+
+TEST_F(PanelNavigationTest, AnAuthorWhoseCommandFailsIsNeitherShownNorApplied) {
+    TheHost().PreDirties().SetFailure(5);
+    Pick(kUserFilterWidgetID, 2);
+    TheHost().PreDirties().SetFailure(kSuccess);
+    EXPECT_EQ(Selected(kUserFilterWidgetID), 0) << "the drop-down shows the filter in force again";
+    EXPECT_EQ(Content().CountRows(), 4) << "the list was not filtered";
+    EXPECT_EQ(AlertTexts().size(), 1u) << "the failure is shown";
+    // The filter in force is still all authors: the same pick, once the command works, filters.
+    Pick(kUserFilterWidgetID, 2);
+    EXPECT_EQ(Content().CountRows(), 1);
 }
 
 TEST_F(PanelNavigationTest, AOneMinuteWindowKeepsTheNotesOfThatMinute) {
