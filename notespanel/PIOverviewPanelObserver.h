@@ -63,6 +63,8 @@ public:
     // Filter drop-downs, navigation and selection following.
     void FillUserFilterList();
     void FillDateFilterLists();
+    // Both fills, or either, over one walk of the notes, as a rebuild asks for them.
+    void FillFilterLists(bool iFillUsers, bool iFillDates);
     void OnUserFilterChanged();
     void OnFromDateChanged();
     void OnToDateChanged();
@@ -115,6 +117,9 @@ private:
     bool ShowsNoteOf(int32 iRow, const UIDRef& iStory) const;
     // The host's preparation of its active context before the panel moves the text selection.
     void PrepareActiveContext() const;
+    // The second halves of the fills: the drop-downs and their mirrors, from what the walk gathered.
+    void PutUserNames(std::vector<PMString> iNames);
+    void PutDateEntries(std::vector<uint64> iTimes, const IDTime& iToMinute);
     StoryNoteSpans mNoteSpans;
     int32 mRebuildDepth = 0;
 };

@@ -156,10 +156,7 @@ void PIOverviewPanelObserver::RebuildNoteList(bool iFillUsers, bool iFillDates) 
     EnableWidgetView(checkBox, true);
     SetViewChecked(checkBox, mStoryFilter != 0, /*notify=*/false);
 
-    if (fillUsers)
-        FillUserFilterList();
-    if (fillDates)
-        FillDateFilterLists();
+    FillFilterLists(fillUsers, fillDates);
 }
 
 void PIOverviewPanelObserver::RemoveStaleRows(ISCListBoxController* iControllerP) {

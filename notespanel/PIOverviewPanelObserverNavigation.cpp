@@ -135,41 +135,56 @@ bool ChangeDateFilter(const IPMUnknown* iPanelP, WidgetID iDropDown, const std::
 } // namespace
 
 void PIOverviewPanelObserver::FillUserFilterList() {
-    AuthorFilterChoices choices(mUserFilter);
-    if (mDocument)
-        ForEachNoteOf(*this, mDocument.get(),
-                      [&](const INoteData& iNote) { choices.Add(iNote.GetAuthor()); });
-    std::vector<PMString> names = choices.TakeSorted();
+    FillFilterLists(/*fillUsers=*/true, /*fillDates=*/false);
+}
 
+void PIOverviewPanelObserver::FillDateFilterLists() {
+    FillFilterLists(/*fillUsers=*/false, /*fillDates=*/true);
+}
+
+void PIOverviewPanelObserver::FillFilterLists(bool iFillUsers, bool iFillDates) {
+    if (!iFillUsers && !iFillDates)
+        return;
+    AuthorFilterChoices authors(mUserFilter);
+    const IDTime toMinute = WithSeconds(mToDate, 0);
+    DateFilterChoices minutes(mFromDate, toMinute);
+    if (mDocument) {
+        // One walk for both: reading the notes is what a refill costs most.
+        ForEachNoteOf(*this, mDocument.get(), [&](const INoteData& iNote) {
+            if (iFillUsers)
+                authors.Add(iNote.GetAuthor());
+            if (iFillDates) {
+                const IDTime minute = ModificationMinute(iNote);
+                if (minute.GetTime() != 0)
+                    minutes.Add(minute);
+            }
+        });
+    }
+    if (iFillUsers)
+        PutUserNames(authors.TakeSorted());
+    if (iFillDates)
+        PutDateEntries(minutes.TakeSorted(), toMinute);
+}
+
+void PIOverviewPanelObserver::PutUserNames(std::vector<PMString> iNames) {
     IControlView* dropDown = RequiredWidget(this, kUserFilterWidgetID, 1265);
-    if (names == mUserNames && GetDropDownSelection(dropDown) >= 0 && mDocument)
+    if (iNames == mUserNames && GetDropDownSelection(dropDown) >= 0 && mDocument)
         return;
     // Until the entries are all in, the mirror matches nothing, so a refill cut short is done again.
     mUserNames.clear();
-    ReplaceEntriesAfterFirst(dropDown, names, 1277);
+    ReplaceEntriesAfterFirst(dropDown, iNames, 1277);
     PMString filter(mUserFilter);
     filter.SetTranslatable(kFalse);
-    SetDropDownSelection(dropDown, mUserFilter.empty() ? 0 : EntryShowing(names, filter), /*notify=*/false);
-    mUserNames = std::move(names);
+    SetDropDownSelection(dropDown, mUserFilter.empty() ? 0 : EntryShowing(iNames, filter), /*notify=*/false);
+    mUserNames = std::move(iNames);
     if (mDocument)
         EnableWidgetView(dropDown, true);
 }
 
-void PIOverviewPanelObserver::FillDateFilterLists() {
-    const IDTime toMinute = WithSeconds(mToDate, 0);
-    DateFilterChoices choices(mFromDate, toMinute);
-    if (mDocument) {
-        ForEachNoteOf(*this, mDocument.get(), [&](const INoteData& iNote) {
-            const IDTime minute = ModificationMinute(iNote);
-            if (minute.GetTime() != 0)
-                choices.Add(minute);
-        });
-    }
-    std::vector<uint64> times = choices.TakeSorted();
-
+void PIOverviewPanelObserver::PutDateEntries(std::vector<uint64> iTimes, const IDTime& iToMinute) {
     IControlView* fromDropDown = RequiredWidget(this, kFromDateWidgetID, 1364);
     IControlView* toDropDown = RequiredWidget(this, kToDateWidgetID, 1368);
-    if (times == mDateEntries && GetDropDownSelection(fromDropDown) >= 0 &&
+    if (iTimes == mDateEntries && GetDropDownSelection(fromDropDown) >= 0 &&
         GetDropDownSelection(toDropDown) >= 0 && mDocument)
         return;
 
@@ -178,16 +193,16 @@ void PIOverviewPanelObserver::FillDateFilterLists() {
     if (!formatterP)
         SCCheckFailed(kPanelObserverTag, 1404, "formatterP");
     std::vector<PMString> labels;
-    labels.reserve(times.size());
-    for (const uint64 ticks : times)
+    labels.reserve(iTimes.size());
+    for (const uint64 ticks : iTimes)
         labels.push_back(DateEntryLabel(*formatterP, ticks));
 
     mDateEntries.clear();
     ReplaceEntriesAfterFirst(fromDropDown, labels, 1364);
     ReplaceEntriesAfterFirst(toDropDown, labels, 1368);
-    SetDropDownSelection(fromDropDown, EntryShowingDate(times, mFromDate), /*notify=*/false);
-    SetDropDownSelection(toDropDown, EntryShowingDate(times, toMinute), /*notify=*/false);
-    mDateEntries = std::move(times);
+    SetDropDownSelection(fromDropDown, EntryShowingDate(iTimes, mFromDate), /*notify=*/false);
+    SetDropDownSelection(toDropDown, EntryShowingDate(iTimes, iToMinute), /*notify=*/false);
+    mDateEntries = std::move(iTimes);
     if (mDocument) {
         EnableWidgetView(fromDropDown, true);
         EnableWidgetView(toDropDown, true);

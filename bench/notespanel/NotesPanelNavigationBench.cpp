@@ -99,14 +99,13 @@ void floor_caret_move_in_1000_notes(benchmark::State& state) {
     MoveCaretBetweenNotes(state, kFewNotes);
 }
 
-// Both refills after a rebuild, in the document as it stands: every note's author and minute gathered,
-// then found the same as the drop-downs list.
+// Both refills as a rebuild asks for them, in the document as it stands: every note's author and minute
+// gathered in one walk, then found the same as the drop-downs list.
 void fill_filter_lists(benchmark::State& state) {
     ShownNotesPanel panel(static_cast<int32>(state.range(0)));
     PIOverviewPanelObserver& observer = panel.Observer();
     for (auto _ : state) {
-        observer.FillUserFilterList();
-        observer.FillDateFilterLists();
+        observer.FillFilterLists(/*fillUsers=*/true, /*fillDates=*/true);
     }
 }
 
@@ -121,8 +120,7 @@ void fill_filter_lists_anew(benchmark::State& state) {
             InterfacePtr<IDropDownListController>(panel.Widget(dropDown))
                 ->Select(IDropDownListController::kNoSelection, kFalse, kFalse);
         state.ResumeTiming();
-        observer.FillUserFilterList();
-        observer.FillDateFilterLists();
+        observer.FillFilterLists(/*fillUsers=*/true, /*fillDates=*/true);
     }
 }
 
