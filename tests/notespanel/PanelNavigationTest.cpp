@@ -192,7 +192,7 @@ TEST_F(PanelNavigationTest, ShowingANotePutsTheCaretAfterItsAnchorAndOpensItAsAs
             ClickRow(c.author);
 
         const NoteRow& row = RowData(c.author);
-        const auto [anchor, length] = SpanOf(c.author);
+        const int32 anchor = SpanOf(c.author).first;
         // The first click of a double-click moves the caret too.
         ASSERT_EQ(Navigation().selected.size(), 1u);
         EXPECT_EQ(Navigation().selected[0].story, row.story);
@@ -210,7 +210,6 @@ TEST_F(PanelNavigationTest, ShowingANotePutsTheCaretAfterItsAnchorAndOpensItAsAs
         }
         EXPECT_EQ(SelectedAuthor(), PMString(WideString(c.author)).GetUTF8String())
             << "the caret the panel moved does not move the list selection";
-        (void)length;
     }
     EXPECT_THAT(AlertTexts(), testing::IsEmpty());
 }
@@ -263,18 +262,16 @@ TEST_F(PanelNavigationTest, TheCaretInAStoryWithoutNotesLeavesTheSelection) {
 
 TEST_F(PanelNavigationTest, TypingBeforeANoteIsFollowedByTheNextCaretMove) {
     const UID main = RowData(U"Ann").story.GetUID();
-    const auto [anchor, length] = SpanOf(U"Ann");
+    const int32 anchor = SpanOf(U"Ann").first;
     PutCaret(main, anchor + 1);
     ASSERT_EQ(SelectedAuthor(), "Ann");
     // Text typed at the start moves every note of the story: the positions asked before no longer hold.
     ASSERT_EQ(host::DocumentEdits::TypeText(mDocument, main, 0, U"Typed first. "), kSuccess);
     ListBox()->DeselectAll(0, kFalse);
-    const auto [movedAnchor, movedLength] = SpanOf(U"Ann");
+    const int32 movedAnchor = SpanOf(U"Ann").first;
     ASSERT_NE(movedAnchor, anchor);
     PutCaret(main, movedAnchor + 1);
     EXPECT_EQ(SelectedAuthor(), "Ann");
-    (void)length;
-    (void)movedLength;
 }
 
 TEST_F(PanelNavigationTest, ARowRemovedByARebuildDoesNotMoveTheCaret) {
