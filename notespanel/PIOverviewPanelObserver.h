@@ -1,14 +1,125 @@
 #pragma once
 
+#include "framework/failure/FileTag.h"
+#include "listbox/ISCListBoxController.h"
+#include "listbox/SCListBoxContentRow.h"
+#include "notespanel/NoteRow.h"
+#include "notespanel/StoryNoteSpans.h"
+#include "sdk/base/InterfacePtr.h"
+#include "sdk/database/UIDList.h"
+#include "sdk/document/IDocument.h"
 #include "sdk/observer/ActiveSelectionObserver.h"
+#include "sdk/session/IWorkspace.h"
+#include "sdk/text/PMString.h"
+#include "sdk/text/WideString.h"
+#include "sdk/time/IDTime.h"
+
+#include <memory>
+#include <vector>
+
+class INoteData;
+class ITextModel;
+class ITextSelectionUtils;
+class ITableCellText;
+class ListContent;
 
 // The notes panel's observer: binds to the front document, keeps the list of its notes and rebuilds it
 // after every change that matters.
+//
+// The bound document is held with a reference and compared by identity, so a document that closed while
+// bound is never read after it went, and one that happens to reuse its address is still bound anew.
 class PIOverviewPanelObserver : public ActiveSelectionObserver {
 public:
-    explicit PIOverviewPanelObserver(IPMUnknown* iBossP)
-        : ActiveSelectionObserver(iBossP, IObserver::kDefaultIID) {}
+    explicit PIOverviewPanelObserver(IPMUnknown* iBossP);
+    ~PIOverviewPanelObserver() override;
 
-    // Ignores every notification so far: the panel attaches to nothing yet.
-    void Update(ChangeID, ISubject*, ProtocolID, IPMUnknown*) override {}
+    void Update(ChangeID iChange, ISubject* iSubjectP, ProtocolID iProtocol,
+                IPMUnknown* iChangedByP) override;
+    void AutoAttach() override;
+    void AutoDetach() override;
+    void LazyUpdate(ISubject* iSubjectP, ProtocolID iProtocol, const LazyNotificationData* iDataP) override;
+    void SelectionChanged() override;
+
+    // What tests and the demo read of the panel's state.
+    ListContent* GetListContent() const { return mListContent.get(); }
+    IDocument* GetBoundDocument() const { return mDocument.get(); }
+
+    // Attaching, binding and the deferred refresh.
+    void RequestLazyRefresh();
+    void BindFrontDocument();
+    void DetachFromDocument();
+    void ResetFilterWidgets();
+
+    // Note collection.
+    void RebuildNoteList(bool iFillUsers, bool iFillDates);
+    void AddStoryNotesToList(const UIDRef& iStory, bool& ioFillUsers, bool& ioFillDates);
+    void CollectStoryNotes(const UIDRef& iStory, UIDList& ioNotes);
+    void CollectTableNotes(const UIDRef& iTable, UIDList& ioNotes);
+    void CollectCellNotes(const ITableCellText* iCellTextP, const UIDRef& iTable, int32 iThreadIndex,
+                          UIDList& ioNotes);
+    void FillNoteRow(const UIDRef& iStory, INoteData* iNoteDataP, NoteRow* oRowData);
+    void AddOrUpdateNoteRow(const NoteRow& iRow, bool& ioFillUsers, bool& ioFillDates);
+
+    // Filter drop-downs, navigation and selection following.
+    void FillUserFilterList();
+    void FillDateFilterLists();
+    // Both fills, or either, over one walk of the notes, as a rebuild asks for them.
+    void FillFilterLists(bool iFillUsers, bool iFillDates);
+    void OnUserFilterChanged();
+    void OnFromDateChanged();
+    void OnToDateChanged();
+    // Mode 0 shows the selected row's note in the document, mode 1 opens it.
+    void GoToNote(uint8 iMode);
+    void SyncListSelection();
+    // The notes' places in the text may have changed: the next caret move asks the host for them again.
+    void ForgetNoteSpans();
+    // True while RebuildNoteList runs.
+    bool IsRebuilding() const { return mRebuildDepth > 0; }
+
+private:
+    // The list box and its controller; a missing one is a programming error reported with the caller's
+    // lines.
+    InterfacePtr<ISCListBoxController> QueryNotesList(SourceLine iNoListLine,
+                                                      SourceLine iNoControllerLine) const;
+    static InterfacePtr<IWorkspace> QueryWorkspace(SourceLine iNoWorkspaceLine);
+    // Detaches from the bound document, empties the list box and lets the document go; with no document
+    // bound, still takes the rows out of the list box first, so it never shows rows that are gone.
+    void UnbindDocument();
+    // The full rebind: detach from the bound document, then bind the front one (or none) and list it.
+    void RebindFrontDocument(bool iFillUsers, bool iFillDates);
+    // Takes the rows that the rebuild did not see again out of the content and the list box, last first.
+    void RemoveStaleRows(ISCListBoxController* iControllerP);
+    // The widget branch of Update: title buttons, then the panel's own widgets.
+    void DispatchWidgetChange(ChangeID iChange, ISubject* iSubjectP);
+    // The list selection changed: shows the note without following the caret it moves; a note that cannot
+    // be shown is no failure.
+    void ShowSelectedNote();
+    // The story-filter check box changed: stores its state through the set-prefs command and rebuilds.
+    void OnStoryFilterChanged();
+    // Whether the text selection stands at a note, for the text changes that refresh only then.
+    bool IsTextSelectionAtNote() const;
+
+    uint32 mStoryFilter = 0;
+    std::vector<PMString> mUserNames;
+    WideString mUserFilter;
+    InterfacePtr<IDocument> mDocument;
+    std::vector<uint64> mDateEntries;
+    std::unique_ptr<ListContent> mListContent;
+    IDTime mFromDate;
+    IDTime mToDate;
+    bool mSyncSelection = true;
+
+    // Navigation: the row lookup of caret moves, and the rebuild's depth.
+    NoteSpanIndex IndexNoteSpans(const UIDRef& iStory, const ITextModel& iTextModel,
+                                 const ITextSelectionUtils& iSelectionUtils) const;
+    // Whether the list box's content row names a row of the panel's content.
+    bool IsShownRow(const SCListBoxContentRow& iRow) const;
+    bool ShowsNoteOf(int32 iRow, const UIDRef& iStory) const;
+    // The host's preparation of its active context before the panel moves the text selection.
+    void PrepareActiveContext() const;
+    // The second halves of the fills: the drop-downs and their mirrors, from what the walk gathered.
+    void PutUserNames(std::vector<PMString> iNames);
+    void PutDateEntries(std::vector<uint64> iTimes, const IDTime& iToMinute);
+    StoryNoteSpans mNoteSpans;
+    int32 mRebuildDepth = 0;
 };

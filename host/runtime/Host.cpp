@@ -334,8 +334,8 @@ IdleTasks& Host::InstalledIdleTasks() {
 
 IdleStep Host::RunIdle(uint64 advance, uint32 flags) {
     mState->clock.Advance(advance);
-    IdleStep step{mState->clock.Now(), {}, {}};
-    Notifications::DeliverLazy();
+    IdleStep step{mState->clock.Now(), {}, {}, {}};
+    step.lazyDeliveries = Notifications::DeliverLazy();
     step.runs = mState->idleTasks.RunDue(step.time, flags);
     mState->ui.Windows().PaintAll();
     for (auto& [id, record] : mState->plugIns.All()) {

@@ -8,6 +8,7 @@
 #include "framework/frame/PlugInState.h"
 #include "listbox/ListBoxPaintScope.h"
 #include "listbox/ListBoxSortSpecs.h"
+#include "notespanel/TessanVariant.h"
 
 void ResetModuleState() {
     PlugInState = kPlugInConstructed;
@@ -20,4 +21,6 @@ void ResetModuleState() {
     kx::formatting::ReleaseDateTimeFormatters();
     ListBoxSortSpecs.clear();
     ListBoxPaint = {};
+    TessanVariantA = false;
+    TessanVariantB = false;
 }

@@ -98,6 +98,15 @@ std::vector<std::pair<PMIID, ProtocolID>> HostSubject::DropObserverBoss(const IP
     return dropped;
 }
 
+std::vector<std::pair<PMIID, ProtocolID>> HostSubject::AttachmentsOf(const IPMUnknown* observerBoss) const {
+    std::vector<std::pair<PMIID, ProtocolID>> attachments;
+    for (const Attachment& each : mAttachments) {
+        if (each.observerBoss == observerBoss)
+            attachments.emplace_back(each.observerIID, each.protocol);
+    }
+    return attachments;
+}
+
 ClassID HostSubject::BossClass() const {
     const auto* boss = dynamic_cast<const Boss*>(GetBoss());
     return boss ? boss->Class() : ClassID{};
@@ -129,14 +138,20 @@ void HostSubject::Change(ChangeID change, ProtocolID protocol, IPMUnknown* chang
     }
 }
 
-void HostSubject::DeliverLazy(uint64 serial, const LazyNotificationData& data) {
+std::optional<LazyDelivery> HostSubject::DeliverLazy(uint64 serial, const LazyNotificationData& data) {
     const Attachment* attachment = FindSerial(serial);
     if (!attachment)
-        return;
+        return std::nullopt;
     KeepAlive keepAlive(*this);
     const ProtocolID protocol = attachment->protocol;
-    if (InterfacePtr<IObserver> observer = Reach(attachment->observerBoss, attachment->observerIID))
-        observer->LazyUpdate(this, protocol, &data);
+    const auto* observerBoss = dynamic_cast<const Boss*>(attachment->observerBoss);
+    const LazyDelivery delivery{observerBoss ? observerBoss->Class() : ClassID{}, BossClass(), protocol,
+                                data.changes.size()};
+    InterfacePtr<IObserver> observer = Reach(attachment->observerBoss, attachment->observerIID);
+    if (!observer)
+        return std::nullopt;
+    observer->LazyUpdate(this, protocol, &data);
+    return delivery;
 }
 
 } // namespace host

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "runtime/idle/IdleStep.h"
+
+#include <optional>
+
 #include "sdk/base/IDSpaces.h"
 #include "sdk/objectmodel/HostImplementation.h"
 #include "sdk/observer/ISubject.h"
@@ -39,11 +43,14 @@ public:
 
     // The idle step's delivery of the changes collected for one lazy attachment; nothing when it has been
     // detached meanwhile.
-    void DeliverLazy(uint64 attachment, const LazyNotificationData& data);
+    // Answers whether the observer was reached, with what it was told.
+    std::optional<LazyDelivery> DeliverLazy(uint64 attachment, const LazyNotificationData& data);
 
     // Removes every attachment of an observer boss that has gone (ObserverLedger) and answers the observer
     // interface and protocol of each.
     std::vector<std::pair<PMIID, ProtocolID>> DropObserverBoss(const IPMUnknown* observerBoss);
+    // The observer interface and protocol of each attachment of an observer boss, in the order made.
+    std::vector<std::pair<PMIID, ProtocolID>> AttachmentsOf(const IPMUnknown* observerBoss) const;
     // The class of the subject's own boss.
     ClassID BossClass() const;
 

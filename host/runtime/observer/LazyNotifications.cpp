@@ -25,13 +25,16 @@ void LazyNotifications::Forget(const HostSubject& subject, uint64 attachment) {
     });
 }
 
-void LazyNotifications::DeliverAll() {
+std::vector<LazyDelivery> LazyNotifications::DeliverAll() {
+    std::vector<LazyDelivery> deliveries;
     const uint64 end = mNextSequence;
     while (!mEntries.empty() && mEntries.front().sequence < end) {
         Entry entry = std::move(mEntries.front());
         mEntries.pop_front();
-        entry.subject->DeliverLazy(entry.attachment, entry.data);
+        if (std::optional<LazyDelivery> delivery = entry.subject->DeliverLazy(entry.attachment, entry.data))
+            deliveries.push_back(*delivery);
     }
+    return deliveries;
 }
 
 } // namespace host

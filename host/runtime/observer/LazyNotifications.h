@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/idle/IdleStep.h"
+
 #include "sdk/base/IDSpaces.h"
 #include "sdk/observer/LazyNotificationData.h"
 
@@ -22,7 +24,8 @@ public:
     // Delivers every entry that waits now, first queued first. Changes broadcast while it delivers wait
     // for the next step, unless they join an entry not yet delivered, so an observer that broadcasts
     // again from its LazyUpdate does not make the step endless.
-    void DeliverAll();
+    // Answers the deliveries made, in order.
+    std::vector<LazyDelivery> DeliverAll();
 
 private:
     struct Entry {

@@ -5,9 +5,9 @@
 
 namespace host::Notifications {
 
-void DeliverLazy() {
-    if (Host* current = Host::Current())
-        current->PendingLazyNotifications().DeliverAll();
+std::vector<LazyDelivery> DeliverLazy() {
+    Host* current = Host::Current();
+    return current ? current->PendingLazyNotifications().DeliverAll() : std::vector<LazyDelivery>{};
 }
 
 } // namespace host::Notifications

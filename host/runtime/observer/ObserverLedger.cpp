@@ -3,6 +3,7 @@
 #include "runtime/base/HexID.h"
 #include "runtime/objectmodel/Boss.h"
 #include "runtime/observer/HostSubject.h"
+#include "sdk/base/InterfacePtr.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -59,6 +60,28 @@ void ObserverLedger::BossGone(const Boss& boss) {
 
 const std::vector<std::string>& ObserverLedger::GoneWhileAttached() {
     return Records();
+}
+
+std::vector<std::string> ObserverLedger::AttachmentsOf(const IPMUnknown* observer) {
+    std::vector<std::string> lines;
+    if (!observer)
+        return lines;
+    const InterfacePtr<IPMUnknown> boss(observer, IPMUnknown::kDefaultIID);
+    const IPMUnknown* observerBoss = boss.get();
+    auto found = Attachments().find(observerBoss);
+    if (found == Attachments().end())
+        return lines;
+    std::vector<HostSubject*> subjects;
+    for (HostSubject* subject : found->second) {
+        if (std::find(subjects.begin(), subjects.end(), subject) == subjects.end())
+            subjects.push_back(subject);
+    }
+    for (HostSubject* subject : subjects) {
+        for (const auto& [observerIID, protocol] : subject->AttachmentsOf(observerBoss))
+            lines.push_back("a subject of class " + HexID(subject->BossClass()) + " as observer " +
+                            HexID(observerIID) + " for protocol " + HexID(protocol));
+    }
+    return lines;
 }
 
 void ObserverLedger::ClearRecords() {

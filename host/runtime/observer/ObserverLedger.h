@@ -26,6 +26,9 @@ public:
     // One line per attachment of a boss that went while attached: "a boss of class 0x9500 went while
     // attached to a subject of class 0x9510 as observer 0x11A for protocol 0x7000".
     static const std::vector<std::string>& GoneWhileAttached();
+    // One line per attachment that the boss of the observer (any interface of it) holds now: "a subject of
+    // class 0x9510 as observer 0x11A for protocol 0x7000", subjects in the order of their first attachment.
+    static std::vector<std::string> AttachmentsOf(const IPMUnknown* observer);
     static void ClearRecords();
 };
 

@@ -248,3 +248,41 @@ TEST_F(HostSubjectTest, TheHostsBossesCarryASubject) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SubjectFixture, TheLedgerListsTheAttachmentsAnObserverBossHoldsNow) {
+    auto observer = NewRecordingObserver("A");
+    InterfacePtr<IObserver> second(observer.get(), SecondRecordingObserver::kIID);
+    mSubject->AttachObserver(observer.get(), kProtocol, IObserver::kDefaultIID);
+    mSubject->AttachObserver(second.get(), kOtherProtocol, SecondRecordingObserver::kIID,
+                             AttachmentKind::kLazy);
+    EXPECT_THAT(host::ObserverLedger::AttachmentsOf(observer.get()),
+                testing::ElementsAre("a subject of class 0x9510 as observer 0x11A for protocol 0x7000",
+                                     "a subject of class 0x9510 as observer 0x81C28 for protocol 0x7001"));
+    mSubject->DetachObserver(observer.get(), kProtocol, IObserver::kDefaultIID);
+    mSubject->DetachObserver(second.get(), kOtherProtocol, SecondRecordingObserver::kIID,
+                             AttachmentKind::kLazy);
+    EXPECT_THAT(host::ObserverLedger::AttachmentsOf(observer.get()), testing::IsEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SubjectFixture, AnIdleStepReportsEachLazyDeliveryWithItsClassesAndItsChanges) {
+    auto observer = NewRecordingObserver("A");
+    mSubject->AttachObserver(observer.get(), kProtocol, IObserver::kDefaultIID, AttachmentKind::kLazy);
+    mSubject->Change(ChangeID{0x7}, kProtocol);
+    mSubject->Change(ChangeID{0x8}, kProtocol);
+    const host::IdleStep step = TheHost().RunIdle(0);
+    ASSERT_EQ(step.lazyDeliveries.size(), 1u);
+    EXPECT_EQ(step.lazyDeliveries[0].observerClass, kObserverBoss);
+    EXPECT_EQ(step.lazyDeliveries[0].subjectClass, ClassID{0x9510});
+    EXPECT_EQ(step.lazyDeliveries[0].protocol, kProtocol);
+    EXPECT_EQ(step.lazyDeliveries[0].changes, 2u);
+    EXPECT_TRUE(TheHost().RunIdle(0).lazyDeliveries.empty());
+    mSubject->DetachObserver(observer.get(), kProtocol, IObserver::kDefaultIID, AttachmentKind::kLazy);
+}
+
+} // namespace

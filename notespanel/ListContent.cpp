@@ -1,0 +1,191 @@
+#include "notespanel/ListContent.h"
+
+#include "framework/failure/BugAlert.h"
+#include "framework/failure/GuardedEntry.h"
+#include "framework/text/TextConversions.h"
+#include "framework/widgets/CellAlignment.h"
+#include "listbox/ListBoxCellPainters.h"
+#include "notespanel/InstantiateObject.h"
+#include "notespanel/NoteListColumns.h"
+#include "sdk/graphics/IColorData.h"
+#include "sdk/graphics/PMRGBColor.h"
+#include "sdk/graphics/PMRect.h"
+
+namespace {
+
+constexpr FileTag kFileTag = MakeFileTag("lbct");
+
+constexpr PMReal kColorBoxSize = 8.0;
+constexpr PMReal kColorBoxInset = 3.0;
+constexpr PMReal kColorBoxTextGap = 2.0;
+constexpr PMReal kBlackFrame = 0.0;
+
+int32 CompareTimes(const IDTime& iA, const IDTime& iB) {
+    if (iA.GetTime() < iB.GetTime())
+        return -1;
+    return iA.GetTime() > iB.GetTime() ? 1 : 0;
+}
+
+// The colour box of the author and article columns: 8 units square, 3 in from the cell's left, centred in
+// its height.
+PMRect ColorBoxOf(const PMRect& iCell) {
+    const PMReal top = iCell.Top() + (iCell.Height() - kColorBoxSize + 1.0) * 0.5;
+    const PMReal left = iCell.Left() + kColorBoxInset;
+    return PMRect(left, top, left + kColorBoxSize, top + kColorBoxSize);
+}
+
+PMRect TextBesideColorBox(const PMRect& iCell, const PMRect& iBox) {
+    PMRect text = iCell;
+    text.Left(iBox.Right() + kColorBoxTextGap);
+    return text;
+}
+
+} // namespace
+
+ListContent::ListContent(bool iEditorialColumn)
+    : PCSCListBoxContent(PMString()), mEditorialColumn(iEditorialColumn) {}
+
+ListContent::~ListContent() = default;
+
+int32 ListContent::CountRows() {
+    return static_cast<int32>(mRows.size());
+}
+
+bool ListContent::IsRow(int32 iRow) const {
+    return iRow >= 0 && static_cast<std::size_t>(iRow) < mRows.size();
+}
+
+int32 ListContent::Compare(int32 iRow1, int32 iRow2, const std::vector<SCListBoxSortSpec>& iSortKeys) {
+    int32 result = 0;
+    GuardedEntry(kFileTag, 111, [&] {
+        // A list box that still shows rows the content no longer has compares them as equal.
+        if (!IsRow(iRow1) || !IsRow(iRow2))
+            return;
+        const NoteRow& a = mRows[static_cast<std::size_t>(iRow1)];
+        const NoteRow& b = mRows[static_cast<std::size_t>(iRow2)];
+        for (const SCListBoxSortSpec& key : iSortKeys) {
+            int32 order = 0;
+            switch (key.columnID) {
+            case kAuthorColumnID:
+                order = CompareNoCase(a.author, b.author);
+                break;
+            case kExcerptColumnID:
+                order = a.excerpt.Compare(kFalse, b.excerpt);
+                break;
+            case kCreatedColumnID:
+                order = CompareTimes(a.created, b.created);
+                break;
+            case kArticleColumnID:
+                order = mEditorialColumn ? CompareNoCase(a.articleName, b.articleName) : 0;
+                break;
+            case kModifiedColumnID:
+                order = CompareTimes(a.modified, b.modified);
+                break;
+            default:
+                // One sort of thousands of comparisons warns once, not once per comparison.
+                if (!mWarnedUnknownSortKey) {
+                    mWarnedUnknownSortKey = true;
+                    DebugWarning(kFileTag, 100);
+                }
+                break;
+            }
+            if (order != 0) {
+                result = key.ascending != 0 ? order : -order;
+                return;
+            }
+        }
+    });
+    return result;
+}
+
+void ListContent::DrawCell(IGraphicsContext* iGraphicsContextP, const PMRect& iCell, int32 iRow,
+                           uint64 iColumnID, uint16 iEnabled, uint16 iSelected, uint16 iEnlargedRows, uint8,
+                           ISCListBoxController*, IListBoxUtils*) {
+    GuardedEntry(kFileTag, 194, [&] {
+        if (!IsRow(iRow))
+            return;
+        const NoteRow& row = mRows[static_cast<std::size_t>(iRow)];
+        switch (iColumnID) {
+        case kAuthorColumnID: {
+            const PMRect box = ColorBoxOf(iCell);
+            FillCellRGB(iGraphicsContextP, box, PMRGBColor{row.authorRed, row.authorGreen, row.authorBlue},
+                        kBlackFrame);
+            DrawCellText(iGraphicsContextP, TextBesideColorBox(iCell, box), row.author, kAlignLeft, iEnabled,
+                         iSelected, iEnlargedRows);
+            break;
+        }
+        case kExcerptColumnID:
+            DrawCellText(iGraphicsContextP, iCell, row.excerpt, kAlignLeft, iEnabled, iSelected,
+                         iEnlargedRows);
+            break;
+        case kCreatedColumnID:
+            DrawIDTimeCell(iGraphicsContextP, iCell, row.created, iEnabled, iSelected, iEnlargedRows,
+                           kTimeCellDateAndTime, nullptr);
+            break;
+        case kArticleColumnID: {
+            const PMRect box = ColorBoxOf(iCell);
+            if (row.articleUID != kInvalidUID) {
+                const InterfacePtr<IColorData> color =
+                    InstantiateObject<IColorData>(UIDRef(row.story.GetDataBase(), row.articleUID));
+                FillCellColor(iGraphicsContextP, box, color.get(), kBlackFrame);
+            }
+            DrawCellText(iGraphicsContextP, TextBesideColorBox(iCell, box), row.articleName, kAlignLeft,
+                         iEnabled, iSelected, iEnlargedRows);
+            break;
+        }
+        case kModifiedColumnID:
+            DrawIDTimeCell(iGraphicsContextP, iCell, row.modified, iEnabled, iSelected, iEnlargedRows,
+                           kTimeCellDateAndTime, nullptr);
+            break;
+        default:
+            break;
+        }
+    });
+}
+
+int32 ListContent::FindRowByNoteUID(UID iNoteUID) const {
+    if (!mRowByNoteUIDValid) {
+        mRowByNoteUID.clear();
+        for (std::size_t i = mRows.size(); i-- > 0;)
+            mRowByNoteUID[mRows[i].noteUID] = static_cast<int32>(i);
+        mRowByNoteUIDValid = true;
+    }
+    const auto found = mRowByNoteUID.find(iNoteUID);
+    return found == mRowByNoteUID.end() ? -1 : found->second;
+}
+
+int32 ListContent::AppendRow(const NoteRow& iRow) {
+    const auto index = static_cast<int32>(mRows.size());
+    mRows.push_back(iRow);
+    if (mRowByNoteUIDValid)
+        mRowByNoteUID.try_emplace(iRow.noteUID, index);
+    return index;
+}
+
+void ListContent::EraseRow(int32 iRow) {
+    if (!IsRow(iRow))
+        return;
+    const auto at = mRows.begin() + iRow;
+    const bool wasLast = static_cast<std::size_t>(iRow) + 1 == mRows.size();
+    if (wasLast && mRowByNoteUIDValid) {
+        const auto found = mRowByNoteUID.find(at->noteUID);
+        if (found != mRowByNoteUID.end() && found->second == iRow)
+            mRowByNoteUID.erase(found);
+    } else {
+        // The rows behind move down: the lookup is made again when it is next asked, once for every
+        // removal of a rebuild.
+        mRowByNoteUIDValid = false;
+    }
+    mRows.erase(at);
+}
+
+void ListContent::ClearRows() {
+    mRows.clear();
+    mRowByNoteUID.clear();
+    mRowByNoteUIDValid = true;
+}
+
+void ListContent::MarkAllRowsStale() {
+    for (NoteRow& row : mRows)
+        row.stale = true;
+}

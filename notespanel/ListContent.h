@@ -1,0 +1,53 @@
+#pragma once
+
+#include "listbox/PCSCListBoxContent.h"
+#include "notespanel/NoteRow.h"
+
+#include <unordered_map>
+#include <vector>
+
+// The notes panel's rows as the list box sees them: it counts, compares and draws the note rows that the
+// panel observer's rebuild merges in. The rows stay in the order they were first added; the list box shows
+// them sorted.
+class ListContent : public PCSCListBoxContent {
+public:
+    explicit ListContent(bool iEditorialColumn);
+    ~ListContent() override;
+
+    int32 CountRows() override;
+    int32 Compare(int32 iRow1, int32 iRow2, const std::vector<SCListBoxSortSpec>& iSortKeys) override;
+    void DrawCell(IGraphicsContext* iGraphicsContextP, const PMRect& iCell, int32 iRow, uint64 iColumnID,
+                  uint16 iEnabled, uint16 iSelected, uint16 iEnlargedRows, uint8 iStripe,
+                  ISCListBoxController* iControllerP, IListBoxUtils* iListBoxUtilsP) override;
+
+    // The index of the row of the note; -1 when no row shows it.
+    int32 FindRowByNoteUID(UID iNoteUID) const;
+
+    // The rows, read freely; they change only through the operations below, which keep the lookup by note
+    // UID in step.
+    const std::vector<NoteRow>& GetRows() const { return mRows; }
+    NoteRow& GetRow(int32 iRow) { return mRows[static_cast<std::size_t>(iRow)]; }
+    // Answers the new row's index.
+    int32 AppendRow(const NoteRow& iRow);
+    // The rows behind it move one index down.
+    void EraseRow(int32 iRow);
+    void ClearRows();
+    void MarkAllRowsStale();
+
+    bool HasEditorialColumn() const { return mEditorialColumn; }
+    void SetEditorialColumn(bool iEditorialColumn) { mEditorialColumn = iEditorialColumn; }
+
+    // A sort key naming a column that the content does not know is warned about once until this is called;
+    // the panel calls it at the start of each rebuild.
+    void ResetUnknownSortKeyWarning() { mWarnedUnknownSortKey = false; }
+
+private:
+    bool IsRow(int32 iRow) const;
+
+    std::vector<NoteRow> mRows;
+    bool mEditorialColumn = false;
+    // Note UID -> its first row, made again after a removal moved rows (see EraseRow).
+    mutable std::unordered_map<UID, int32> mRowByNoteUID;
+    mutable bool mRowByNoteUIDValid = true;
+    bool mWarnedUnknownSortKey = false;
+};

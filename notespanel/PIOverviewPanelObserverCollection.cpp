@@ -1,0 +1,323 @@
+#include "notespanel/PIOverviewPanelObserver.h"
+
+#include "framework/failure/BugAlert.h"
+#include "framework/failure/Checks.h"
+#include "framework/failure/FailThrow.h"
+#include "framework/frame/ObserverAttachment.h"
+#include "framework/frame/PlugInState.h"
+#include "framework/widgets/CheckBoxState.h"
+#include "framework/widgets/FindPanelWidget.h"
+#include "framework/widgets/HostObjects.h"
+#include "framework/widgets/WidgetEnabling.h"
+#include "framework/widgets/WidgetText.h"
+#include "listbox/ISCListBoxController.h"
+#include "listbox/ListBoxColumnID.h"
+#include "listbox/ListBoxMessages.h"
+#include "listbox/ListBoxUpdateScope.h"
+#include "notespanel/InstantiateObject.h"
+#include "notespanel/ListContent.h"
+#include "notespanel/NoteExcerpt.h"
+#include "notespanel/NoteListColumns.h"
+#include "notespanel/NotesPanelWidgets.h"
+#include "notespanel/PanelObserverTag.h"
+#include "notespanel/PanelRefreshMessage.h"
+#include "notespanel/ScopedIncrement.h"
+#include "notespanel/TessanArticle.h"
+#include "notespanel/TessanVariant.h"
+#include "notespanel/WithSeconds.h"
+#include "sdk/document/DocumentMessages.h"
+#include "sdk/document/IStoryList.h"
+#include "sdk/document/IUserUtils.h"
+#include "sdk/editorial/EditorialIDs.h"
+#include "sdk/notes/INoteData.h"
+#include "sdk/notes/INoteStoryUtils.h"
+#include "sdk/notes/NoteMessages.h"
+#include "sdk/objectmodel/UtilsBoss.h"
+#include "sdk/session/ISession.h"
+#include "sdk/session/IUserColors.h"
+#include "sdk/session/IWorkspace.h"
+#include "sdk/table/ITableCellText.h"
+#include "sdk/table/ITableModel.h"
+#include "sdk/table/ITableModelOwner.h"
+#include "sdk/table/TableClasses.h"
+#include "sdk/text/IOwnedItemUtils.h"
+#include "sdk/text/ITextModel.h"
+#include "sdk/text/TextMessages.h"
+#include "sdk/widgets/IControlView.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr FileTag kFileTag = kPanelObserverTag;
+
+constexpr int32 kRegular = 0;
+constexpr int32 kLazy = 1;
+constexpr uint32 kRedrawChanged = 1;
+
+IDTime ToIDTime(const GlobalTime& iTime) {
+    IDTime time;
+    if (!iTime.IsSet())
+        return time;
+    int32 year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    iTime.GetTime(year, month, day, hour, minute, second);
+    time.SetTime(year, month, day, hour, minute, second);
+    return time;
+}
+
+bool ColorDiffers(double iA, double iB) {
+    return std::fabs(iA - iB) >= 1e-8;
+}
+
+} // namespace
+
+void PIOverviewPanelObserver::RebuildNoteList(bool iFillUsers, bool iFillDates) {
+    if (static_cast<int32>(PlugInState) > static_cast<int32>(kPlugInRunning))
+        return;
+    const ScopedIncrement rebuilding(mRebuildDepth);
+    ForgetNoteSpans();
+
+    IDocument* front = GetFrontDocument();
+    if (front != mDocument.get()) {
+        if (mDocument) {
+            // Another document, or none, is in front since the binding: the old one's stories and rows go
+            // first, then the front one is bound from scratch.
+            RebindFrontDocument(iFillUsers, iFillDates);
+            return;
+        }
+        if (front) {
+            front->AddRef();
+            mDocument.reset(front);
+        }
+    }
+    if (!mDocument)
+        return;
+
+    const InterfacePtr<ISCListBoxController> controller = QueryNotesList(1548, 1552);
+    {
+        const ISession* session = GetExecutionContextSession();
+        const InterfacePtr<IUserColors> userColors(session);
+        if (!userColors)
+            FailBug(kFileTag, 1556);
+    }
+
+    mListContent->MarkAllRowsStale();
+    mListContent->ResetUnknownSortKeyWarning();
+
+    bool fillUsers = iFillUsers;
+    bool fillDates = iFillDates;
+    if (const InterfacePtr<IStoryList> stories(mDocument.get()); stories) {
+        const int32 storyCount = stories->GetStoryCount();
+        for (int32 i = 0; i < storyCount; ++i) {
+            const UIDRef story = stories->GetNthStoryRef(i);
+            const InterfacePtr<ITextModel> textModel = InstantiateObject<ITextModel>(story);
+            if (!textModel)
+                continue;
+            if (mStoryFilter != 0) {
+                const InterfacePtr<INoteStoryUtils> noteUtils = UtilsBoss::Query<INoteStoryUtils>();
+                if (!noteUtils)
+                    FailBug(kFileTag, 307);
+                if (noteUtils->IsHiddenStory(textModel.get())) {
+                    // Attached while the filter was off: its changes no longer concern the list.
+                    DetachObserverFrom(kRegular, this, story, kNotesProtocol);
+                    DetachObserverFrom(kRegular, this, story, kTextProtocol);
+                    continue;
+                }
+            }
+            AttachObserverTo(kRegular, this, story, kNotesProtocol);
+            AttachObserverTo(kRegular, this, story, kTextProtocol);
+            AddStoryNotesToList(story, fillUsers, fillDates);
+        }
+    }
+
+    RemoveStaleRows(controller.get());
+
+    controller->InvalidateView();
+    PMString count;
+    count.AsNumber(mListContent->CountRows());
+    count.SetTranslatable(kFalse);
+    SetWidgetText(this, kNoteCountWidgetID, count);
+
+    AttachObserverTo(kRegular, this, controller.get(), kListBoxProtocol);
+    for (ProtocolID protocol : {kStoryListProtocol, kNotesProtocol, kDocumentUsersProtocol})
+        AttachObserverTo(kRegular, this, mDocument.get(), protocol);
+    AttachObserverTo(kLazy, this, mDocument.get(), kPanelRefreshProtocol);
+    AttachObserverTo(kRegular, this, mDocument.get(), kDocumentContentProtocol);
+    if (AnyTessanVariant())
+        AttachObserverTo(kRegular, this, mDocument.get(), kEditorialProtocol);
+    {
+        const InterfacePtr<IWorkspace> workspace = QueryWorkspace(1653);
+        AttachObserverTo(kRegular, this, workspace.get(), kUserColorsProtocol);
+    }
+
+    IControlView* checkBox = FindPanelWidget(this, kStoryFilterWidgetID);
+    if (!checkBox)
+        FailBug(kFileTag, 1214);
+    EnableWidgetView(checkBox, true);
+    SetViewChecked(checkBox, mStoryFilter != 0, /*notify=*/false);
+
+    FillFilterLists(fillUsers, fillDates);
+}
+
+void PIOverviewPanelObserver::RemoveStaleRows(ISCListBoxController* iControllerP) {
+    for (int32 row = mListContent->CountRows(); row-- > 0;) {
+        if (!mListContent->GetRows()[static_cast<std::size_t>(row)].stale)
+            continue;
+        mListContent->EraseRow(row);
+        iControllerP->RemoveContentRows({mListContent.get(), row}, 1, kTrue, kRedrawChanged);
+        SCThrowGlobalError();
+    }
+}
+
+void PIOverviewPanelObserver::AddStoryNotesToList(const UIDRef& iStory, bool& ioFillUsers,
+                                                  bool& ioFillDates) {
+    UIDList notes(iStory.GetDataBase());
+    CollectStoryNotes(iStory, notes);
+    for (int32 i = 0; i < notes.Length(); ++i) {
+        const InterfacePtr<INoteData> noteData = InstantiateObject<INoteData>(notes.GetRef(i));
+        if (!noteData)
+            continue;
+        NoteRow row;
+        FillNoteRow(iStory, noteData.get(), &row);
+        if (!mUserFilter.empty() && !(mUserFilter == row.author))
+            continue;
+        if (mFromDate.GetTime() != 0 && row.modified < mFromDate)
+            continue;
+        if (mToDate.GetTime() != 0 && row.modified > mToDate)
+            continue;
+        AddOrUpdateNoteRow(row, ioFillUsers, ioFillDates);
+    }
+}
+
+void PIOverviewPanelObserver::CollectStoryNotes(const UIDRef& iStory, UIDList& ioNotes) {
+    const InterfacePtr<ITextModel> textModel = InstantiateObject<ITextModel>(iStory);
+    if (!textModel)
+        return;
+    const InterfacePtr<IOwnedItemUtils> ownedItems = UtilsBoss::Query<IOwnedItemUtils>();
+    if (!ownedItems)
+        return;
+    OwnedItemDataList items;
+    ownedItems->GetOwnedItems(textModel.get(), 0, textModel->TotalLength() - 1, items);
+    for (const OwnedItemData& item : items) {
+        const UIDRef object(iStory.GetDataBase(), item.uid);
+        if (item.classID == kTableBoss)
+            CollectTableNotes(object, ioNotes);
+        else if (InstantiateObject<INoteData>(object))
+            ioNotes.Append(item.uid);
+    }
+}
+
+void PIOverviewPanelObserver::CollectTableNotes(const UIDRef& iTable, UIDList& ioNotes) {
+    const InterfacePtr<ITableModelOwner> owner = InstantiateObject<ITableModelOwner>(iTable);
+    if (!owner)
+        FailBug(kFileTag, 424);
+    const InterfacePtr<ITableModel> model(owner->QueryModel());
+    if (!model)
+        FailBug(kFileTag, 427);
+    const InterfacePtr<ITableTextAccess> cellTexts(
+        static_cast<ITableTextAccess*>(model->QueryCellTextAccess()));
+    if (!cellTexts)
+        FailBug(kFileTag, 431);
+    // Tables nested in a cell are listed among the cell's items but not walked: their notes are not
+    // the panel's.
+    for (const GridID& cell : *model) {
+        const ITableCellText* cellText = cellTexts->GetCellText(cell);
+        if (!cellText)
+            FailBug(kFileTag, 455);
+        for (int32 k = 0; k < cellText->GetThreadCount(); ++k)
+            CollectCellNotes(cellText, iTable, k, ioNotes);
+    }
+}
+
+void PIOverviewPanelObserver::CollectCellNotes(const ITableCellText* iCellTextP, const UIDRef& iTable,
+                                               int32 iThreadIndex, UIDList& ioNotes) {
+    OwnedItemDataList items;
+    iCellTextP->GetOwnedItems(iCellTextP->GetThreadKey(iThreadIndex), items);
+    for (const OwnedItemData& item : items) {
+        if (InstantiateObject<INoteData>(UIDRef(iTable.GetDataBase(), item.uid)))
+            ioNotes.Append(item.uid);
+    }
+}
+
+void PIOverviewPanelObserver::FillNoteRow(const UIDRef& iStory, INoteData* iNoteDataP, NoteRow* oRowData) {
+    if (oRowData == nullptr)
+        SCArgCheckFailed(kFileTag, 553, "oRowData != nullptr");
+    if (iNoteDataP == nullptr)
+        SCArgCheckFailed(kFileTag, 554, "iNoteDataP != nullptr");
+
+    const WideString author = iNoteDataP->GetAuthor();
+    int32 userIndex = kUnknownUserIndex;
+    if (const InterfacePtr<IUserUtils> users = UtilsBoss::Query<IUserUtils>(); users)
+        userIndex = users->GetUserIndex(iStory.GetDataBase(), author);
+    const InterfacePtr<IUserColors> userColors(GetExecutionContextSession());
+    if (!userColors)
+        FailBug(kFileTag, 564);
+
+    oRowData->author = author;
+    oRowData->modified = ToIDTime(iNoteDataP->GetModificationTime());
+    const UIDRef note(iStory.GetDataBase(), iStory.GetDataBase()->GetUID(iNoteDataP));
+    BuildNoteExcerpt(note, oRowData->excerpt);
+    const PMRGBColor color = userColors->GetUserColor(userIndex);
+    oRowData->authorRed = color.red;
+    oRowData->authorGreen = color.green;
+    oRowData->authorBlue = color.blue;
+    oRowData->created = ToIDTime(iNoteDataP->GetCreationTime());
+    oRowData->noteUID = note.GetUID();
+    oRowData->story = iStory;
+    GetTessanArticle(iStory, oRowData->articleUID, oRowData->articleName);
+    oRowData->stale = false;
+}
+
+void PIOverviewPanelObserver::AddOrUpdateNoteRow(const NoteRow& iRow, bool& ioFillUsers, bool& ioFillDates) {
+    const int32 index = mListContent->FindRowByNoteUID(iRow.noteUID);
+    if (index < 0) {
+        const InterfacePtr<ISCListBoxController> controller = QueryNotesList(603, 607);
+        const int32 added = mListContent->AppendRow(iRow);
+        SCThrowGlobalError();
+        controller->InsertContentRows(mListContent.get(), kInvalidColumnID, added, 1, kInvalidColumnID,
+                                      kRedrawChanged);
+        SCThrowGlobalError();
+        return;
+    }
+
+    NoteRow& row = mListContent->GetRow(index);
+    row.story = iRow.story;
+    row.stale = false;
+
+    std::vector<uint64> changedColumns;
+    if (!(row.author == iRow.author)) {
+        row.author = iRow.author;
+        ioFillUsers = true;
+        changedColumns.push_back(kAuthorColumnID);
+    }
+    if (row.excerpt != iRow.excerpt) {
+        row.excerpt = iRow.excerpt;
+        changedColumns.push_back(kExcerptColumnID);
+    }
+    if (row.modified != iRow.modified) {
+        if (WithSeconds(row.modified, 0) != WithSeconds(iRow.modified, 0))
+            ioFillDates = true;
+        row.modified = iRow.modified;
+        changedColumns.push_back(kModifiedColumnID);
+    }
+    if (ColorDiffers(row.authorRed, iRow.authorRed) || ColorDiffers(row.authorGreen, iRow.authorGreen) ||
+        ColorDiffers(row.authorBlue, iRow.authorBlue)) {
+        row.authorRed = iRow.authorRed;
+        row.authorGreen = iRow.authorGreen;
+        row.authorBlue = iRow.authorBlue;
+        changedColumns.push_back(kAuthorColumnID);
+    }
+    if (AnyTessanVariant() && (row.articleUID != iRow.articleUID || !(row.articleName == iRow.articleName))) {
+        row.articleUID = iRow.articleUID;
+        row.articleName = iRow.articleName;
+        changedColumns.push_back(kArticleColumnID);
+    }
+    if (changedColumns.empty())
+        return;
+
+    // An unchanged row needs no list box at all; a changed one redraws its changed cells and re-sorts once.
+    const InterfacePtr<ISCListBoxController> controller = QueryNotesList(603, 607);
+    ListBoxUpdateScope scope(controller.get(), kRedrawChanged);
+    for (uint64 column : changedColumns)
+        controller->InvalidateContentCell({mListContent.get(), index}, column);
+}

@@ -1,0 +1,4 @@
+#include "notespanel/TessanVariant.h"
+
+bool TessanVariantA = false;
+bool TessanVariantB = false;
