@@ -8,13 +8,13 @@ void SCListBoxRowList::Insert(int32 iIndex, SCListBoxRow iRow) {
     const uint32 slot = TakeSlot(std::move(iRow));
     mSelectedCount += SelectedAt(slot);
     mIndex.Add(contentRow, slot);
-    InsertEntry(iIndex, {contentRow, slot});
+    InsertEntry(iIndex, {contentRow.contentP, contentRow.row, slot});
 }
 
 void SCListBoxRowList::Erase(int32 iIndex) {
     const Entry entry = EraseEntry(iIndex);
     mSelectedCount -= SelectedAt(entry.slot);
-    mIndex.Remove(entry.contentRow, entry.slot);
+    mIndex.Remove(entry.ContentRow(), entry.slot);
     FreeSlot(entry.slot);
 }
 
@@ -36,13 +36,14 @@ void SCListBoxRowList::Assign(std::vector<SCListBoxRow> iRows) {
         block.number = mBlocks.size() - 1;
         for (int32 slot = first; slot < std::min(mSize, first + kFill); ++slot) {
             const auto poolSlot = static_cast<uint32>(slot);
-            block.entries.push_back({mPool[poolSlot].contentRow, poolSlot});
+            const SCListBoxContentRow& contentRow = mPool[poolSlot].contentRow;
+            block.entries.push_back({contentRow.contentP, contentRow.row, poolSlot});
             mSlotBlocks[poolSlot] = &block;
             block.selectedCount += SelectedAt(poolSlot);
             mIndex.Add(mPool[poolSlot].contentRow, poolSlot);
         }
         mBlockStarts.push_back(first);
-        mBlockFirstRows.push_back(block.entries.front().contentRow);
+        mBlockFirstRows.push_back(block.entries.front().ContentRow());
         mSelectedCount += block.selectedCount;
     }
 }
@@ -80,12 +81,12 @@ void SCListBoxRowList::CloseGap(const PCSCListBoxContent* iContentP, int32 iFirs
     const int64 firstBehind = int64{iFirstRow} + iCount;
     for (const std::unique_ptr<Block>& block : mBlocks)
         for (Entry& entry : block->entries)
-            if (entry.contentRow.contentP == iContentP && entry.contentRow.row >= firstBehind) {
-                entry.contentRow.row -= iCount;
-                mPool[entry.slot].contentRow.row = entry.contentRow.row;
+            if (entry.contentP == iContentP && entry.row >= firstBehind) {
+                entry.row -= iCount;
+                mPool[entry.slot].contentRow.row = entry.row;
             }
     for (std::size_t block = 0; block < mBlocks.size(); ++block)
-        mBlockFirstRows[block] = mBlocks[block]->entries.front().contentRow;
+        mBlockFirstRows[block] = mBlocks[block]->entries.front().ContentRow();
     mIndex.CloseGap(iContentP, iFirstRow, iCount);
 }
 
@@ -138,7 +139,7 @@ void SCListBoxRowList::InsertEntry(int32 iIndex, const Entry& iEntry) {
         mBlocks.push_back(std::make_unique<Block>());
         mBlocks.back()->number = mBlocks.size() - 1;
         mBlockStarts.push_back(mSize);
-        mBlockFirstRows.push_back(iEntry.contentRow);
+        mBlockFirstRows.push_back(iEntry.ContentRow());
     }
     // An index at the end goes into the last block, which may start at it.
     const std::size_t blockNumber = iIndex == mSize ? mBlocks.size() - 1 : BlockOf(iIndex);
@@ -148,7 +149,7 @@ void SCListBoxRowList::InsertEntry(int32 iIndex, const Entry& iEntry) {
     block.selectedCount += SelectedAt(iEntry.slot);
     ++mSize;
     if (block.entries.size() <= kMaxBlockRows) {
-        mBlockFirstRows[blockNumber] = block.entries.front().contentRow;
+        mBlockFirstRows[blockNumber] = block.entries.front().ContentRow();
         for (std::size_t later = blockNumber + 1; later < mBlockStarts.size(); ++later)
             ++mBlockStarts[later];
         return;
@@ -185,7 +186,7 @@ SCListBoxRowList::Entry SCListBoxRowList::EraseEntry(int32 iIndex) {
         RenumberBlocksFrom(blockNumber);
         return entry;
     }
-    mBlockFirstRows[blockNumber] = block.entries.front().contentRow;
+    mBlockFirstRows[blockNumber] = block.entries.front().ContentRow();
     for (std::size_t later = blockNumber + 1; later < mBlockStarts.size(); ++later)
         --mBlockStarts[later];
     return entry;
@@ -198,7 +199,7 @@ void SCListBoxRowList::RenumberBlocksFrom(std::size_t iBlock) {
     for (std::size_t block = iBlock; block < mBlocks.size(); ++block) {
         mBlocks[block]->number = block;
         mBlockStarts[block] = start;
-        mBlockFirstRows[block] = mBlocks[block]->entries.front().contentRow;
+        mBlockFirstRows[block] = mBlocks[block]->entries.front().ContentRow();
         start += static_cast<int32>(mBlocks[block]->entries.size());
     }
 }

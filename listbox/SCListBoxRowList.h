@@ -30,7 +30,7 @@ public:
     // through SetSelected, never through the reference.
     SCListBoxRow& At(int32 iIndex) { return mPool[EntryAt(iIndex).slot]; }
     const SCListBoxRow& At(int32 iIndex) const { return mPool[EntryAt(iIndex).slot]; }
-    const SCListBoxContentRow& ContentRowAt(int32 iIndex) const { return EntryAt(iIndex).contentRow; }
+    SCListBoxContentRow ContentRowAt(int32 iIndex) const { return EntryAt(iIndex).ContentRow(); }
 
     // 0 <= iIndex <= Size(); Size() appends.
     void Insert(int32 iIndex, SCListBoxRow iRow);
@@ -97,7 +97,7 @@ public:
                 ++block;
                 at = 0;
             }
-            iVisit(index, mBlocks[block]->entries[at].contentRow);
+            iVisit(index, mBlocks[block]->entries[at].ContentRow());
         }
     }
     // The first index in [0, iEnd) for which iGoesBefore(index, contentRow) answers false, iEnd when there is
@@ -125,7 +125,7 @@ public:
         int32 last = std::min(iEnd, start + static_cast<int32>(entries.size()));
         while (first < last) {
             const int32 middle = first + (last - first) / 2;
-            if (iGoesBefore(middle, entries[static_cast<std::size_t>(middle - start)].contentRow))
+            if (iGoesBefore(middle, entries[static_cast<std::size_t>(middle - start)].ContentRow()))
                 first = middle + 1;
             else
                 last = middle;
@@ -134,9 +134,14 @@ public:
     }
 
 private:
+    // The content row's two parts side by side with the slot: 16 bytes, where the content row as one member
+    // would pad the entry to 24, and the searches and moves read and shift a third more memory.
     struct Entry {
-        SCListBoxContentRow contentRow;
+        PCSCListBoxContent* contentP = nullptr;
+        int32 row = -1;
         uint32 slot = 0;
+
+        SCListBoxContentRow ContentRow() const { return {contentP, row}; }
     };
     struct Block {
         std::vector<Entry> entries;
