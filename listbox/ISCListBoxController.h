@@ -19,10 +19,11 @@ class PCSCListBoxContent;
 // A list box's rows, selection, columns and scrolling; a client reaches the list box only through it.
 //
 // Rows are named by their list-box row index (iListBoxRow, 0 to CountRows() - 1, in display order) or, in
-// the twin operations, by the content row they show; a twin looks its row up from the last row backwards and
-// does nothing (answers false) when no row shows it. A redraw mode of 0 invalidates nothing now; 1 and 2
-// invalidate the rows and cells that changed. Where a column is expected, kWholeRowColumnID stands for the
-// whole row. Geometry is in the rows view's content coordinates: rows from y 0.0 down, columns from x 0.0.
+// the twin operations, by the content row they show; a twin takes the last row that shows it (a look-up, no
+// walk) and does nothing (answers false) when no row shows it. A redraw mode of 0 invalidates nothing now; 1
+// and 2 invalidate the rows and cells that changed. Where a column is expected, kWholeRowColumnID stands for
+// the whole row. Geometry is in the rows view's content coordinates: rows from y 0.0 down, columns from x
+// 0.0.
 class ISCListBoxController : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID{0x81C23};
