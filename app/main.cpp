@@ -7,6 +7,7 @@
 #include "OpenDocumentStep.h"
 #include "Options.h"
 #include "PanelPictureStep.h"
+#include "PanelRowSteps.h"
 #include "SessionFileSteps.h"
 #include "SettingsStep.h"
 #include "ShowPanelStep.h"
@@ -22,13 +23,15 @@
 namespace {
 
 constexpr PluginID kQuillaryPlugIn{0x81C20};
-// The notes overview panel, the one panel of the plug-in.
+// The notes overview panel, the one panel of the plug-in, and the widgets of it that the demo reads.
 constexpr WidgetID kNotesPanel{0x81C21};
+constexpr NotesPanelWidgets kNotesPanelWidgets{kNotesPanel, WidgetID{0x81C43}, WidgetID{0x81C44},
+                                               WidgetID{0x81C45}};
 
 // Host time between two idle steps, in milliseconds: the plug-in's idle task asks to run every 30000 ms.
 constexpr uint64 kIdleStepLength = 10000;
 
-// The demo host's run, in order. Later steps (fill the panel) go here.
+// The demo host's run, in order.
 std::vector<std::unique_ptr<DemoStep>> Steps(const Options& options, host::DocumentDescription document) {
     std::vector<std::unique_ptr<DemoStep>> steps;
     steps.push_back(std::make_unique<SettingsStep>(options.locale, options.zone));
@@ -40,6 +43,9 @@ std::vector<std::unique_ptr<DemoStep>> Steps(const Options& options, host::Docum
     steps.push_back(std::make_unique<ShowPanelStep>(kNotesPanel, "0x81C20diOverview_PanelName"));
     if (!options.picture.empty())
         steps.push_back(std::make_unique<PanelPictureStep>(kNotesPanel, options.picture));
+    steps.push_back(std::make_unique<PanelRowsStep>(kNotesPanelWidgets));
+    steps.push_back(std::make_unique<EditNoteStep>(kNotesPanelWidgets));
+    steps.push_back(std::make_unique<StoryFilterStep>(kNotesPanelWidgets));
     // A step at once, then 60 seconds of host time.
     steps.push_back(std::make_unique<IdleLoopStep>(0, kIdleStepLength, 7));
     steps.push_back(std::make_unique<DateFormatChangeStep>());

@@ -1,6 +1,6 @@
+#include "notespanel/IQLRYSessionPrefs.h"
 #include "notespanel/NoteListColumns.h"
 #include "notespanel/QuerySessionPrefs.h"
-#include "notespanel/IQLRYSessionPrefs.h"
 #include "runtime/document/DocumentTimes.h"
 #include "runtime/widgets/WindowList.h"
 #include "tests/notespanel/NotesPanelFixture.h"
@@ -39,23 +39,24 @@ protected:
 };
 
 TEST_F(NoteCollectionTest, TheDateFiltersKeepBothEndsOfTheirMinutes) {
-    OpenNotesModifiedAt({"2026-12-01T10:14:59Z", "2026-12-01T10:15:00Z", "2026-12-01T10:15:59Z",
-                         "2026-12-01T10:16:00Z"});
+    OpenNotesModifiedAt(
+        {"2026-12-01T10:14:59Z", "2026-12-01T10:15:00Z", "2026-12-01T10:15:59Z", "2026-12-01T10:16:00Z"});
     {
         const InterfacePtr<IQLRYSessionPrefs> prefs(QuerySessionPrefs());
         prefs->SetFromDate(At("2026-12-01T10:15:00"));
         prefs->SetToDate(At("2026-12-01T10:15:59"));
     }
     ShowPanel();
-    EXPECT_THAT(ShownRows(), UnorderedElementsAre("Anna: 2026-12-01T10:15:00Z", "Anna: 2026-12-01T10:15:59Z"));
+    EXPECT_THAT(ShownRows(),
+                UnorderedElementsAre("Anna: 2026-12-01T10:15:00Z", "Anna: 2026-12-01T10:15:59Z"));
     EXPECT_EQ(CountText(), "2");
 }
 
 TEST_F(NoteCollectionTest, TheAuthorFilterIsExactAndCaseSensitive) {
     host::StoryDescription story{"Story", false, "", {}};
-    story.flow = {U"a", Note(U"Anna", "2026-12-01T10:00:00Z", U"one"), U"b",
-                  Note(U"anna", "2026-12-01T10:00:00Z", U"two"), U"c",
-                  Note(U"Anna B", "2026-12-01T10:00:00Z", U"three")};
+    story.flow = {U"a", Note(U"Anna", "2026-12-01T10:00:00Z", U"one"),
+                  U"b", Note(U"anna", "2026-12-01T10:00:00Z", U"two"),
+                  U"c", Note(U"Anna B", "2026-12-01T10:00:00Z", U"three")};
     host::DocumentDescription document;
     document.stories = {story};
     Open(document);
@@ -85,16 +86,16 @@ TEST_F(NoteCollectionTest, AChangedRowRedrawsOnlyItsChangedCellsAndRaisesTheRefi
         {"nothing", [](NoteRow&) {}, false, false, false},
         {"the author", [](NoteRow& row) { row.author = WideString(u"Bruno"); }, true, false, true},
         {"the excerpt", [](NoteRow& row) { row.excerpt = PMString("Other"); }, false, false, true},
-        {"the modified time within its minute", [](NoteRow& row) { row.modified = At("2026-12-01T10:15:42"); },
-         false, false, true},
+        {"the modified time within its minute",
+         [](NoteRow& row) { row.modified = At("2026-12-01T10:15:42"); }, false, false, true},
         {"the modified minute", [](NoteRow& row) { row.modified = At("2026-12-01T10:16:42"); }, false, true,
          true},
         {"the colour by 0.5e-8", [](NoteRow& row) { row.authorRed += 0.5e-8; }, false, false, false},
         {"the colour by 2e-8", [](NoteRow& row) { row.authorBlue += 2e-8; }, false, false, true},
-        {"the created time, which is never taken", [](NoteRow& row) { row.created = At("2020-01-01T00:00:00"); },
-         false, false, false},
-        {"the story, taken without a redraw", [](NoteRow& row) { row.story = UIDRef(row.story.GetDataBase(), 99); },
-         false, false, false},
+        {"the created time, which is never taken",
+         [](NoteRow& row) { row.created = At("2020-01-01T00:00:00"); }, false, false, false},
+        {"the story, taken without a redraw",
+         [](NoteRow& row) { row.story = UIDRef(row.story.GetDataBase(), 99); }, false, false, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
