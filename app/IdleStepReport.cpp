@@ -26,4 +26,3 @@ void PrintIdleStep(std::ostream& out, const host::IdleStep& step, std::size_t pa
     for (PluginID each : step.deinitialised)
         out << "    the host now sees plug-in " << host::HexID(each) << " as de-initialised\n";
 }
-

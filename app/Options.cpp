@@ -38,13 +38,13 @@ Options ParseOptions(int argc, const char* const* argv) {
             options.picture = ValueOf(argc, argv, i, "the name of a PNG or SVG file");
             if (options.picture.empty())
                 throw UsageError("--picture needs the name of a PNG or SVG file");
-        } else if (argument == "--session") {
+        } else if (argument == "--document")
+            options.document = ValueOf(argc, argv, i, "the path of a document file");
+        else if (argument == "--session") {
             options.session = ValueOf(argc, argv, i, "the name of a session file");
             if (options.session.empty())
                 throw UsageError("--session needs the name of a session file");
-        } else if (argument == "--document")
-            options.document = ValueOf(argc, argv, i, "the path of a document file");
-        else if (argument == "--fail-startup")
+        } else if (argument == "--fail-startup")
             options.failStartup = true;
         else
             throw UsageError("unknown argument \"" + std::string(argument) + "\"");

@@ -13,12 +13,12 @@ struct Options {
     bool failStartup = false;
     // Where the notes panel's picture goes once the panel is shown; none when empty.
     std::string picture;
-    // The file of the session's data, read before the notes panel shows and written before shut-down; none
-    // when empty.
-    std::string session;
     // The document opened as the front document before the panel shows (default: sample-document.json
     // beside the program).
     std::string document;
+    // The file of the session's data, read before the notes panel shows and written before shut-down; none
+    // when empty.
+    std::string session;
     bool help = false;
 };
 

@@ -1,6 +1,7 @@
 #include "PanelPictureStep.h"
 
 #include "DemoContext.h"
+#include "WindowPortScope.h"
 
 #include "runtime/base/HexID.h"
 #include "runtime/graphics/PicturePort.h"
@@ -14,22 +15,6 @@
 #include <string>
 
 namespace {
-
-// The window paints into the picture until the scope ends, and then into what it painted into before.
-class PicturePortScope {
-public:
-    PicturePortScope(host::Window& window, host::PicturePort& picture)
-        : mWindow(window), mPrevious(window.Port()) {
-        mWindow.SetPort(&picture);
-    }
-    ~PicturePortScope() { mWindow.SetPort(mPrevious); }
-    PicturePortScope(const PicturePortScope&) = delete;
-    PicturePortScope& operator=(const PicturePortScope&) = delete;
-
-private:
-    host::Window& mWindow;
-    host::WindowPort* mPrevious;
-};
 
 bool NamesAnSVGFile(const std::filesystem::path& file) {
     std::string extension = file.extension().string();
@@ -53,7 +38,7 @@ void PanelPictureStep::Run(DemoContext& context) {
     const PMRect frame = panel->GetFrame();
     host::PicturePort picture(Pixels(frame.Width()), Pixels(frame.Height()));
     {
-        const PicturePortScope painting(*window, picture);
+        const WindowPortScope painting(*window, picture);
         panel->ForceRedraw(nullptr, /*flag=*/kTrue);
     }
     if (NamesAnSVGFile(mFile))
@@ -62,4 +47,10 @@ void PanelPictureStep::Run(DemoContext& context) {
         picture.WritePNG(mFile);
     context.out << "panel " << host::HexID(mPanel) << " painted, " << picture.Width() << " x "
                 << picture.Height() << " pixels, into " << std::filesystem::absolute(mFile).string() << '\n';
+}
+
+std::filesystem::path PictureWithSuffix(const std::filesystem::path& file, const char* suffix) {
+    std::filesystem::path named = file;
+    named.replace_filename(file.stem().string() + suffix + file.extension().string());
+    return named;
 }

@@ -20,3 +20,7 @@ private:
     WidgetID mPanel;
     std::filesystem::path mFile;
 };
+
+// The picture file's name with a suffix before its extension: "panel.png", "-filtered" gives
+// "panel-filtered.png".
+std::filesystem::path PictureWithSuffix(const std::filesystem::path& file, const char* suffix);

@@ -79,8 +79,9 @@ void EditNoteStep::Run(DemoContext& context) {
         if (delivery.observerClass != kNotesPanelBoss)
             continue;
         ++refreshes;
-        context.out << "the idle step told the notes panel once, on protocol " << host::HexID(delivery.protocol)
-                    << ", of the " << delivery.changes << " refresh requests the edit led to\n";
+        context.out << "the idle step told the notes panel once, on protocol "
+                    << host::HexID(delivery.protocol) << ", of the " << delivery.changes
+                    << " refresh requests the edit led to\n";
     }
     context.out << "the notes panel refreshed " << refreshes << (refreshes == 1 ? " time\n" : " times\n");
     PanelRowsTable::PrintDifference(context.out, before, ReadRows(context, mWidgets));
@@ -100,4 +101,7 @@ void StoryFilterStep::Run(DemoContext& context) {
     context.out << "the story filter is " << (checkBox->IsSelected() ? "on" : "off") << "; count text \""
                 << before.countText << "\" -> \"" << after.countText << "\"\n";
     PanelRowsTable::PrintDifference(context.out, before, after);
+    checkBox->SetState(ITriStateControlData::kUnselected, kTrue, kTrue);
+    context.out << "the story filter is " << (checkBox->IsSelected() ? "on" : "off")
+                << " again; count text \"" << ReadRows(context, mWidgets).countText << "\"\n";
 }

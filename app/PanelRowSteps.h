@@ -35,7 +35,7 @@ private:
     NotesPanelWidgets mWidgets;
 };
 
-// Checks the panel's story-filter box as a user would and shows the rows that went.
+// Checks the panel's story-filter box as a user would, shows the rows that went, and unchecks it again.
 class StoryFilterStep : public DemoStep {
 public:
     explicit StoryFilterStep(NotesPanelWidgets widgets) : mWidgets(widgets) {}

@@ -51,7 +51,8 @@ public:
             PMReal narrowest = 0.0;
             mWidths.emplace_back(column, mAttributesP->GetColumnWidth(width, column, kUnscaled));
             mAttributesP->SetColumnWidth(
-                column, column == iWide ? kWide : mAttributesP->GetColumnMinWidth(narrowest, column, kUnscaled),
+                column,
+                column == iWide ? kWide : mAttributesP->GetColumnMinWidth(narrowest, column, kUnscaled),
                 kUnscaled);
         }
     }
@@ -71,8 +72,8 @@ private:
 
 // Width in characters, counting each UTF-8 sequence once.
 std::size_t Width(const std::string& iText) {
-    return static_cast<std::size_t>(
-        std::count_if(iText.begin(), iText.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        iText.begin(), iText.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::string Line(const std::vector<std::string>& iCells) {
@@ -113,7 +114,8 @@ std::string ColumnName(uint64 iColumn) {
 
 } // namespace
 
-PanelRowsTable PanelRowsTable::Read(host::Host& iHost, WidgetID iPanel, WidgetID iListBox, WidgetID iCountText) {
+PanelRowsTable PanelRowsTable::Read(host::Host& iHost, WidgetID iPanel, WidgetID iListBox,
+                                    WidgetID iCountText) {
     IControlView* panel = iHost.UI().Panels().Find(iPanel);
     if (!panel)
         throw std::runtime_error("the plug-in's resources lay out no panel " + host::HexID(iPanel));

@@ -1,9 +1,11 @@
 #include "DateFormatChangeStep.h"
 #include "DeinitialisedStep.h"
 #include "DemoContext.h"
+#include "FilterNotesStep.h"
 #include "HostEventEcho.h"
 #include "IdleLoopStep.h"
 #include "LoadPlugInStep.h"
+#include "NoteNavigationSteps.h"
 #include "OpenDocumentStep.h"
 #include "Options.h"
 #include "PanelPictureStep.h"
@@ -46,6 +48,19 @@ std::vector<std::unique_ptr<DemoStep>> Steps(const Options& options, host::Docum
     steps.push_back(std::make_unique<PanelRowsStep>(kNotesPanelWidgets));
     steps.push_back(std::make_unique<EditNoteStep>(kNotesPanelWidgets));
     steps.push_back(std::make_unique<StoryFilterStep>(kNotesPanelWidgets));
+    // Filters and navigation, each with its picture.
+    const auto withPicture = [&](std::unique_ptr<DemoStep> step, const char* suffix) {
+        steps.push_back(std::move(step));
+        if (!options.picture.empty())
+            steps.push_back(
+                std::make_unique<PanelPictureStep>(kNotesPanel, PictureWithSuffix(options.picture, suffix)));
+    };
+    auto filter = std::make_unique<FilterNotesStep>(kNotesPanel, "Bruno");
+    const FilterNotesStep& filterStep = *filter;
+    withPicture(std::move(filter), "-filtered");
+    withPicture(std::make_unique<SelectNoteRowStep>(kNotesPanel), "-selected");
+    withPicture(std::make_unique<MoveCaretIntoNoteStep>(kNotesPanel), "-caret");
+    steps.push_back(std::make_unique<RestoreFiltersStep>(kNotesPanel, filterStep));
     // A step at once, then 60 seconds of host time.
     steps.push_back(std::make_unique<IdleLoopStep>(0, kIdleStepLength, 7));
     steps.push_back(std::make_unique<DateFormatChangeStep>());

@@ -19,10 +19,11 @@ class PCSCListBoxContent;
 // A list box's rows, selection, columns and scrolling; a client reaches the list box only through it.
 //
 // Rows are named by their list-box row index (iListBoxRow, 0 to CountRows() - 1, in display order) or, in
-// the twin operations, by the content row they show; a twin looks its row up from the last row backwards and
-// does nothing (answers false) when no row shows it. A redraw mode of 0 invalidates nothing now; 1 and 2
-// invalidate the rows and cells that changed. Where a column is expected, kWholeRowColumnID stands for the
-// whole row. Geometry is in the rows view's content coordinates: rows from y 0.0 down, columns from x 0.0.
+// the twin operations, by the content row they show; a twin takes the last row that shows it (a look-up, no
+// walk) and does nothing (answers false) when no row shows it. A redraw mode of 0 invalidates nothing now; 1
+// and 2 invalidate the rows and cells that changed. Where a column is expected, kWholeRowColumnID stands for
+// the whole row. Geometry is in the rows view's content coordinates: rows from y 0.0 down, columns from x
+// 0.0.
 class ISCListBoxController : public IPMUnknown {
 public:
     static constexpr PMIID kDefaultIID{0x81C23};
@@ -149,7 +150,8 @@ public:
     virtual void GetSelectedRows(std::vector<int32>* oListBoxRows) = 0;
     virtual uint16 IsRowSelected(int32 iListBoxRow) = 0;
     virtual uint16 IsContentRowSelected(const SCListBoxContentRow& iContentRow) = 0;
-    // The content's AboutToSelectRow may name another row: ioListBoxRow then names that row (-1: none).
+    // The content's AboutToSelectRow may name another row: ioListBoxRow then names that row (-1: none, and
+    // the answer is false; under single selection the other rows are still deselected).
     virtual bool16 SelectRow(int32* ioListBoxRow, bool16 iNotifyContent, uint32 iRedrawMode,
                              bool16 iBroadcast) = 0;
     virtual bool16 SelectContentRow(SCListBoxContentRow* ioContentRow, bool16 iNotifyContent,

@@ -17,6 +17,10 @@ inline constexpr FileTag kContentViewFileTag = MakeFileTag("*LCV");
 // The tolerance of every comparison of coordinates.
 inline constexpr PMReal kCoordinateTolerance = 1e-8;
 
+// The background of a whole row, and so what invalidating one covers, reaches this far right, whatever the
+// columns' width.
+inline constexpr PMReal kWholeRowRight = 30000.0;
+
 // The part of the content coordinates that the view shows: its frame at (0, 0) moved by the scroll offset.
 // A view without a panorama ends the operation silently.
 PMRect VisibleContentArea(const IControlView* iViewP);

@@ -5,6 +5,7 @@
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
 #include "framework/frame/PlugInState.h"
+#include "framework/widgets/HostObjects.h"
 #include "framework/widgets/PanoramaOffsets.h"
 #include "framework/widgets/QueryGraphicsPort.h"
 #include "framework/widgets/SCUILook.h"
@@ -43,8 +44,6 @@ constexpr ClassID kScrollBarLinkBoss{1560};
 constexpr RsrcID kHorizontalScrollBarRsrc = 110;
 constexpr RsrcID kVerticalScrollBarRsrc = 109;
 constexpr PMReal kScrollBarWidth = 15.0;
-// The background of a whole row, and so what invalidating one covers, reaches this far right.
-constexpr PMReal kWholeRowRight = 30000.0;
 // The stretched last column leaves this much of the view's width to the vertical scroll bar.
 constexpr PMReal kStretchAllowance = 16.0;
 
@@ -202,7 +201,6 @@ void PCSCListBoxContentView::LinkTitleStripPanorama() {
     if (stripPanorama == nullptr)
         FailBug(kContentViewFileTag, 654);
     ownPanorama->SetLinkedPanorama(stripPanorama);
-    stripPanorama->SetLinkedPanorama(ownPanorama);
 }
 
 void PCSCListBoxContentView::LinkScrollBars() {
@@ -457,8 +455,7 @@ bool16 PCSCListBoxContentView::HasKeyFocus() {
     bool16 hasFocus = kFalse;
     GuardedEntry(kContentViewFileTag, 1309, [&] {
         const InterfacePtr<IEventHandler> handler = RequireSilently<IEventHandler>(this);
-        const ISession* session = GetExecutionContextSession();
-        const InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+        const InterfacePtr<IApplication> application(QueryApplication());
         const InterfacePtr<IKeyFocus> keyFocus = RequireSilently<IKeyFocus>(application.get());
         hasFocus = keyFocus->GetKeyFocusHolder() == handler.get() ? kTrue : kFalse;
     });

@@ -7,14 +7,15 @@
 #include "framework/text/KeyStrings.h"
 #include "framework/widgets/PanoramaOffsets.h"
 #include "listbox/ISCListBoxAttributes.h"
+#include "listbox/LentVector.h"
 #include "listbox/ListBoxColumnID.h"
 #include "listbox/ListBoxMessages.h"
 #include "listbox/ListBoxSortSpecs.h"
 #include "listbox/PCSCListBoxContent.h"
 #include "listbox/PCSCListBoxPanorama.h"
+#include "listbox/RedrawViewNow.h"
 #include "listbox/SCListBoxContentViewServices.h"
 #include "sdk/widgets/IPanorama.h"
-#include "win/WinRegions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,8 +39,6 @@ constexpr PMReal kBorderLine = 1.0;
 
 const char* const kRowInRange = "0 <= iListBoxRow && iListBoxRow < mRows.size()";
 
-const SCListBoxRow kNoRow{};
-
 bool IsInvalidatingMode(uint32 iRedrawMode) {
     return iRedrawMode == 1 || iRedrawMode == 2;
 }
@@ -52,21 +51,6 @@ void CheckInvalidatingMode(uint32 iRedrawMode) {
 bool SameEdge(PMReal iA, PMReal iB) {
     return std::fabs(iA - iB) <= kEdgeTolerance;
 }
-
-// A region the host paints at once, deleted on every path.
-class RectRegion {
-public:
-    explicit RectRegion(const SysRect& iRect)
-        : mRegion(CreateRectRgn(iRect.left, iRect.top, iRect.right, iRect.bottom)) {}
-    ~RectRegion() { DeleteObject(mRegion); }
-    RectRegion(const RectRegion&) = delete;
-    RectRegion& operator=(const RectRegion&) = delete;
-
-    HRGN Get() const { return mRegion; }
-
-private:
-    HRGN mRegion;
-};
 
 } // namespace
 
@@ -93,7 +77,7 @@ void PCSCListBoxController::EndUpdate() {
 }
 
 void PCSCListBoxController::ApplyPendingResort(uint32 iRedrawMode) {
-    const RedrawSnapshot snapshot = TakeRedrawSnapshot(iRedrawMode);
+    RedrawSnapshot snapshot = TakeRedrawSnapshot(iRedrawMode);
     RebuildRows();
     RedrawChanged(0, iRedrawMode, snapshot);
 }
@@ -149,7 +133,14 @@ void PCSCListBoxController::InsertContentRows(PCSCListBoxContent* iContentP, uin
         return;
     GuardedEntry(kControllerTag, 1236, [&] {
         const int32 level = mModel.LevelOfNewRows(iContentP, iParentKey, iFirstRow);
-        const RedrawSnapshot snapshot = TakeRedrawSnapshot(iRedrawMode);
+        // The notes panel appends its rows one at a time: each is placed by one search, and only the rows in
+        // view from its place on moved.
+        RedrawSnapshot snapshot;
+        const bool placedBySearch = iRedrawMode != 0 && iContentP == mModel.GetRootContent() && level == 0 &&
+                                    iChildKeyToExpand == kInvalidColumnID &&
+                                    mModel.PlacesAppendedRootRows(iNumRows);
+        if (!placedBySearch || !RecordChangeInstead(snapshot))
+            snapshot = TakeRedrawSnapshot(iRedrawMode);
         mModel.AppendContentRows(iContentP, iParentKey, iFirstRow, iNumRows, level, iChildKeyToExpand);
         RebuildRows();
         RedrawChanged(0, iRedrawMode, snapshot);
@@ -177,7 +168,7 @@ void PCSCListBoxController::RemoveRowsByIndex(const std::vector<int32>& iListBox
         mModel.CheckRowIndices(iListBoxRows);
         if (iRedrawMode == 2)
             DebugWarning(kControllerTag, 354);
-        const RedrawSnapshot snapshot = TakeRedrawSnapshot(iRedrawMode);
+        RedrawSnapshot snapshot = TakeRedrawSnapshot(iRedrawMode);
         const bool selectedErased = mModel.EraseRows(iListBoxRows);
         RedrawChanged(iListBoxRows.front(), iRedrawMode, snapshot);
         RefreshView();
@@ -228,11 +219,8 @@ void PCSCListBoxController::RebuildRows() {
     mModel.Rebuild();
 }
 
-std::vector<SCListBoxSortSpec> PCSCListBoxController::GetSortKeys() {
-    const InterfacePtr<ISCListBoxAttributes> attributes = RequireAttributes(778);
-    std::vector<SCListBoxSortSpec> sortKeys;
-    attributes->GetSortSpecs(&sortKeys);
-    return sortKeys;
+void PCSCListBoxController::GetSortKeys(std::vector<SCListBoxSortSpec>& oSortKeys) {
+    RequireAttributes(778)->GetSortSpecs(&oSortKeys);
 }
 
 // Sorting.
@@ -381,12 +369,26 @@ PCSCListBoxController::RedrawSnapshot PCSCListBoxController::TakeRedrawSnapshot(
     const RowsView rowsView = RequireRowsView(kRowsViewLine);
     const auto [first, end] = RowsMeeting(rowTops, VisibleArea(rowsView.view.get()));
     snapshot.firstRow = first;
-    snapshot.rows.reserve(static_cast<std::size_t>(end - first));
+    snapshot.rows.swap(mSpareRedrawBuffers.snapshotRows);
+    snapshot.rows.clear();
     // The has-state flags are read when rows are redrawn: rows that stay ask no cell state.
     mModel.ForEachContentRowIn(first, end, [&](int32 iRow, const SCListBoxContentRow& iContentRow) {
         snapshot.rows.push_back({iContentRow, 0, rowTops.Top(iRow), rowTops.Top(iRow + 1)});
     });
     return snapshot;
+}
+
+bool PCSCListBoxController::RecordChangeInstead(RedrawSnapshot& oSnapshot) {
+    bool variableHeights = false;
+    const PMReal rowHeight = ShownRowHeight(&variableHeights);
+    if (variableHeights)
+        return false;
+    oSnapshot.fromChangeRecord = true;
+    oSnapshot.rowCount = mModel.CountRows();
+    // As RowTops puts the bottom of the list.
+    oSnapshot.listBottom = (rowHeight - 1.0) * oSnapshot.rowCount;
+    mModel.ResetLowestChangedRow();
+    return true;
 }
 
 void PCSCListBoxController::RedrawChangedRows(
@@ -404,25 +406,48 @@ void PCSCListBoxController::RedrawChangedRows(
 }
 
 void PCSCListBoxController::RedrawChanged(int32 iFirstChangedRow, uint32 iRedrawMode,
-                                          const RedrawSnapshot& iSnapshot) {
+                                          RedrawSnapshot& ioSnapshot) {
     if (iRedrawMode == 0)
         return;
-    const std::vector<uint64> columnIDs = VisibleColumnIDs(RequireAttributes(712).get());
+    const RedrawSnapshot& iSnapshot = ioSnapshot;
+    // The snapshot's rows serve the next snapshot.
+    struct GiveBack {
+        std::vector<RedrawSnapshot::Row>& rows;
+        std::vector<RedrawSnapshot::Row>& spare;
+        ~GiveBack() {
+            if (rows.capacity() > spare.capacity())
+                spare.swap(rows);
+        }
+    } giveBack{ioSnapshot.rows, mSpareRedrawBuffers.snapshotRows};
+    LentVector<uint64> columnIDsLent(mSpareRedrawBuffers.columnIDs);
+    RequireAttributes(712)->GetVisibleColumnIDs(&*columnIDsLent);
+    const std::vector<uint64>& columnIDs = *columnIDsLent;
     const RowsView rowsView = RequireRowsView(kRowsViewLine);
     const PMRect visible = VisibleArea(rowsView.view.get());
 
     // What stands in view now, read before any client code runs (which may change the rows).
-    struct Shown {
-        SCListBoxContentRow contentRow;
-        const RedrawSnapshot::Row* beforeP;
-        bool moved;
-    };
     const SCListBoxRowTops& rowTops = RowTops();
     const PMReal listBottom = rowTops.Top(rowTops.CountRows());
     const auto [first, end] = RowsMeeting(rowTops, visible);
-    std::vector<Shown> shown;
-    shown.reserve(static_cast<std::size_t>(end - first));
+    // With a change record the rows before its lowest changed index stayed and the others up to the old
+    // count moved; nothing more is known of them.
+    static const RedrawSnapshot::Row kUnrecordedRow{};
+    int32 recordEnd = 0;
+    int32 stayedEnd = 0;
+    if (iSnapshot.fromChangeRecord) {
+        recordEnd = std::min(end, iSnapshot.rowCount);
+        // Heights changed by client code meanwhile moved every row.
+        const bool sameHeights = !rowTops.HasVariableHeights() &&
+                                 SameEdge(iSnapshot.rowCount * rowTops.Top(1), iSnapshot.listBottom);
+        stayedEnd = sameHeights ? std::min(recordEnd, mModel.LowestChangedRow()) : 0;
+    }
+    LentVector<ShownRow> shownLent(mSpareRedrawBuffers.shownRows);
+    std::vector<ShownRow>& shown = *shownLent;
     mModel.ForEachContentRowIn(first, end, [&](int32 iRow, const SCListBoxContentRow& iContentRow) {
+        if (iSnapshot.fromChangeRecord) {
+            shown.push_back({iContentRow, iRow < recordEnd ? &kUnrecordedRow : nullptr, iRow >= stayedEnd});
+            return;
+        }
         const int32 record = iRow - iSnapshot.firstRow;
         const RedrawSnapshot::Row* beforeP = record >= 0 && record < static_cast<int32>(iSnapshot.rows.size())
                                                  ? &iSnapshot.rows[static_cast<std::size_t>(record)]
@@ -436,7 +461,9 @@ void PCSCListBoxController::RedrawChanged(int32 iFirstChangedRow, uint32 iRedraw
     // The cell states of the rows that stayed; a host error that a question leaves is thrown once all are
     // asked.
     const std::size_t columnCount = columnIDs.size();
-    std::vector<uint32> states(shown.size() * columnCount);
+    LentVector<uint32> statesLent(mSpareRedrawBuffers.cellStates);
+    std::vector<uint32>& states = *statesLent;
+    states.resize(shown.size() * columnCount);
     for (std::size_t at = 0; at < shown.size(); ++at) {
         const SCListBoxContentRow& contentRow = shown[at].contentRow;
         if (shown[at].moved || !contentRow.contentP)
@@ -548,11 +575,7 @@ void PCSCListBoxController::InvalidateHeader() {
 }
 
 void PCSCListBoxController::ForceRedraw() {
-    GuardedEntry(kControllerTag, 1948, [&] {
-        const RowsView rowsView = RequireRowsView(1939);
-        const RectRegion region(rowsView.view->GetBBox().ToSys());
-        rowsView.view->ForceRedraw(region.Get(), kTrue);
-    });
+    GuardedEntry(kControllerTag, 1948, [&] { RedrawViewNow(RequireRowsView(1939).view.get()); });
 }
 
 void PCSCListBoxController::RefreshView() {
@@ -851,30 +874,6 @@ PMString& PCSCListBoxController::ReservedText(PMString& oText, int32, int32) {
 
 void PCSCListBoxController::RefreshChildContent(const SCListBoxContentRow&, uint64, int16, uint32) {}
 
-void PCSCListBoxController::GetVisibleRowRange(bool16, int32*, int32*, PMReal*) {}
-
-void PCSCListBoxController::ScrollSelectionIntoView() {}
-
-void PCSCListBoxController::ScrollRowIntoView(int32, int32, PMReal) {}
-
-void PCSCListBoxController::ScrollContentRowIntoView(const SCListBoxContentRow&, int32, PMReal) {}
-
-uint16 PCSCListBoxController::IsRowEnabled(int32) {
-    return 0;
-}
-
-uint16 PCSCListBoxController::IsContentRowEnabled(const SCListBoxContentRow&) {
-    return 0;
-}
-
-bool16 PCSCListBoxController::SetRowEnabled(int32, uint16, uint32) {
-    return kFalse;
-}
-
-bool16 PCSCListBoxController::SetContentRowEnabled(const SCListBoxContentRow&, uint16, uint32) {
-    return kFalse;
-}
-
 bool16 PCSCListBoxController::SetRowExpanded(int32, uint64, bool16, uint32, uint16) {
     return kFalse;
 }
@@ -900,64 +899,3 @@ bool16 PCSCListBoxController::IsChildContentExpanded(int32, uint64) {
 bool16 PCSCListBoxController::IsContentRowChildContentExpanded(const SCListBoxContentRow&, uint64) {
     return kFalse;
 }
-
-bool16 PCSCListBoxController::DeselectAll(uint32, bool16) {
-    return kFalse;
-}
-
-bool16 PCSCListBoxController::DeselectRow(int32, uint32, bool16) {
-    return kFalse;
-}
-
-bool16 PCSCListBoxController::DeselectContentRow(const SCListBoxContentRow&, uint32, bool16) {
-    return kFalse;
-}
-
-const SCListBoxRow& PCSCListBoxController::GetFirstSelectedRow() {
-    return kNoRow;
-}
-
-void PCSCListBoxController::GetSelectedContentRows(std::vector<SCListBoxContentRow>*) {}
-
-void PCSCListBoxController::GetSelectedRows(std::vector<int32>*) {}
-
-uint16 PCSCListBoxController::IsRowSelected(int32) {
-    return 0;
-}
-
-uint16 PCSCListBoxController::IsContentRowSelected(const SCListBoxContentRow&) {
-    return 0;
-}
-
-bool16 PCSCListBoxController::SelectRow(int32*, bool16, uint32, bool16) {
-    return kFalse;
-}
-
-bool16 PCSCListBoxController::SelectContentRow(SCListBoxContentRow*, bool16, uint32, bool16) {
-    return kFalse;
-}
-
-bool16 PCSCListBoxController::SelectRows(const std::vector<int32>&, uint32, bool16) {
-    return kFalse;
-}
-
-bool16 PCSCListBoxController::SelectContentRows(const std::vector<SCListBoxContentRow>&, bool16, uint32,
-                                                bool16) {
-    return kFalse;
-}
-
-void PCSCListBoxController::Broadcast(ChangeID, IPMUnknown*) {}
-
-SCListBoxContentRow PCSCListBoxController::GetAnchorRow() {
-    return {};
-}
-
-void PCSCListBoxController::SetAnchorRow(const SCListBoxContentRow&) {}
-
-SCListBoxContentRow PCSCListBoxController::GetFocusRow() {
-    return {};
-}
-
-void PCSCListBoxController::SetFocusRow(const SCListBoxContentRow&) {}
-
-void PCSCListBoxController::ResetAnchorAndFocusRows() {}

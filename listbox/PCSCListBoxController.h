@@ -155,9 +155,27 @@ private:
         // A snapshot handed in has no tops: its rows moved only when another row stands at their place.
         bool hasTops = true;
         PMReal listBottom = 0.0;
+        // Taken after the change instead, from what the model recorded of it (uniform heights only): the
+        // rows in view before the lowest changed index stayed, those from there up to rowCount moved.
+        bool fromChangeRecord = false;
+        int32 rowCount = 0;
+    };
+    // A row in view after the change, and what the snapshot saw at its index.
+    struct ShownRow {
+        SCListBoxContentRow contentRow;
+        const RedrawSnapshot::Row* beforeP;
+        bool moved;
+    };
+    // Vectors kept from one redraw for the next, so that a change of one row allocates nothing; a redraw
+    // inside another (client code that changes the rows) takes empty ones.
+    struct RedrawBuffers {
+        std::vector<RedrawSnapshot::Row> snapshotRows;
+        std::vector<ShownRow> shownRows;
+        std::vector<uint32> cellStates;
+        std::vector<uint64> columnIDs;
     };
 
-    std::vector<SCListBoxSortSpec> GetSortKeys() override;
+    void GetSortKeys(std::vector<SCListBoxSortSpec>& oSortKeys) override;
 
     InterfacePtr<ISCListBoxAttributes> RequireAttributes(SourceLine iLine) const;
     RowsView RequireRowsView(SourceLine iLine) const;
@@ -184,7 +202,11 @@ private:
     void ReadCellState(SCListBoxContentRow iContentRow, uint64 iColumnID, uint16* oHasState, uint32* oState,
                        const std::vector<uint64>* iVisibleColumnIDs = nullptr);
     RedrawSnapshot TakeRedrawSnapshot(uint32 iRedrawMode);
-    void RedrawChanged(int32 iFirstChangedRow, uint32 iRedrawMode, const RedrawSnapshot& iSnapshot);
+    // For a change whose every move the model records: nothing is read now but the row count. False with
+    // variable row heights, where a row that stays may still change its top.
+    bool RecordChangeInstead(RedrawSnapshot& oSnapshot);
+    // Hands the snapshot's rows back for the next snapshot.
+    void RedrawChanged(int32 iFirstChangedRow, uint32 iRedrawMode, RedrawSnapshot& ioSnapshot);
     void RedrawRowCell(const RowsView& iRowsView, int32 iListBoxRow, uint64 iColumnID, uint32 iRedrawMode,
                        uint16 iHasState, const std::vector<uint64>& iVisibleColumnIDs);
     void ApplyPendingResort(uint32 iRedrawMode);
@@ -210,10 +232,22 @@ private:
     std::optional<TitleButtonColumn> FindTitleButtonColumn(WidgetID iWidgetID) const;
     void RemoveRowsByIndex(const std::vector<int32>& iListBoxRows, uint32 iRedrawMode);
 
+    // The row's selected or enabled flag changed: the whole row is invalidated (mode 0: nothing).
+    void RedrawFlagsOfRow(int32 iListBoxRow, uint32 iRedrawMode);
+    // Deselects every selected row but the one given (-1: every row); answers whether one was deselected.
+    bool DeselectOtherRows(int32 iKeptRow, uint32 iRedrawMode);
+    // The selection hook of the row's content, when there is a content; a host error it leaves is thrown.
+    void AskAboutToSelect(SCListBoxContentRow* ioContentRow);
+
     SCListBoxRowModel mModel{this, *this};
+    RedrawBuffers mSpareRedrawBuffers;
     bool mUpdatePending = false;
     uint32 mUpdateMode = 0;
     int32 mUpdateDepth = 0;
+    // Kept for the clients (the tracker's range selection, the key handler); the controller never reads them,
+    // so they may name rows that are gone.
+    SCListBoxContentRow mAnchorRow;
+    SCListBoxContentRow mFocusRow;
 
     // The rows view's services found for the control view last asked for: the boss's views stay.
     mutable const IControlView* mRowsViewP = nullptr;

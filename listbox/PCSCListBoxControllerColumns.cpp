@@ -31,15 +31,11 @@ uint16 AsFlag(bool16 iFlag) {
     return iFlag != 0 ? 1 : 0;
 }
 
-void MoveTopEdge(IControlView* iViewP, PMReal iDistance) {
+// Moves the frame's top and bottom edges down by the distances.
+void MoveFrameEdges(IControlView* iViewP, PMReal iTopDistance, PMReal iBottomDistance) {
     PMRect frame = iViewP->GetFrame();
-    frame.Top(frame.Top() + iDistance);
-    iViewP->SetFrame(frame, /*invalidate=*/kTrue);
-}
-
-void MoveBottomEdge(IControlView* iViewP, PMReal iDistance) {
-    PMRect frame = iViewP->GetFrame();
-    frame.Bottom(frame.Bottom() + iDistance);
+    frame.Top(frame.Top() + iTopDistance);
+    frame.Bottom(frame.Bottom() + iBottomDistance);
     iViewP->SetFrame(frame, /*invalidate=*/kTrue);
 }
 
@@ -202,9 +198,9 @@ PMReal PCSCListBoxController::SetEnlargedTitles(bool16 iEnlarged) {
 
         // The title strip grows at its bottom edge; the rows and their scroll bar give up the same height.
         const RowsView rowsView = RequireRowsView(2419);
-        MoveTopEdge(rowsView.view.get(), change);
+        MoveFrameEdges(rowsView.view.get(), change, 0.0);
         if (const InterfacePtr<IControlView> scrollBar(rowsView.services->GetScrollBarView()); scrollBar)
-            MoveTopEdge(scrollBar.get(), change);
+            MoveFrameEdges(scrollBar.get(), change, 0.0);
         const InterfacePtr<IPanorama> panorama(this);
         if (!panorama)
             FailBug(kControllerTag, 2436);
@@ -214,7 +210,7 @@ PMReal PCSCListBoxController::SetEnlargedTitles(bool16 iEnlarged) {
         const InterfacePtr<IControlView> titleStrip(titleStripPanoramaP);
         if (!titleStrip)
             FailBug(kControllerTag, 2442);
-        MoveBottomEdge(titleStrip.get(), change);
+        MoveFrameEdges(titleStrip.get(), 0.0, change);
     });
     return change;
 }

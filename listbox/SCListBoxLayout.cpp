@@ -71,6 +71,7 @@ PMReal SCListBoxLayout::IconRectDrop(SCListBoxScale iScale) const {
 void SCListBoxLayout::AddColumn(SCListBoxColumn iColumn, bool iVisible, const BeforeChange& iBeforeChange) {
     iColumn.position = iVisible ? CountVisibleColumns() + 1 : 0;
     iBeforeChange();
+    ForgetOrders();
     mColumns.push_back(std::move(iColumn));
 }
 
@@ -80,6 +81,7 @@ SCListBoxLayout::RemoveColumn(uint64 iColumnID, const BeforeChange& iBeforeChang
     if (!columnP)
         return std::nullopt;
     iBeforeChange();
+    ForgetOrders();
     const SCListBoxColumn removed = *columnP;
     mColumns.erase(mColumns.begin() + (columnP - mColumns.data()));
     ColumnRemoval removal;
@@ -100,6 +102,7 @@ std::optional<SCListBoxLayout::ColumnRemoval> SCListBoxLayout::HideColumn(uint64
     if (!columnP || !IsVisible(*columnP))
         return std::nullopt;
     iBeforeChange();
+    ForgetOrders();
     // The gaps close behind the column's old position and old key, so the columns left of it and the keys
     // before its key keep their places.
     const int32 oldPosition = std::exchange(columnP->position, 0);
@@ -121,6 +124,7 @@ bool SCListBoxLayout::ShowColumn(uint64 iColumnID, uint64 iBeforeColumnID,
     const SCListBoxColumn* beforeP = FindColumn(iBeforeColumnID);
     const int32 position = beforeP && IsVisible(*beforeP) ? beforeP->position : CountVisibleColumns() + 1;
     iBeforeChange();
+    ForgetOrders();
     for (SCListBoxColumn& column : mColumns)
         if (column.position >= position)
             ++column.position;
@@ -138,6 +142,7 @@ bool SCListBoxLayout::SetSortColumn(uint64 iColumnID, uint32 iMode, const Before
         if (columnP->sortPriority > 0 || keys >= kMostSortKeys)
             return false;
         iBeforeChange();
+        ForgetOrders();
         columnP->sortPriority = static_cast<int16>(keys + 1);
         return true;
     }
@@ -149,6 +154,7 @@ bool SCListBoxLayout::SetSortColumn(uint64 iColumnID, uint32 iMode, const Before
         if (columnP->sortPriority == 1 && !othersHaveKeys)
             return false;
         iBeforeChange();
+        ForgetOrders();
         for (SCListBoxColumn& column : mColumns)
             if (column.sortPriority > 0)
                 column.sortPriority = 0;
@@ -159,6 +165,7 @@ bool SCListBoxLayout::SetSortColumn(uint64 iColumnID, uint32 iMode, const Before
         if (columnP->sortPriority == 1)
             return false;
         iBeforeChange();
+        ForgetOrders();
         // A column that had a key leaves a place behind: only the keys before it move back. One that had none
         // pushes every key back, and the last one out.
         const int16 oldPriority = std::exchange(columnP->sortPriority, int16{1});
@@ -185,22 +192,29 @@ bool SCListBoxLayout::RemoveSortColumn(uint64 iColumnID, const BeforeChange& iBe
     if (!columnP || columnP->sortPriority <= 0)
         return false;
     iBeforeChange();
+    ForgetOrders();
     ClosePriorityGap(std::exchange(columnP->sortPriority, int16{0}));
     return true;
 }
 
-std::vector<SCListBoxSortSpec> SCListBoxLayout::SortSpecs() const {
-    std::vector<SCListBoxSortSpec> sortKeys;
-    for (const SCListBoxColumn* columnP : OrderedBy(PriorityOf))
-        sortKeys.push_back({columnP->columnID, columnP->ascending});
-    return sortKeys;
+const std::vector<SCListBoxSortSpec>& SCListBoxLayout::SortSpecs() const {
+    if (!mSortSpecs) {
+        std::vector<SCListBoxSortSpec> sortKeys;
+        for (const SCListBoxColumn* columnP : OrderedBy(PriorityOf))
+            sortKeys.push_back({columnP->columnID, columnP->ascending});
+        mSortSpecs = std::move(sortKeys);
+    }
+    return *mSortSpecs;
 }
 
-std::vector<uint64> SCListBoxLayout::VisibleColumnIDs() const {
-    std::vector<uint64> columnIDs;
-    for (const SCListBoxColumn* columnP : OrderedBy(PositionOf))
-        columnIDs.push_back(columnP->columnID);
-    return columnIDs;
+const std::vector<uint64>& SCListBoxLayout::VisibleColumnIDs() const {
+    if (!mVisibleColumnIDs) {
+        std::vector<uint64> columnIDs;
+        for (const SCListBoxColumn* columnP : OrderedBy(PositionOf))
+            columnIDs.push_back(columnP->columnID);
+        mVisibleColumnIDs = std::move(columnIDs);
+    }
+    return *mVisibleColumnIDs;
 }
 
 std::vector<uint64> SCListBoxLayout::HiddenColumnIDs(bool iAll) const {

@@ -50,7 +50,10 @@ public:
 
     const std::vector<SCListBoxColumn>& Columns() const { return mColumns; }
     // Takes the records of a stored layout as they are.
-    void ReplaceColumns(std::vector<SCListBoxColumn> iColumns) { mColumns = std::move(iColumns); }
+    void ReplaceColumns(std::vector<SCListBoxColumn> iColumns) {
+        ForgetOrders();
+        mColumns = std::move(iColumns);
+    }
     // Null for an ID that no column has.
     const SCListBoxColumn* FindColumn(uint64 iColumnID) const;
     int32 CountVisibleColumns() const;
@@ -86,10 +89,10 @@ public:
                         const BeforeChange& iBeforeChange);
 
     // The keys in priority order, hidden key columns included; among equal priorities the earlier record
-    // first.
-    std::vector<SCListBoxSortSpec> SortSpecs() const;
-    // Left to right; among equal positions the earlier record first.
-    std::vector<uint64> VisibleColumnIDs() const;
+    // first. Kept until the columns change: every row change of a list box asks for them.
+    const std::vector<SCListBoxSortSpec>& SortSpecs() const;
+    // Left to right; among equal positions the earlier record first. Kept as the keys are.
+    const std::vector<uint64>& VisibleColumnIDs() const;
     // The hidden columns (every column with iAll) by their translated titles, case ignored; among equal
     // titles the later record first.
     std::vector<uint64> HiddenColumnIDs(bool iAll) const;
@@ -100,6 +103,11 @@ public:
     PMReal TotalWidth() const;
 
 private:
+    // Every change of the columns calls it after its BeforeChange and before it writes.
+    void ForgetOrders() {
+        mSortSpecs.reset();
+        mVisibleColumnIDs.reset();
+    }
     SCListBoxColumn* FindMutableColumn(uint64 iColumnID);
     // Every column with a position above iPosition moves one place left.
     void ClosePositionGap(int32 iPosition);
@@ -109,6 +117,8 @@ private:
     std::vector<const SCListBoxColumn*> OrderedBy(int32 (*iKey)(const SCListBoxColumn&)) const;
 
     std::vector<SCListBoxColumn> mColumns;
+    mutable std::optional<std::vector<SCListBoxSortSpec>> mSortSpecs;
+    mutable std::optional<std::vector<uint64>> mVisibleColumnIDs;
 };
 
 template <class Value>
@@ -124,6 +134,7 @@ bool SCListBoxLayout::SetColumnValue(uint64 iColumnID, Value SCListBoxColumn::*i
         return false;
     }
     iBeforeChange();
+    ForgetOrders();
     columnP->*iField = iValue;
     return true;
 }

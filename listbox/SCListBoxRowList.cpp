@@ -4,85 +4,209 @@
 #include <utility>
 
 void SCListBoxRowList::Insert(int32 iIndex, SCListBoxRow iRow) {
-    uint32 slot = 0;
-    if (mFreeSlots.empty()) {
-        slot = static_cast<uint32>(mPool.size());
-        mPool.push_back(std::move(iRow));
-    } else {
-        slot = mFreeSlots.back();
-        mFreeSlots.pop_back();
-        mPool[slot] = std::move(iRow);
-    }
-    if (mBlocks.empty() || (iIndex == mSize && mBlocks.back().size() >= kMaxBlockRows)) {
-        mBlocks.emplace_back();
-        mBlockStarts.push_back(mSize);
-    }
-    const auto after = std::upper_bound(mBlockStarts.begin(), mBlockStarts.end(), iIndex);
-    // An index at the end goes into the last block, which may start at it.
-    const auto block = iIndex == mSize
-                           ? mBlocks.size() - 1
-                           : static_cast<std::size_t>(std::distance(mBlockStarts.begin(), after) - 1);
-    std::vector<uint32>& slots = mBlocks[block];
-    slots.insert(slots.begin() + (iIndex - mBlockStarts[block]), slot);
-    ++mSize;
-    if (slots.size() > kMaxBlockRows) {
-        const auto half = slots.begin() + static_cast<std::ptrdiff_t>(slots.size() / 2);
-        std::vector<uint32> back(half, slots.end());
-        slots.erase(half, slots.end());
-        mBlocks.insert(mBlocks.begin() + static_cast<std::ptrdiff_t>(block) + 1, std::move(back));
-        mBlockStarts.insert(mBlockStarts.begin() + static_cast<std::ptrdiff_t>(block) + 1, 0);
-    }
-    RenumberBlocksFrom(block);
+    const SCListBoxContentRow contentRow = iRow.contentRow;
+    const uint32 slot = TakeSlot(std::move(iRow));
+    mSelectedCount += SelectedAt(slot);
+    mIndex.Add(contentRow, slot);
+    InsertEntry(iIndex, {contentRow.contentP, contentRow.row, slot});
 }
 
 void SCListBoxRowList::Erase(int32 iIndex) {
-    const auto after = std::upper_bound(mBlockStarts.begin(), mBlockStarts.end(), iIndex);
-    const auto block = static_cast<std::size_t>(std::distance(mBlockStarts.begin(), after) - 1);
-    std::vector<uint32>& slots = mBlocks[block];
-    const auto at = slots.begin() + (iIndex - mBlockStarts[block]);
-    mPool[*at] = SCListBoxRow{};
-    mFreeSlots.push_back(*at);
-    slots.erase(at);
-    --mSize;
-    if (slots.empty()) {
-        mBlocks.erase(mBlocks.begin() + static_cast<std::ptrdiff_t>(block));
-        mBlockStarts.erase(mBlockStarts.begin() + static_cast<std::ptrdiff_t>(block));
-    }
-    RenumberBlocksFrom(block);
+    const Entry entry = EraseEntry(iIndex);
+    mSelectedCount -= SelectedAt(entry.slot);
+    mIndex.Remove(entry.ContentRow(), entry.slot);
+    FreeSlot(entry.slot);
+}
+
+void SCListBoxRowList::Move(int32 iFrom, int32 iTo) {
+    if (iFrom == iTo)
+        return;
+    InsertEntry(iTo, EraseEntry(iFrom));
 }
 
 void SCListBoxRowList::Assign(std::vector<SCListBoxRow> iRows) {
     Clear();
     mSize = static_cast<int32>(iRows.size());
     mPool = std::move(iRows);
+    mSlotBlocks.resize(mPool.size());
     // Blocks half full, so that the next rows put in between do not split them at once.
     constexpr auto kFill = static_cast<int32>(kMaxBlockRows / 2);
     for (int32 first = 0; first < mSize; first += kFill) {
-        std::vector<uint32>& slots = mBlocks.emplace_back();
-        for (int32 slot = first; slot < std::min(mSize, first + kFill); ++slot)
-            slots.push_back(static_cast<uint32>(slot));
+        Block& block = *mBlocks.emplace_back(std::make_unique<Block>());
+        block.number = mBlocks.size() - 1;
+        for (int32 slot = first; slot < std::min(mSize, first + kFill); ++slot) {
+            const auto poolSlot = static_cast<uint32>(slot);
+            const SCListBoxContentRow& contentRow = mPool[poolSlot].contentRow;
+            block.entries.push_back({contentRow.contentP, contentRow.row, poolSlot});
+            mSlotBlocks[poolSlot] = &block;
+            block.selectedCount += SelectedAt(poolSlot);
+            mIndex.Add(mPool[poolSlot].contentRow, poolSlot);
+        }
         mBlockStarts.push_back(first);
+        mBlockFirstRows.push_back(block.entries.front().ContentRow());
+        mSelectedCount += block.selectedCount;
     }
 }
 
 void SCListBoxRowList::Clear() {
     mPool.clear();
     mFreeSlots.clear();
+    mSlotBlocks.clear();
     mBlocks.clear();
     mBlockStarts.clear();
+    mBlockFirstRows.clear();
+    mIndex.Clear();
     mSize = 0;
+    mSelectedCount = 0;
 }
 
-uint32 SCListBoxRowList::SlotAt(int32 iIndex) const {
+bool SCListBoxRowList::SetSelected(int32 iIndex, uint16 iSelected) {
+    const std::size_t blockNumber = BlockOf(iIndex);
+    Block& block = *mBlocks[blockNumber];
+    SCListBoxRow& row =
+        mPool[block.entries[static_cast<std::size_t>(iIndex - mBlockStarts[blockNumber])].slot];
+    if (row.selected == iSelected)
+        return false;
+    // Any value other than 0 is selected: only a change between the two moves the counts.
+    const int32 change = (iSelected != 0 ? 1 : 0) - (row.selected != 0 ? 1 : 0);
+    row.selected = iSelected;
+    block.selectedCount += change;
+    mSelectedCount += change;
+    return true;
+}
+
+void SCListBoxRowList::CloseGap(const PCSCListBoxContent* iContentP, int32 iFirstRow, int32 iCount) {
+    if (iCount <= 0)
+        return;
+    const int64 firstBehind = int64{iFirstRow} + iCount;
+    for (const std::unique_ptr<Block>& block : mBlocks)
+        for (Entry& entry : block->entries)
+            if (entry.contentP == iContentP && entry.row >= firstBehind) {
+                entry.row -= iCount;
+                mPool[entry.slot].contentRow.row = entry.row;
+            }
+    for (std::size_t block = 0; block < mBlocks.size(); ++block)
+        mBlockFirstRows[block] = mBlocks[block]->entries.front().ContentRow();
+    mIndex.CloseGap(iContentP, iFirstRow, iCount);
+}
+
+int32 SCListBoxRowList::FindFirst(const SCListBoxContentRow& iContentRow) const {
+    int32 first = -1;
+    mIndex.ForEachSlot(iContentRow, [&](uint32 iSlot) {
+        const int32 index = IndexOfSlot(iSlot);
+        if (first < 0 || index < first)
+            first = index;
+    });
+    return first;
+}
+
+int32 SCListBoxRowList::FindLast(const SCListBoxContentRow& iContentRow) const {
+    int32 last = -1;
+    mIndex.ForEachSlot(iContentRow, [&](uint32 iSlot) { last = std::max(last, IndexOfSlot(iSlot)); });
+    return last;
+}
+
+std::size_t SCListBoxRowList::BlockOf(int32 iIndex) const {
     const auto after = std::upper_bound(mBlockStarts.begin(), mBlockStarts.end(), iIndex);
-    const auto block = static_cast<std::size_t>(std::distance(mBlockStarts.begin(), after) - 1);
-    return mBlocks[block][static_cast<std::size_t>(iIndex - mBlockStarts[block])];
+    return static_cast<std::size_t>(std::distance(mBlockStarts.begin(), after) - 1);
+}
+
+const SCListBoxRowList::Entry& SCListBoxRowList::EntryAt(int32 iIndex) const {
+    const std::size_t block = BlockOf(iIndex);
+    return mBlocks[block]->entries[static_cast<std::size_t>(iIndex - mBlockStarts[block])];
+}
+
+uint32 SCListBoxRowList::TakeSlot(SCListBoxRow iRow) {
+    if (mFreeSlots.empty()) {
+        mPool.push_back(std::move(iRow));
+        mSlotBlocks.push_back(nullptr);
+        return static_cast<uint32>(mPool.size() - 1);
+    }
+    const uint32 slot = mFreeSlots.back();
+    mFreeSlots.pop_back();
+    mPool[slot] = std::move(iRow);
+    return slot;
+}
+
+void SCListBoxRowList::FreeSlot(uint32 iSlot) {
+    mPool[iSlot] = SCListBoxRow{};
+    mSlotBlocks[iSlot] = nullptr;
+    mFreeSlots.push_back(iSlot);
+}
+
+void SCListBoxRowList::InsertEntry(int32 iIndex, const Entry& iEntry) {
+    if (mBlocks.empty() || (iIndex == mSize && mBlocks.back()->entries.size() >= kMaxBlockRows)) {
+        mBlocks.push_back(std::make_unique<Block>());
+        mBlocks.back()->number = mBlocks.size() - 1;
+        mBlockStarts.push_back(mSize);
+        mBlockFirstRows.push_back(iEntry.ContentRow());
+    }
+    // An index at the end goes into the last block, which may start at it.
+    const std::size_t blockNumber = iIndex == mSize ? mBlocks.size() - 1 : BlockOf(iIndex);
+    Block& block = *mBlocks[blockNumber];
+    block.entries.insert(block.entries.begin() + (iIndex - mBlockStarts[blockNumber]), iEntry);
+    mSlotBlocks[iEntry.slot] = &block;
+    block.selectedCount += SelectedAt(iEntry.slot);
+    ++mSize;
+    if (block.entries.size() <= kMaxBlockRows) {
+        mBlockFirstRows[blockNumber] = block.entries.front().ContentRow();
+        for (std::size_t later = blockNumber + 1; later < mBlockStarts.size(); ++later)
+            ++mBlockStarts[later];
+        return;
+    }
+    const auto half = block.entries.begin() + static_cast<std::ptrdiff_t>(block.entries.size() / 2);
+    auto back = std::make_unique<Block>();
+    back->entries.assign(half, block.entries.end());
+    block.entries.erase(half, block.entries.end());
+    for (const Entry& entry : back->entries) {
+        mSlotBlocks[entry.slot] = back.get();
+        back->selectedCount += SelectedAt(entry.slot);
+    }
+    block.selectedCount -= back->selectedCount;
+    const auto at = static_cast<std::ptrdiff_t>(blockNumber) + 1;
+    mBlocks.insert(mBlocks.begin() + at, std::move(back));
+    mBlockStarts.insert(mBlockStarts.begin() + at, 0);
+    mBlockFirstRows.insert(mBlockFirstRows.begin() + at, SCListBoxContentRow{});
+    RenumberBlocksFrom(blockNumber);
+}
+
+SCListBoxRowList::Entry SCListBoxRowList::EraseEntry(int32 iIndex) {
+    const std::size_t blockNumber = BlockOf(iIndex);
+    Block& block = *mBlocks[blockNumber];
+    const auto at = block.entries.begin() + (iIndex - mBlockStarts[blockNumber]);
+    const Entry entry = *at;
+    block.entries.erase(at);
+    block.selectedCount -= SelectedAt(entry.slot);
+    --mSize;
+    if (block.entries.empty()) {
+        const auto blockAt = static_cast<std::ptrdiff_t>(blockNumber);
+        mBlocks.erase(mBlocks.begin() + blockAt);
+        mBlockStarts.erase(mBlockStarts.begin() + blockAt);
+        mBlockFirstRows.erase(mBlockFirstRows.begin() + blockAt);
+        RenumberBlocksFrom(blockNumber);
+        return entry;
+    }
+    mBlockFirstRows[blockNumber] = block.entries.front().ContentRow();
+    for (std::size_t later = blockNumber + 1; later < mBlockStarts.size(); ++later)
+        --mBlockStarts[later];
+    return entry;
 }
 
 void SCListBoxRowList::RenumberBlocksFrom(std::size_t iBlock) {
-    int32 start = iBlock == 0 ? 0 : mBlockStarts[iBlock - 1] + static_cast<int32>(mBlocks[iBlock - 1].size());
+    int32 start = iBlock == 0 || iBlock > mBlocks.size()
+                      ? 0
+                      : mBlockStarts[iBlock - 1] + static_cast<int32>(mBlocks[iBlock - 1]->entries.size());
     for (std::size_t block = iBlock; block < mBlocks.size(); ++block) {
+        mBlocks[block]->number = block;
         mBlockStarts[block] = start;
-        start += static_cast<int32>(mBlocks[block].size());
+        mBlockFirstRows[block] = mBlocks[block]->entries.front().ContentRow();
+        start += static_cast<int32>(mBlocks[block]->entries.size());
     }
+}
+
+int32 SCListBoxRowList::IndexOfSlot(uint32 iSlot) const {
+    const Block& block = *mSlotBlocks[iSlot];
+    const auto entry = std::find_if(block.entries.begin(), block.entries.end(),
+                                    [&](const Entry& iEntry) { return iEntry.slot == iSlot; });
+    return mBlockStarts[block.number] + static_cast<int32>(entry - block.entries.begin());
 }

@@ -1,85 +1,108 @@
 #pragma once
 
+#include "listbox/SCListBoxContentRowIndex.h"
 #include "listbox/SCListBoxRow.h"
 #include "sdk/base/PMTypes.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
-// The shown rows in display order. The rows stay where they were put in a pool; the order is a list of pool
-// slots in blocks of at most kMaxBlockRows, so that putting a row in or taking one out in the middle of a
-// long list moves a few slot numbers of one block and not every row behind it. Any change invalidates the
-// references it handed out.
+// The shown rows in display order. The rows stay where they were put in a pool; the order is a list of
+// entries (a pool slot and the row's content row) in blocks of at most kMaxBlockRows, so that putting a row
+// in or taking one out in the middle of a long list moves a few entries of one block and not every row behind
+// it, and a search by content row reads the entries alone: the first content row of every block in one array,
+// then one block. An index from content row to slots finds a content row's rows without a walk. Each block
+// counts its selected rows, so that the selected rows of a long list are found without reading every row: a
+// row's selected flag changes through SetSelected alone. Any change invalidates the references it handed
+// out.
 class SCListBoxRowList {
 public:
-    static constexpr std::size_t kMaxBlockRows = 512;
+    static constexpr std::size_t kMaxBlockRows = 256;
+
+    SCListBoxRowList() = default;
+    SCListBoxRowList(const SCListBoxRowList&) = delete;
+    SCListBoxRowList& operator=(const SCListBoxRowList&) = delete;
 
     int32 Size() const { return mSize; }
-    // 0 <= iIndex < Size().
-    SCListBoxRow& At(int32 iIndex) { return mPool[SlotAt(iIndex)]; }
-    const SCListBoxRow& At(int32 iIndex) const { return mPool[SlotAt(iIndex)]; }
+    // 0 <= iIndex < Size(). A row's content row changes only through CloseGap and its selected flag only
+    // through SetSelected, never through the reference.
+    SCListBoxRow& At(int32 iIndex) { return mPool[EntryAt(iIndex).slot]; }
+    const SCListBoxRow& At(int32 iIndex) const { return mPool[EntryAt(iIndex).slot]; }
+    SCListBoxContentRow ContentRowAt(int32 iIndex) const { return EntryAt(iIndex).ContentRow(); }
 
     // 0 <= iIndex <= Size(); Size() appends.
     void Insert(int32 iIndex, SCListBoxRow iRow);
     void Erase(int32 iIndex);
+    // The row at iFrom goes to index iTo of the list without it (0 <= iTo < Size()).
+    void Move(int32 iFrom, int32 iTo);
     void Assign(std::vector<SCListBoxRow> iRows);
     void Clear();
+    // The content deleted its rows [iFirstRow, iFirstRow + iCount): the rows of the content behind them are
+    // numbered iCount lower; rows inside the run keep their numbers.
+    void CloseGap(const PCSCListBoxContent* iContentP, int32 iFirstRow, int32 iCount);
+
+    // 0 <= iIndex < Size(). Answers whether the flag changed.
+    bool SetSelected(int32 iIndex, uint16 iSelected);
+    int32 CountSelected() const { return mSelectedCount; }
+    // Calls iVisit(index, row) for every selected row, first to last, until it answers false; blocks without
+    // a selected row are skipped whole.
+    template <class Visit> void ForEachSelected(Visit&& iVisit) const {
+        int32 left = mSelectedCount;
+        for (std::size_t block = 0; block < mBlocks.size() && left > 0; ++block) {
+            if (mBlocks[block]->selectedCount == 0)
+                continue;
+            int32 index = mBlockStarts[block];
+            for (const Entry& entry : mBlocks[block]->entries) {
+                const SCListBoxRow& row = mPool[entry.slot];
+                if (row.selected != 0) {
+                    if (!iVisit(index, row))
+                        return;
+                    --left;
+                }
+                ++index;
+            }
+        }
+    }
+
+    // The number of rows that name a row of the content.
+    int32 CountRowsOf(const PCSCListBoxContent* iContentP) const { return mIndex.CountRowsOf(iContentP); }
+    // The index of the first row, from the start, or of the last that names the content row; -1 when none.
+    int32 FindFirst(const SCListBoxContentRow& iContentRow) const;
+    int32 FindLast(const SCListBoxContentRow& iContentRow) const;
 
     // Calls iVisit(index, row) for every row, first to last.
     template <class Visit> void ForEach(Visit&& iVisit) const {
         int32 index = 0;
-        for (const std::vector<uint32>& block : mBlocks)
-            for (uint32 slot : block)
-                iVisit(index++, mPool[slot]);
+        for (const std::unique_ptr<Block>& block : mBlocks)
+            for (const Entry& entry : block->entries)
+                iVisit(index++, mPool[entry.slot]);
     }
     template <class Visit> void ForEach(Visit&& iVisit) {
         int32 index = 0;
-        for (const std::vector<uint32>& block : mBlocks)
-            for (uint32 slot : block)
-                iVisit(index++, mPool[slot]);
+        for (const std::unique_ptr<Block>& block : mBlocks)
+            for (const Entry& entry : block->entries)
+                iVisit(index++, mPool[entry.slot]);
     }
-    // Calls iVisit(index, row) for the rows [iFirst, iEnd), which lie within the rows; finds the first by one
-    // search and walks on from there.
-    template <class Visit> void ForEachIn(int32 iFirst, int32 iEnd, Visit&& iVisit) const {
+    // Calls iVisit(index, contentRow) for the rows [iFirst, iEnd), which lie within the rows; finds the first
+    // by one search and walks on from there.
+    template <class Visit> void ForEachContentRowIn(int32 iFirst, int32 iEnd, Visit&& iVisit) const {
         if (iFirst >= iEnd)
             return;
-        const auto after = std::upper_bound(mBlockStarts.begin(), mBlockStarts.end(), iFirst);
-        auto block = static_cast<std::size_t>(after - mBlockStarts.begin()) - 1;
-        auto slot = static_cast<std::size_t>(iFirst - mBlockStarts[block]);
-        for (int32 index = iFirst; index < iEnd; ++index, ++slot) {
-            if (slot == mBlocks[block].size()) {
+        std::size_t block = BlockOf(iFirst);
+        auto at = static_cast<std::size_t>(iFirst - mBlockStarts[block]);
+        for (int32 index = iFirst; index < iEnd; ++index, ++at) {
+            if (at == mBlocks[block]->entries.size()) {
                 ++block;
-                slot = 0;
+                at = 0;
             }
-            iVisit(index, mPool[mBlocks[block][slot]]);
+            iVisit(index, mBlocks[block]->entries[at].ContentRow());
         }
     }
-    // The index of the first row, from the start, for which iTest answers true; -1 when there is none.
-    template <class Test> int32 FindFirst(Test&& iTest) const {
-        int32 index = 0;
-        for (const std::vector<uint32>& block : mBlocks)
-            for (uint32 slot : block) {
-                if (iTest(mPool[slot]))
-                    return index;
-                ++index;
-            }
-        return -1;
-    }
-    // The same from the end.
-    template <class Test> int32 FindLast(Test&& iTest) const {
-        int32 index = mSize;
-        for (auto block = mBlocks.rbegin(); block != mBlocks.rend(); ++block)
-            for (auto slot = block->rbegin(); slot != block->rend(); ++slot) {
-                --index;
-                if (iTest(mPool[*slot]))
-                    return index;
-            }
-        return -1;
-    }
-    // The first index in [0, iEnd) for which iGoesBefore(index, row) answers false, iEnd when there is none;
-    // the answers must be true up to some index and false from there on. Asks about log2(iEnd) rows: first
-    // the first row of the blocks, then within one block. iGoesBefore must not change the rows (it may
+    // The first index in [0, iEnd) for which iGoesBefore(index, contentRow) answers false, iEnd when there is
+    // none; the answers must be true up to some index and false from there on. Asks about log2(iEnd) rows:
+    // first the first rows of the blocks, then within one block. iGoesBefore must not change the rows (it may
     // throw).
     template <class GoesBefore> int32 PartitionPoint(int32 iEnd, GoesBefore&& iGoesBefore) const {
         const auto blocksInRange = static_cast<std::size_t>(
@@ -88,7 +111,7 @@ public:
         std::size_t high = blocksInRange;
         while (low < high) {
             const std::size_t middle = low + (high - low) / 2;
-            if (iGoesBefore(mBlockStarts[middle], mPool[mBlocks[middle].front()]))
+            if (iGoesBefore(mBlockStarts[middle], mBlockFirstRows[middle]))
                 low = middle + 1;
             else
                 high = middle;
@@ -96,12 +119,13 @@ public:
         if (low == 0)
             return 0;
         const std::size_t block = low - 1;
+        const std::vector<Entry>& entries = mBlocks[block]->entries;
         const int32 start = mBlockStarts[block];
         int32 first = start + 1;
-        int32 last = std::min(iEnd, start + static_cast<int32>(mBlocks[block].size()));
+        int32 last = std::min(iEnd, start + static_cast<int32>(entries.size()));
         while (first < last) {
             const int32 middle = first + (last - first) / 2;
-            if (iGoesBefore(middle, mPool[mBlocks[block][static_cast<std::size_t>(middle - start)]]))
+            if (iGoesBefore(middle, entries[static_cast<std::size_t>(middle - start)].ContentRow()))
                 first = middle + 1;
             else
                 last = middle;
@@ -110,14 +134,45 @@ public:
     }
 
 private:
-    uint32 SlotAt(int32 iIndex) const;
-    // The first index of every block from iBlock on, after that block changed.
+    // The content row's two parts side by side with the slot: 16 bytes, where the content row as one member
+    // would pad the entry to 24, and the searches and moves read and shift a third more memory.
+    struct Entry {
+        PCSCListBoxContent* contentP = nullptr;
+        int32 row = -1;
+        uint32 slot = 0;
+
+        SCListBoxContentRow ContentRow() const { return {contentP, row}; }
+    };
+    struct Block {
+        std::vector<Entry> entries;
+        // Where the block stands among the blocks.
+        std::size_t number = 0;
+        int32 selectedCount = 0;
+    };
+
+    std::size_t BlockOf(int32 iIndex) const;
+    const Entry& EntryAt(int32 iIndex) const;
+    uint32 TakeSlot(SCListBoxRow iRow);
+    void FreeSlot(uint32 iSlot);
+    // Puts the entry at the index (0 <= iIndex <= Size()) without changing the pool or the index.
+    void InsertEntry(int32 iIndex, const Entry& iEntry);
+    // Takes the entry at the index out and answers it, without changing the pool or the index.
+    Entry EraseEntry(int32 iIndex);
+    // The first index and first content row of every block from iBlock on, after that block changed.
     void RenumberBlocksFrom(std::size_t iBlock);
+    int32 IndexOfSlot(uint32 iSlot) const;
+    // 1 for a selected row, else 0.
+    int32 SelectedAt(uint32 iSlot) const { return mPool[iSlot].selected != 0 ? 1 : 0; }
 
     std::vector<SCListBoxRow> mPool;
     std::vector<uint32> mFreeSlots;
-    std::vector<std::vector<uint32>> mBlocks;
-    // The index of each block's first row.
+    // The block that holds each used slot.
+    std::vector<Block*> mSlotBlocks;
+    std::vector<std::unique_ptr<Block>> mBlocks;
+    // The index and the content row of each block's first row.
     std::vector<int32> mBlockStarts;
+    std::vector<SCListBoxContentRow> mBlockFirstRows;
+    SCListBoxContentRowIndex mIndex;
     int32 mSize = 0;
+    int32 mSelectedCount = 0;
 };

@@ -4,6 +4,7 @@
 #include "framework/failure/Checks.h"
 #include "framework/failure/FailThrow.h"
 #include "listbox/CompareContentRows.h"
+#include "listbox/LentVector.h"
 #include "listbox/ListBoxColumnID.h"
 #include "listbox/ListBoxSortSpecs.h"
 #include "listbox/PCSCListBoxContent.h"
@@ -60,16 +61,15 @@ const SCListBoxRow& SCListBoxRowModel::GetRow(int32 iListBoxRow) {
 }
 
 int32 SCListBoxRowModel::FindFirst(const SCListBoxContentRow& iContentRow) const {
-    return mRows.FindFirst([&](const SCListBoxRow& row) { return row.contentRow == iContentRow; });
+    return mRows.FindFirst(iContentRow);
 }
 
 int32 SCListBoxRowModel::FindLast(const SCListBoxContentRow& iContentRow) const {
-    return mRows.FindLast([&](const SCListBoxRow& row) { return row.contentRow == iContentRow; });
+    return mRows.FindLast(iContentRow);
 }
 
 int32 SCListBoxRowModel::CountShownRows(const PCSCListBoxContent* iContentP) const {
-    const auto found = mShownRowCounts.find(iContentP);
-    return found == mShownRowCounts.end() ? 0 : found->second;
+    return mRows.CountRowsOf(iContentP);
 }
 
 void SCListBoxRowModel::SetContent(PCSCListBoxContent* iContentP, uint64 iChildKey) {
@@ -118,13 +118,20 @@ int32 SCListBoxRowModel::AppendContentRows(PCSCListBoxContent* iContentP, uint64
 void SCListBoxRowModel::Rebuild() {
     if (!mRootContent)
         return;
-    const std::vector<SCListBoxSortSpec> sortKeys = mSortKeySource.GetSortKeys();
+    LentVector<SCListBoxSortSpec> lentKeys(mSpareSortKeys);
+    mSortKeySource.GetSortKeys(*lentKeys);
+    const std::vector<SCListBoxSortSpec>& sortKeys = *lentKeys;
     ListBoxSortSpecs = sortKeys;
     while (mSortedRootMode && sortKeys == mSortedKeys &&
            CountUnsortedRows() * kPlacementShare <= mSortedCount)
         if (CountUnsortedRows() == 0 || PlaceUnsortedRows(sortKeys))
             return;
     RebuildAll(sortKeys);
+}
+
+bool SCListBoxRowModel::PlacesAppendedRootRows(int32 iCount) const {
+    return mRootContent && mSortedRootMode && mStaleRows.empty() && mSortedCount == mRows.Size() &&
+           int64{iCount} * kPlacementShare <= mSortedCount;
 }
 
 void SCListBoxRowModel::MarkRowOrderStale(int32 iListBoxRow) {
@@ -180,11 +187,9 @@ SCListBoxRowModel::Removal SCListBoxRowModel::RemoveContentRows(const SCListBoxC
     }
     // The content's rows behind the gap moved down whether or not a deleted row was shown.
     if (iShift == Shift::kCloseGap && iNumRows > 0) {
-        const int64 firstBehind = int64{iContentRow.row} + iNumRows;
-        mRows.ForEach([&](int32, SCListBoxRow& row) {
-            if (row.contentRow.contentP == iContentRow.contentP && row.contentRow.row >= firstBehind)
-                row.contentRow.row -= iNumRows;
-        });
+        mRows.CloseGap(iContentRow.contentP, iContentRow.row, iNumRows);
+        ++mChangeCount;
+        mLowestChangedRow = 0;
     }
     if (removal.erased > 0)
         NumberPositions(iContentRow.contentP);
@@ -202,11 +207,26 @@ bool SCListBoxRowModel::SetRowEnabled(int32 iListBoxRow, uint16 iEnabled) {
 }
 
 bool SCListBoxRowModel::SetRowSelected(int32 iListBoxRow, uint16 iSelected) {
-    SCListBoxRow& row = mRows.At(iListBoxRow);
-    if (row.selected == iSelected)
+    return mRows.SetSelected(iListBoxRow, iSelected);
+}
+
+int32 SCListBoxRowModel::FindFirstSelected() const {
+    int32 first = -1;
+    mRows.ForEachSelected([&](int32 iIndex, const SCListBoxRow&) {
+        first = iIndex;
         return false;
-    row.selected = iSelected;
-    return true;
+    });
+    return first;
+}
+
+std::vector<int32> SCListBoxRowModel::SelectedRows() const {
+    std::vector<int32> rows;
+    rows.reserve(static_cast<std::size_t>(mRows.CountSelected()));
+    mRows.ForEachSelected([&](int32 iIndex, const SCListBoxRow&) {
+        rows.push_back(iIndex);
+        return true;
+    });
+    return rows;
 }
 
 bool SCListBoxRowModel::SetChildKeyExpanded(int32 iListBoxRow, uint64 iChildKey, bool16 iExpand) {
@@ -427,6 +447,23 @@ int32 SCListBoxRowModel::CountUnsortedRows() const {
 
 bool SCListBoxRowModel::PlaceUnsortedRows(const std::vector<SCListBoxSortSpec>& iSortKeys) {
     const uint64 changeCount = mChangeCount;
+    if (mStaleRows.empty() && mRows.Size() - mSortedCount == 1) {
+        // The common case of a list filled one row at a time: one search and one move.
+        const int32 appended = mSortedCount;
+        const SCListBoxContentRow row = mRows.ContentRowAt(appended);
+        int32 place = 0;
+        try {
+            place = SortedPlaceOf(row, iSortKeys, changeCount);
+        } catch (const RowsChangedWhilePlacing&) {
+            return false;
+        }
+        mRows.Move(appended, place);
+        ++mChangeCount;
+        mLowestChangedRow = std::min(mLowestChangedRow, place);
+        mSortedCount = mRows.Size();
+        mIndexPositionCount = mRows.Size();
+        return true;
+    }
     // The rows to place, ascending: the stale ones, then those appended behind the sorted ones.
     std::vector<int32> unsortedRows = mStaleRows;
     for (int32 index = mSortedCount; index < mRows.Size(); ++index)
@@ -440,7 +477,7 @@ bool SCListBoxRowModel::PlaceUnsortedRows(const std::vector<SCListBoxSortSpec>& 
     std::vector<Move> moves;
     moves.reserve(unsortedRows.size());
     for (int32 index : unsortedRows)
-        moves.push_back({index, mRows.At(index).contentRow, 0});
+        moves.push_back({index, mRows.ContentRowAt(index), 0});
 
     // Every Compare call comes before anything moves: a failure leaves the rows as they were.
     StableSortInBounds(moves, [&](const Move& iMoveA, const Move& iMoveB) {
@@ -460,6 +497,7 @@ bool SCListBoxRowModel::PlaceUnsortedRows(const std::vector<SCListBoxSortSpec>& 
             return iMoveA.before < iMoveB.before;
         });
 
+    mLowestChangedRow = std::min(mLowestChangedRow, unsortedRows.front());
     std::vector<SCListBoxRow> taken(unsortedRows.size());
     for (std::size_t k = unsortedRows.size(); k-- > 0;) {
         taken[k] = std::move(mRows.At(unsortedRows[k]));
@@ -469,8 +507,9 @@ bool SCListBoxRowModel::PlaceUnsortedRows(const std::vector<SCListBoxSortSpec>& 
     for (const Move& move : moves) {
         const auto holesBefore = std::lower_bound(unsortedRows.begin(), unsortedRows.end(), move.before);
         const auto takenIndex = std::lower_bound(unsortedRows.begin(), unsortedRows.end(), move.from);
-        mRows.Insert(move.before - static_cast<int32>(holesBefore - unsortedRows.begin()) + placed,
-                     std::move(taken[static_cast<std::size_t>(takenIndex - unsortedRows.begin())]));
+        const int32 index = move.before - static_cast<int32>(holesBefore - unsortedRows.begin()) + placed;
+        mLowestChangedRow = std::min(mLowestChangedRow, index);
+        mRows.Insert(index, std::move(taken[static_cast<std::size_t>(takenIndex - unsortedRows.begin())]));
         ++placed;
     }
     ++mChangeCount;
@@ -483,17 +522,17 @@ bool SCListBoxRowModel::PlaceUnsortedRows(const std::vector<SCListBoxSortSpec>& 
 int32 SCListBoxRowModel::SortedPlaceOf(const SCListBoxContentRow& iRow,
                                        const std::vector<SCListBoxSortSpec>& iSortKeys,
                                        uint64 iChangeCount) const {
-    return mRows.PartitionPoint(mSortedCount, [&](int32 iIndex, const SCListBoxRow& iProbe) {
+    return mRows.PartitionPoint(mSortedCount, [&](int32 iIndex, const SCListBoxContentRow& iProbe) {
         // A stale row answers as the next sorted row that is not stale, so that the answers stay ordered;
         // with none behind it, the row goes before it.
-        SCListBoxContentRow probe = iProbe.contentRow;
+        SCListBoxContentRow probe = iProbe;
         if (!mStaleRows.empty() && IsStale(iIndex)) {
             int32 next = iIndex + 1;
             while (next < mSortedCount && IsStale(next))
                 ++next;
             if (next == mSortedCount)
                 return false;
-            probe = mRows.At(next).contentRow;
+            probe = mRows.ContentRowAt(next);
         }
         const bool goesBefore = CompareContentRows(probe, iRow, iSortKeys);
         if (mChangeCount != iChangeCount)
@@ -512,17 +551,15 @@ void SCListBoxRowModel::InsertRow(int32 iIndex, SCListBoxRow iRow) {
     if (mSortedRootMode &&
         (iRow.level != 0 || iRow.contentRow.contentP != mRootContent || index < mRows.Size()))
         LeaveSortedRootMode();
-    ++mShownRowCounts[iRow.contentRow.contentP];
     mRows.Insert(index, std::move(iRow));
     ++mChangeCount;
+    mLowestChangedRow = std::min(mLowestChangedRow, index);
 }
 
 void SCListBoxRowModel::EraseRow(int32 iIndex) {
-    const auto count = mShownRowCounts.find(mRows.At(iIndex).contentRow.contentP);
-    if (--count->second == 0)
-        mShownRowCounts.erase(count);
     mRows.Erase(iIndex);
     ++mChangeCount;
+    mLowestChangedRow = std::min(mLowestChangedRow, iIndex);
     if (!mSortedRootMode)
         return;
     mIndexPositionCount = std::min(mIndexPositionCount, iIndex);
@@ -536,14 +573,13 @@ void SCListBoxRowModel::EraseRow(int32 iIndex) {
 
 void SCListBoxRowModel::ReplaceRows(std::vector<SCListBoxRow> iRows,
                                     const std::vector<SCListBoxSortSpec>& iSortKeys) {
-    mShownRowCounts.clear();
     bool rootRowsOnly = true;
     for (const SCListBoxRow& row : iRows) {
-        ++mShownRowCounts[row.contentRow.contentP];
         rootRowsOnly = rootRowsOnly && row.level == 0 && row.contentRow.contentP == mRootContent;
     }
     mRows.Assign(std::move(iRows));
     ++mChangeCount;
+    mLowestChangedRow = 0;
     mSortedRootMode = rootRowsOnly;
     mSortedKeys = iSortKeys;
     mSortedCount = mRows.Size();
@@ -553,8 +589,8 @@ void SCListBoxRowModel::ReplaceRows(std::vector<SCListBoxRow> iRows,
 
 void SCListBoxRowModel::ClearRows() {
     mRows.Clear();
-    mShownRowCounts.clear();
     ++mChangeCount;
+    mLowestChangedRow = 0;
     mSortedRootMode = true;
     mSortedKeys.clear();
     mSortedCount = 0;

@@ -7,6 +7,7 @@
 #include "listbox/SCListBoxSortSpec.h"
 #include "sdk/base/PMTypes.h"
 
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -56,12 +57,19 @@ public:
     int32 CountShownRows(const PCSCListBoxContent* iContentP) const;
     // Calls iVisit(index, contentRow) for the rows [iFirst, iEnd), which lie within the rows.
     template <class Visit> void ForEachContentRowIn(int32 iFirst, int32 iEnd, Visit&& iVisit) const {
-        mRows.ForEachIn(iFirst, iEnd,
-                        [&](int32 iIndex, const SCListBoxRow& iRow) { iVisit(iIndex, iRow.contentRow); });
+        mRows.ForEachContentRowIn(iFirst, iEnd, iVisit);
     }
     // Counts every change of the rows (never of their flags): what a reader derived from the rows holds while
     // the count is the same.
     uint64 ChangeCount() const { return mChangeCount; }
+    // Whether a rebuild right after appending iCount rows of the root content, without child rows, places
+    // them each by a search, as long as the sort keys stay: the rows before the first place then stay.
+    bool PlacesAppendedRootRows(int32 iCount) const;
+    // The rows before the lowest index changed since the last ResetLowestChangedRow name the content rows
+    // they named then (CountRows() and above: none changed); a change that may have moved any row counts as
+    // one at index 0.
+    void ResetLowestChangedRow() { mLowestChangedRow = std::numeric_limits<int32>::max(); }
+    int32 LowestChangedRow() const { return mLowestChangedRow; }
 
     // Makes the content the root (null: forgets the root) and shows all its rows, the child contents of
     // iChildKey expanded at every depth. A failure leaves no root and no rows.
@@ -102,6 +110,12 @@ public:
     bool SetRowEnabled(int32 iListBoxRow, uint16 iEnabled);
     // The row must exist: the selection operations check their rows themselves.
     bool SetRowSelected(int32 iListBoxRow, uint16 iSelected);
+    // The selected rows, found without reading the rows of long runs that hold none.
+    int32 CountSelectedRows() const { return mRows.CountSelected(); }
+    // -1 when no row is selected.
+    int32 FindFirstSelected() const;
+    // Ascending.
+    std::vector<int32> SelectedRows() const;
 
     // Records the child key as expanded or collapsed under the row; answers whether that changed.
     bool SetChildKeyExpanded(int32 iListBoxRow, uint64 iChildKey, bool16 iExpand);
@@ -149,9 +163,11 @@ private:
     SCListBoxSortKeySource& mSortKeySource;
     PCSCListBoxContent* mRootContent = nullptr;
     SCListBoxRowList mRows;
-    std::unordered_map<const PCSCListBoxContent*, int32> mShownRowCounts;
     // Counts every change of the rows, so that a placement notices rows changed by client code it called.
     uint64 mChangeCount = 0;
+    int32 mLowestChangedRow = 0;
+    // The keys of the last rebuild's vector, kept for the next one.
+    std::vector<SCListBoxSortSpec> mSpareSortKeys;
 
     // Sorted-root mode: every row is a root row; rows [0, mSortedCount) are sorted under mSortedKeys but for
     // the rows listed in mStaleRows; the rows behind were appended since; rows [0, mIndexPositionCount) have

@@ -20,8 +20,6 @@
 
 namespace {
 
-// The background of a whole row reaches this far right, whatever the columns' width.
-constexpr PMReal kWholeRowRight = 30000.0;
 constexpr int32 kCellColorCode = 12;
 constexpr int32 kSelectedRowColorCode = 16;
 constexpr double kSelectionFactor = 0.9;

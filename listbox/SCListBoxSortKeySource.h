@@ -9,5 +9,6 @@
 class SCListBoxSortKeySource {
 public:
     virtual ~SCListBoxSortKeySource() = default;
-    virtual std::vector<SCListBoxSortSpec> GetSortKeys() = 0;
+    // Fills the vector with the keys in priority order.
+    virtual void GetSortKeys(std::vector<SCListBoxSortSpec>& oSortKeys) = 0;
 };

@@ -22,7 +22,3 @@ public:
 private:
     std::vector<uint64> mTicks;
 };
-
-// The time with its seconds and everything below them dropped: an unset time stays unset. Ticks count
-// from a whole minute (1601-01-01 00:00), so a minute is a whole number of ticks and no calendar is needed.
-IDTime CutToMinute(const IDTime& iTime);

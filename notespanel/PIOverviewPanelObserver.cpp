@@ -271,6 +271,8 @@ void PIOverviewPanelObserver::LazyUpdate(ISubject* iSubjectP, ProtocolID iProtoc
 void PIOverviewPanelObserver::Update(ChangeID iChange, ISubject* iSubjectP, ProtocolID iProtocol,
                                      IPMUnknown* iChangedByP) {
     GuardedEntryShowingFailure(kFileTag, 2204, [&] {
+        if (iProtocol == kTextProtocol || iProtocol == kNotesProtocol)
+            ForgetNoteSpans();
         const auto finished =
             IsFinishedCommand(iChangedByP) ? SentByFinishedCommand::kYes : SentByFinishedCommand::kNo;
         const auto editorial = AnyTessanVariant() ? EditorialChanges::kHeard : EditorialChanges::kIgnored;

@@ -2,7 +2,9 @@
 
 #include "framework/failure/FileTag.h"
 #include "listbox/ISCListBoxController.h"
+#include "listbox/SCListBoxContentRow.h"
 #include "notespanel/NoteRow.h"
+#include "notespanel/StoryNoteSpans.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/database/UIDList.h"
 #include "sdk/document/IDocument.h"
@@ -16,6 +18,8 @@
 #include <vector>
 
 class INoteData;
+class ITextModel;
+class ITextSelectionUtils;
 class ITableCellText;
 class ListContent;
 
@@ -59,12 +63,18 @@ public:
     // Filter drop-downs, navigation and selection following.
     void FillUserFilterList();
     void FillDateFilterLists();
+    // Both fills, or either, over one walk of the notes, as a rebuild asks for them.
+    void FillFilterLists(bool iFillUsers, bool iFillDates);
     void OnUserFilterChanged();
     void OnFromDateChanged();
     void OnToDateChanged();
     // Mode 0 shows the selected row's note in the document, mode 1 opens it.
     void GoToNote(uint8 iMode);
     void SyncListSelection();
+    // The notes' places in the text may have changed: the next caret move asks the host for them again.
+    void ForgetNoteSpans();
+    // True while RebuildNoteList runs.
+    bool IsRebuilding() const { return mRebuildDepth > 0; }
 
 private:
     // The list box and its controller; a missing one is a programming error reported with the caller's
@@ -98,4 +108,18 @@ private:
     IDTime mFromDate;
     IDTime mToDate;
     bool mSyncSelection = true;
+
+    // Navigation: the row lookup of caret moves, and the rebuild's depth.
+    NoteSpanIndex IndexNoteSpans(const UIDRef& iStory, const ITextModel& iTextModel,
+                                 const ITextSelectionUtils& iSelectionUtils) const;
+    // Whether the list box's content row names a row of the panel's content.
+    bool IsShownRow(const SCListBoxContentRow& iRow) const;
+    bool ShowsNoteOf(int32 iRow, const UIDRef& iStory) const;
+    // The host's preparation of its active context before the panel moves the text selection.
+    void PrepareActiveContext() const;
+    // The second halves of the fills: the drop-downs and their mirrors, from what the walk gathered.
+    void PutUserNames(std::vector<PMString> iNames);
+    void PutDateEntries(std::vector<uint64> iTimes, const IDTime& iToMinute);
+    StoryNoteSpans mNoteSpans;
+    int32 mRebuildDepth = 0;
 };

@@ -21,6 +21,7 @@
 #include "notespanel/NotesPanelWidgets.h"
 #include "notespanel/PanelObserverTag.h"
 #include "notespanel/PanelRefreshMessage.h"
+#include "notespanel/ScopedIncrement.h"
 #include "notespanel/TessanArticle.h"
 #include "notespanel/TessanVariant.h"
 #include "notespanel/WithSeconds.h"
@@ -73,6 +74,8 @@ bool ColorDiffers(double iA, double iB) {
 void PIOverviewPanelObserver::RebuildNoteList(bool iFillUsers, bool iFillDates) {
     if (static_cast<int32>(PlugInState) > static_cast<int32>(kPlugInRunning))
         return;
+    const ScopedIncrement rebuilding(mRebuildDepth);
+    ForgetNoteSpans();
 
     IDocument* front = GetFrontDocument();
     if (front != mDocument.get()) {
@@ -153,10 +156,7 @@ void PIOverviewPanelObserver::RebuildNoteList(bool iFillUsers, bool iFillDates) 
     EnableWidgetView(checkBox, true);
     SetViewChecked(checkBox, mStoryFilter != 0, /*notify=*/false);
 
-    if (fillUsers)
-        FillUserFilterList();
-    if (fillDates)
-        FillDateFilterLists();
+    FillFilterLists(fillUsers, fillDates);
 }
 
 void PIOverviewPanelObserver::RemoveStaleRows(ISCListBoxController* iControllerP) {

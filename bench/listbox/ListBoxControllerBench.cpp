@@ -246,6 +246,43 @@ void remove_rows(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRemovals);
 }
 
+// Rows scattered over a list of N rows, the same in every run.
+std::vector<int32> ScatteredRows(int64_t iCount) {
+    std::mt19937 random(20261214);
+    std::vector<int32> rows(1024);
+    for (int32& row : rows)
+        row = static_cast<int32>(random() % static_cast<uint32>(iCount));
+    return rows;
+}
+
+// A click on another row of a single-selection list that has one row selected, as the tracker selects: the
+// content's hook asked, the row found again, the old row deselected, both redrawn, the client told.
+void select_row(benchmark::State& state) {
+    NoteListBox listBox(state.range(0));
+    listBox.ShowRecords(static_cast<int32>(state.range(0)));
+    ISCListBoxController& controller = listBox.Controller();
+    InterfacePtr<ISCListBoxAttributes>(&controller)->SetMultipleSelection(0);
+    const std::vector<int32> rows = ScatteredRows(state.range(0));
+    std::size_t next = 0;
+    for (auto _ : state) {
+        int32 row = rows[next++ % rows.size()];
+        controller.SelectRow(&row, kTrue, 1, kTrue);
+    }
+}
+
+// The least a selection move cannot avoid: the row selected before and the new one redrawn whole.
+void floor_redraw_two_rows(benchmark::State& state) {
+    NoteListBox listBox(state.range(0));
+    listBox.ShowRecords(static_cast<int32>(state.range(0)));
+    ISCListBoxController& controller = listBox.Controller();
+    const std::vector<int32> rows = ScatteredRows(state.range(0));
+    std::size_t next = 0;
+    for (auto _ : state) {
+        controller.RedrawCell(rows[next % rows.size()], kWholeRowColumnID, 0.0, 0.0);
+        controller.RedrawCell(rows[++next % rows.size()], kWholeRowColumnID, 0.0, 0.0);
+    }
+}
+
 } // namespace
 
 BENCHMARK(fill_one_at_a_time)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -255,3 +292,6 @@ BENCHMARK(edit_sort_key)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kM
 QLRY_BENCHMARK_FLOOR(edit_sort_key, walk_rows);
 BENCHMARK(walk_rows)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(remove_rows)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(select_row)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+QLRY_BENCHMARK_FLOOR(select_row, floor_redraw_two_rows);
+BENCHMARK(floor_redraw_two_rows)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);

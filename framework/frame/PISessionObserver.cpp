@@ -11,16 +11,10 @@
 #include "sdk/observer/ISubject.h"
 #include "sdk/session/ApplicationMessages.h"
 #include "sdk/session/IApplication.h"
-#include "sdk/session/ISession.h"
 
 namespace {
 
 constexpr FileTag kFileTag = MakeFileTag("SEOB");
-
-InterfacePtr<IApplication> QueryApplication() {
-    const ISession* session = GetExecutionContextSession();
-    return InterfacePtr<IApplication>(session ? session->QueryApplication() : nullptr);
-}
 
 } // namespace
 
@@ -38,7 +32,7 @@ void PISessionObserver::Update(ChangeID iChange, ISubject*, ProtocolID iProtocol
 void PISessionObserver::AutoAttach() {
     GuardedEntry(kFileTag, 58, [&] {
         CObserver::AutoAttach();
-        const InterfacePtr<IApplication> application = QueryApplication();
+        const InterfacePtr<IApplication> application(QueryApplication());
         if (!application)
             FailBug(kFileTag, 53);
         AttachObserverTo(this, application.get(), kRegionalSettingsProtocol, kSessionObserverIID);
@@ -47,7 +41,7 @@ void PISessionObserver::AutoAttach() {
 
 void PISessionObserver::AutoDetach() {
     GuardedEntry(kFileTag, 81, [&] {
-        if (const InterfacePtr<IApplication> application = QueryApplication())
+        if (const InterfacePtr<IApplication> application{QueryApplication()})
             DetachObserverFrom(this, application.get(), kRegionalSettingsProtocol, kSessionObserverIID);
         CObserver::AutoDetach();
     });

@@ -14,14 +14,10 @@
 #include "sdk/widgets/IViewGeometryNotifier.h"
 #include "sdk/widgets/IViewUtils.h"
 
-namespace {
-
-InterfacePtr<IApplication> QuerySessionApplication() {
+IApplication* QueryApplication() {
     const ISession* session = GetExecutionContextSession();
-    return InterfacePtr<IApplication>(session ? session->QueryApplication() : nullptr);
+    return session ? session->QueryApplication() : nullptr;
 }
-
-} // namespace
 
 IDocument* GetFrontDocument() {
     const auto viewUtils = UtilsBoss::Query<IViewUtils>();
@@ -41,7 +37,7 @@ IPMUnknown* QueryDocumentSelectionTarget(const IDocument* iDocumentP) {
 }
 
 IMenuManager* QueryMenuManager() {
-    const InterfacePtr<IApplication> application = QuerySessionApplication();
+    const InterfacePtr<IApplication> application(QueryApplication());
     if (!application)
         return nullptr;
     const InterfacePtr<IActionManager> actionManager(application->QueryActionManager());
@@ -51,7 +47,8 @@ IMenuManager* QueryMenuManager() {
 }
 
 void NotifyAppOfViewChange() {
-    const InterfacePtr<IViewGeometryNotifier> notifier(QuerySessionApplication().get());
+    const InterfacePtr<IApplication> application(QueryApplication());
+    const InterfacePtr<IViewGeometryNotifier> notifier(application.get());
     if (!notifier)
         return;
     notifier->ViewGeometryChanged();

@@ -2,8 +2,12 @@
 
 #include "sdk/base/IPMUnknown.h"
 
+class IApplication;
 class IDocument;
 class IMenuManager;
+
+// The session's application, with a reference for the caller; null without a session.
+IApplication* QueryApplication();
 
 // The document of the host's front window, not reference-counted; null when there is none or the host
 // offers no view utilities.

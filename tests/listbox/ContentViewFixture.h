@@ -10,10 +10,10 @@
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/widgets/UserInterface.h"
 #include "runtime/widgets/WindowList.h"
-#include "sdk/widgets/CEventHandler.h"
 #include "sdk/widgets/IPanelControlData.h"
 #include "tests/listbox/CellPainterFixture.h"
 #include "tests/listbox/FakeListBoxParts.h"
+#include "tests/listbox/FocusableHandler.h"
 
 #include <map>
 #include <sstream>
@@ -66,16 +66,10 @@ public:
 };
 
 // A notes-panel-like panel (0x9B00, 300 x 300) holding one list box (0x9B01 at 10, 20, 210, 220) of the
-// kit's rows view and utilities over the fake attributes, controller and panorama, with the kit's title
+// kit's rows view, panorama and utilities over the fake attributes and controller, with the kit's title
 // strip class, and an event handler that can hold the key focus. Build() makes it from the layout as it
 // stands then and opens it; the rows view has then made its title strip and scroll bars. Bug alerts show
-// their codes. The list box's event handler, which can hold the key focus.
-class FocusableHandler : public CEventHandler {
-public:
-    using CEventHandler::CEventHandler;
-    bool16 CanHaveKeyFocus() const override { return kTrue; }
-};
-
+// their codes.
 class ContentViewFixture : public CellPainterFixture {
 protected:
     static constexpr WidgetID kPanel{0x9B00};
@@ -89,8 +83,6 @@ protected:
             host::HostImplementationRecord<FakeAttributes, ISCListBoxAttributes>(ImplementationID{0x9B01}));
         TheHost().Objects().RegisterImplementation(
             host::HostImplementationRecord<FakeController, ISCListBoxController>(ImplementationID{0x9B02}));
-        TheHost().Objects().RegisterImplementation(
-            host::HostImplementationRecord<FakePanorama, IPanorama>(ImplementationID{0x9B03}));
         TheHost().Objects().RegisterImplementation(
             host::HostImplementationRecord<FocusableHandler, IEventHandler>(ImplementationID{0x9B04}));
     }
@@ -108,7 +100,7 @@ protected:
             "bossClasses": [
                 {"id": "0x9B10", "interfaces": [{"iid": "0x601", "impl": "0x81C53"}, {"iid": "0x119", "impl": "0x180"},
                     {"iid": "0x60B", "impl": "0x147"}, {"iid": "0x81C22", "impl": "0x9B01"},
-                    {"iid": "0x81C23", "impl": "0x9B02"}, {"iid": "0x612", "impl": "0x9B03"},
+                    {"iid": "0x81C23", "impl": "0x9B02"}, {"iid": "0x612", "impl": "0x81C5A"},
                     {"iid": "0x81C29", "impl": "0x81C56"}, {"iid": "0x108", "impl": "0x9B04"}]},
                 {"id": "0x81C53", "interfaces": [{"iid": "0x601", "impl": "0x81C59"}, {"iid": "0x119", "impl": "0x180"},
                     {"iid": "0x60B", "impl": "0x147"}, {"iid": "0x612", "impl": "0x81C5A"}]}

@@ -1,5 +1,6 @@
 #include "framework/widgets/PanoramaOffsets.h"
 #include "listbox/ListBoxColumnID.h"
+#include "listbox/PCSCListBoxPanorama.h"
 #include "runtime/stream/FailingStream.h"
 #include "runtime/stream/MemoryStream.h"
 #include "runtime/widgets/Window.h"

@@ -135,6 +135,52 @@ TEST_F(ControllerRedrawTest, RowsAddedAtTheEndAreRedrawnWhole) {
     EXPECT_EQ(ViewCalls(), (std::vector<std::string>{"UpdateScrollBars"}));
 }
 
+// A row appended and placed by one search is redrawn from what the model recorded of the move, read after
+// it; with rows of their own heights the rows in view are remembered before. Both must ask for the same
+// redraws wherever the row lands: before the view, in it, behind it, at the end.
+TEST_F(ControllerRedrawTest, ARowPlacedBySearchRedrawsAsARememberedViewWould) {
+    mAttributes->SetSortColumn(kNumberColumn, 2);
+    const auto logOfAppending = [&](int64 iNumber, uint16 iVariableHeights) {
+        mAttributes->SetVariableRowHeights(iVariableHeights);
+        std::vector<int64> numbers;
+        for (int64 number = 0; number < 40; ++number)
+            numbers.push_back(10 * number);
+        ShowNumbers(numbers);
+        ScrollTo(0.0, 10 * kRowPitch);
+        mContent.cellStates.clear();
+        mContent.cellStates[{11, kTextColumn}] = {0, 1};
+        mContent.cellStates[{13, kOtherColumn}] = {1, 2};
+        ForgetViewCalls();
+        Append({"", iNumber});
+        EXPECT_TRUE(ShowsAllRows());
+        return ViewCalls();
+    };
+    for (const int64 number : {5, 95, 105, 125, 145, 155, 175, 395, 1000}) {
+        const std::vector<std::string> recorded = logOfAppending(number, 0);
+        EXPECT_EQ(recorded, logOfAppending(number, 1)) << number;
+        if (number == 1000) {
+            EXPECT_EQ(recorded, (std::vector<std::string>{"Cell 11 10", "Cell 13 12", "UpdateScrollBars"}));
+        }
+    }
+}
+
+// Keys changed behind the controller's back make the append sort every row anew: nothing of the view is known
+// to have stayed, so every row in view is redrawn whole.
+TEST_F(ControllerRedrawTest, AnAppendThatSortsAnewRedrawsEveryRowInView) {
+    mAttributes->SetSortColumn(kNumberColumn, 2);
+    std::vector<int64> numbers;
+    for (int64 number = 0; number < 40; ++number)
+        numbers.push_back(number);
+    ShowNumbers(numbers);
+    mAttributes->SetColumnSortAscending(kNumberColumn, 0);
+    ForgetViewCalls();
+    Append({"", 40});
+    EXPECT_TRUE(ShowsAllRows());
+    std::vector<std::string> expected = WholeRows(0, 6);
+    expected.push_back("UpdateScrollBars");
+    EXPECT_EQ(ViewCalls(), expected);
+}
+
 // The area where the old last rows stood shows the ground again; in an empty list it starts at the top.
 TEST_F(ControllerRedrawTest, RemovedRowsAtTheEndLeaveTheirAreaRedrawn) {
     ShowNumbers({0, 1, 2});

@@ -18,6 +18,7 @@
 // For the list box's redraw and geometry: cellStates answers GetCellState per (row, column) ({has-state,
 // state}, else none), rowHeights each row's height (the list box's default while empty), GetCellText
 // "<text>:<visible column>", and IsColumnTextClipped whether the visible column is in clippedColumns.
+// onAboutToSelect, when set, is the selection hook: it may name another row or change the rows.
 class FakeContent : public PCSCListBoxContent {
 public:
     static constexpr uint64 kTextColumn = 10;
@@ -97,6 +98,10 @@ public:
     bool IsColumnTextClipped(int32 iVisibleColumn) override {
         return clippedColumns.count(iVisibleColumn) != 0;
     }
+    void AboutToSelectRow(SCListBoxContentRow* ioRow) override {
+        if (onAboutToSelect)
+            onAboutToSelect(ioRow);
+    }
 
     std::vector<Value> values;
     std::vector<uint64> childKeys;
@@ -110,4 +115,5 @@ public:
     std::vector<PMReal> rowHeights;
     int rowHeightCalls = 0;
     std::set<int32> clippedColumns;
+    std::function<void(SCListBoxContentRow*)> onAboutToSelect;
 };

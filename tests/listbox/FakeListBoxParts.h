@@ -3,7 +3,6 @@
 #include "listbox/PCSCListBoxAttributes.h"
 #include "listbox/PCSCListBoxContent.h"
 #include "listbox/PCSCListBoxController.h"
-#include "listbox/PCSCListBoxPanorama.h"
 #include "sdk/base/InterfacePtr.h"
 
 #include <cmath>
@@ -123,22 +122,4 @@ private:
 
     PCSCListBoxContent* mContent = nullptr;
     std::vector<SCListBoxRow> mRows;
-};
-
-// The list box's panorama with the bounds of the fake rows and columns, so that there is something to scroll.
-class FakePanorama : public PCSCListBoxPanorama {
-public:
-    using PCSCListBoxPanorama::PCSCListBoxPanorama;
-
-    PMRect GetBounds() const override {
-        InterfacePtr<ISCListBoxController> controller(this, ISCListBoxController::kDefaultIID);
-        InterfacePtr<ISCListBoxAttributes> attributes(this, ISCListBoxAttributes::kDefaultIID);
-        if (!controller || !attributes)
-            return CPanorama::GetBounds();
-        PMReal width = 0.0;
-        PMReal height = 0.0;
-        attributes->GetTotalWidth(width);
-        controller->GetRowTop(height, controller->CountRows());
-        return PMRect(0.0, 0.0, width, height);
-    }
 };

@@ -16,11 +16,13 @@
 #include "sdk/database/PersistUtils.h"
 #include "sdk/errors/ErrorUtils.h"
 #include "sdk/objectmodel/CreateObject.h"
+#include "sdk/widgets/IEventHandler.h"
 #include "sdk/widgets/IPanelControlData.h"
 #include "sdk/widgets/IPanorama.h"
 #include "sdk/widgets/IWidgetParent.h"
 #include "tests/framework/frame/GuardedHostFixture.h"
 #include "tests/listbox/FakeContent.h"
+#include "tests/listbox/FocusableHandler.h"
 #include "tests/listbox/RecordingRowsView.h"
 #include "tests/listbox/RowModelChecker.h"
 
@@ -32,9 +34,10 @@
 // that records what it is asked (RecordingRowsView), and its title strip, whose panorama is linked to the
 // list box's. Frames in the panel's coordinates: the title strip (10, 0, 210, 20), the list box (10, 20, 210,
 // 115), so that five rows of the row height 20.0 (19.0 apart) fill the rows view. The visible columns are
-// kTextColumn 60.0 wide, kNumberColumn 40.0 and kOtherColumn 50.0; there are no sort keys. A list box whose
-// control view is no rows view stands beside them, and a class with the controller alone. Everything runs
-// inside a guard; bug alerts show their code.
+// kTextColumn 60.0 wide, kNumberColumn 40.0 and kOtherColumn 50.0; there are no sort keys. The list box's
+// event handler can hold the key focus once the panel is open (OpenPanel). A list box whose control view is
+// no rows view stands beside them, and a class with the controller alone. Everything runs inside a guard; bug
+// alerts show their code.
 class ListBoxFixture : public GuardedHostFixture {
 protected:
     static constexpr FileTag kControllerTag = MakeFileTag("*LCT");
@@ -59,9 +62,17 @@ protected:
         const host::ClassInterface panorama{IPanorama::kDefaultIID, ImplementationID{0x81C5A}};
         const host::ClassInterface subject{ISubject::kDefaultIID, host::kHostSubjectImpl};
         const host::ClassInterface parent{IWidgetParent::kDefaultIID, host::kHostWidgetParentImpl};
-        objects.DefineClass(
-            kListBoxBoss, "list box",
-            {attributes, controller, {IControlView::kDefaultIID, kRowsViewImpl}, panorama, subject, parent});
+        objects.RegisterImplementation(
+            host::HostImplementationRecord<FocusableHandler, IEventHandler>(kEventHandlerImpl));
+        const host::ClassInterface eventHandler{IEventHandler::kDefaultIID, kEventHandlerImpl};
+        objects.DefineClass(kListBoxBoss, "list box",
+                            {attributes,
+                             controller,
+                             {IControlView::kDefaultIID, kRowsViewImpl},
+                             panorama,
+                             subject,
+                             parent,
+                             eventHandler});
         objects.DefineClass(kTitleStripBoss, "title strip",
                             {{IControlView::kDefaultIID, kTitleStripViewImpl}, panorama, parent});
         objects.DefineClass(
@@ -78,7 +89,6 @@ protected:
         PCSCListBoxPanorama* titlePanoramaP =
             ListBoxPanoramaOf(InterfacePtr<IPanorama>(Widget(kTitleStrip)).get());
         rowsPanoramaP->SetLinkedPanorama(titlePanoramaP);
-        titlePanoramaP->SetLinkedPanorama(rowsPanoramaP);
         RecordingView().titleStripUID = GetUID(Widget(kTitleStrip));
 
         mAttributes = InterfacePtr<ISCListBoxAttributes>(RowsView());
@@ -102,6 +112,8 @@ protected:
             ->FindWidget(iWidgetID, 9);
     }
     IControlView* RowsView() { return Widget(kListBox); }
+    IControlView* TitleStrip() { return Widget(kTitleStrip); }
+    void OpenPanel() { TheHost().UI().Panels().Show(kPanel); }
     RecordingRowsView& RecordingView() { return dynamic_cast<RecordingRowsView&>(*RowsView()); }
     InterfacePtr<IPanorama> Panorama() { return InterfacePtr<IPanorama>(RowsView()); }
     // The rows view shows its content from (x, y).
@@ -115,6 +127,13 @@ protected:
     void Show(std::vector<FakeContent::Value> iValues) {
         mContent.values = std::move(iValues);
         mController->SetContent(&mContent, kInvalidColumnID);
+    }
+    // iCount rows "row 0", "row 1", ... numbered 0, 1, ..., shown in that order.
+    void ShowRows(int iCount) {
+        std::vector<FakeContent::Value> values;
+        for (int row = 0; row < iCount; ++row)
+            values.push_back({"row " + std::to_string(row), row});
+        Show(values);
     }
     // The content gets a new last row, which is inserted as the notes panel inserts a note.
     void Append(FakeContent::Value iValue, uint32 iRedrawMode = 1) {
@@ -170,6 +189,7 @@ private:
     static constexpr ClassID kViewlessListBoxBoss{0x9B02};
     static constexpr ImplementationID kRowsViewImpl{0x9B03};
     static constexpr ImplementationID kTitleStripViewImpl{0x9B04};
+    static constexpr ImplementationID kEventHandlerImpl{0x9B06};
     static constexpr WidgetID kPanel{0x9B10};
     static constexpr WidgetID kListBox{0x9B11};
     static constexpr WidgetID kTitleStrip{0x9B12};

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "framework/widgets/HostObjects.h"
 #include "listbox/ListBoxColumnID.h"
 #include "listbox/SCListBoxContentViewServices.h"
 #include "listbox/SCListBoxHeaderViewServices.h"
+#include "sdk/base/InterfacePtr.h"
+#include "sdk/session/IApplication.h"
 #include "sdk/widgets/DVControlView.h"
+#include "sdk/widgets/IEventHandler.h"
+#include "sdk/widgets/IKeyFocus.h"
 
 #include <sstream>
 #include <string>
@@ -30,7 +35,7 @@ public:
 };
 
 // A rows view that records what the controller asks of it; the stripe settings and the title strip's UID
-// are kept.
+// are kept, and it has the key focus while the list box's event handler holds it.
 class RecordingRowsView : public DVControlView, public SCListBoxContentViewServices {
 public:
     using DVControlView::DVControlView;
@@ -47,7 +52,12 @@ public:
     void GetCellFrame(ISCListBoxAttributes*, int32, uint64, PMRect*) override {
         ListBoxViewLog::sLines.push_back("GetCellFrame");
     }
-    bool16 HasKeyFocus() override { return kFalse; }
+    bool16 HasKeyFocus() override {
+        const InterfacePtr<IApplication> application(QueryApplication());
+        const InterfacePtr<IKeyFocus> keyFocus(application.get());
+        const InterfacePtr<IEventHandler> handler(this);
+        return keyFocus && handler && keyFocus->GetKeyFocusHolder() == handler.get() ? kTrue : kFalse;
+    }
     void InvalidateCellArea(int32 iListBoxRow, uint64 iColumnID, uint16, PMReal iDX, PMReal iDY) override {
         std::ostringstream line;
         line << "Cell " << iListBoxRow << ' ' << ListBoxViewLog::Column(iColumnID);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -73,14 +74,153 @@ TEST(RowListTest, FindsTheFirstMatchFromTheStartAndTheLastFromTheEnd) {
     SCListBoxRowList list;
     for (int32 row = 0; row < 600; ++row)
         list.Insert(row, RowNumbered(row % 200));
-    const auto isSeven = [](const SCListBoxRow& row) { return row.contentRow.row == 7; };
-    EXPECT_EQ(list.FindFirst(isSeven), 7);
-    EXPECT_EQ(list.FindLast(isSeven), 407);
-    const auto isNone = [](const SCListBoxRow& row) { return row.contentRow.row == 200; };
-    EXPECT_EQ(list.FindFirst(isNone), -1);
-    EXPECT_EQ(list.FindLast(isNone), -1);
+    EXPECT_EQ(list.FindFirst({nullptr, 7}), 7);
+    EXPECT_EQ(list.FindLast({nullptr, 7}), 407);
+    EXPECT_EQ(list.FindFirst({nullptr, 200}), -1);
+    EXPECT_EQ(list.FindLast({nullptr, 200}), -1);
+    list.Erase(407);
+    EXPECT_EQ(list.FindLast({nullptr, 7}), 207);
+    list.Move(0, 599 - 1);
+    EXPECT_EQ(list.FindFirst({nullptr, 0}), 199);
+    EXPECT_EQ(list.FindLast({nullptr, 0}), 598);
     list.Clear();
-    EXPECT_EQ(list.FindLast(isSeven), -1);
+    EXPECT_EQ(list.FindLast({nullptr, 7}), -1);
+}
+
+// Rows moved, erased and renumbered at random, against a plain vector searched from either end: the index
+// from content row to row must follow every change, also for content rows shown twice and for row numbers far
+// beyond the others.
+TEST(RowListTest, FindsContentRowsAsAWalkWouldThroughEveryChange) {
+    std::mt19937 random(11);
+    SCListBoxRowList list;
+    std::vector<int32> reference;
+    const auto check = [&](int32 iRow) {
+        const auto first = std::find(reference.begin(), reference.end(), iRow);
+        const auto last = std::find(reference.rbegin(), reference.rend(), iRow);
+        ASSERT_EQ(list.FindFirst({nullptr, iRow}),
+                  first == reference.end() ? -1 : static_cast<int32>(first - reference.begin()));
+        ASSERT_EQ(list.FindLast({nullptr, iRow}),
+                  last == reference.rend() ? -1 : static_cast<int32>(reference.rend() - last) - 1);
+    };
+    for (int32 step = 0; step < 4000; ++step) {
+        const auto choice = random() % 10;
+        if (choice < 4 || reference.empty()) {
+            // Mostly new numbers, sometimes one already shown, sometimes one out of reach of the others.
+            int32 number = static_cast<int32>(random() % 3000);
+            if (random() % 50 == 0)
+                number = 2000000000 - static_cast<int32>(random() % 3);
+            if (random() % 40 == 0)
+                number = -1 - static_cast<int32>(random() % 3);
+            const auto index = static_cast<int32>(random() % (reference.size() + 1));
+            list.Insert(index, RowNumbered(number));
+            reference.insert(reference.begin() + index, number);
+        } else if (choice < 6) {
+            const auto index = static_cast<int32>(random() % reference.size());
+            list.Erase(index);
+            reference.erase(reference.begin() + index);
+        } else if (choice < 9) {
+            const auto from = static_cast<int32>(random() % reference.size());
+            const auto to = static_cast<int32>(random() % reference.size());
+            list.Move(from, to);
+            const int32 number = reference[static_cast<std::size_t>(from)];
+            reference.erase(reference.begin() + from);
+            reference.insert(reference.begin() + to, number);
+        } else {
+            const int32 first = static_cast<int32>(random() % 3000) - (random() % 20 == 0 ? 3000 : 0);
+            const int32 count = 1 + static_cast<int32>(random() % 5);
+            list.CloseGap(nullptr, first, count);
+            for (int32& number : reference) {
+                if (int64{number} >= int64{first} + count)
+                    number -= count;
+            }
+        }
+        check(reference.empty() ? 0 : reference[random() % reference.size()]);
+        check(static_cast<int32>(random() % 3000));
+        if (step % 400 == 0) {
+            ASSERT_EQ(NumbersOf(list), reference);
+        }
+    }
+    EXPECT_EQ(NumbersOf(list), reference);
+    for (std::size_t index = 0; index < reference.size(); ++index)
+        ASSERT_EQ(list.ContentRowAt(static_cast<int32>(index)).row, reference[index]);
+}
+
+// The search asks the blocks' first rows and then one block, and finds the place a scan would.
+TEST(RowListTest, PartitionPointFindsThePlaceAScanFinds) {
+    SCListBoxRowList list;
+    for (int32 row = 0; row < 3000; ++row)
+        list.Insert(row, RowNumbered(2 * row));
+    for (int32 erased = 0; erased < 700; ++erased)
+        list.Erase((erased * 37) % list.Size());
+    std::vector<int32> numbers = NumbersOf(list);
+    for (const int32 wanted : {-1, 0, 1, 2, 777, 1024, 3001, 5997, 5998, 6000}) {
+        for (const int32 end : {0, 1, 512, list.Size() / 2, list.Size()}) {
+            const auto expected = static_cast<int32>(
+                std::lower_bound(numbers.begin(), numbers.begin() + end, wanted) - numbers.begin());
+            const int32 found = list.PartitionPoint(end, [&](int32 iIndex, const SCListBoxContentRow& iRow) {
+                EXPECT_EQ(iRow.row, numbers[static_cast<std::size_t>(iIndex)]);
+                return iRow.row < wanted;
+            });
+            EXPECT_EQ(found, expected) << wanted << " below " << end;
+        }
+    }
+}
+
+// The selected rows as the list finds them (skipping blocks) against a walk over every row, through inserts
+// of selected and unselected rows, erases, flag changes, block splits and a reassignment.
+TEST(RowListTest, FindsTheSelectedRowsThroughEveryChange) {
+    std::mt19937 random(11);
+    SCListBoxRowList list;
+    const auto selectedByWalk = [&] {
+        std::vector<int32> rows;
+        list.ForEach([&](int32 index, const SCListBoxRow& row) {
+            if (row.selected != 0)
+                rows.push_back(index);
+        });
+        return rows;
+    };
+    const auto selectedByList = [&] {
+        std::vector<int32> rows;
+        list.ForEachSelected([&](int32 index, const SCListBoxRow& row) {
+            EXPECT_EQ(&list.At(index), &row);
+            rows.push_back(index);
+            return true;
+        });
+        return rows;
+    };
+    for (int32 step = 0; step < 8000; ++step) {
+        const auto choice = random() % 8;
+        if (list.Size() > 0 && choice < 2) {
+            list.Erase(static_cast<int32>(random() % static_cast<uint32>(list.Size())));
+        } else if (list.Size() > 0 && choice < 4) {
+            const auto index = static_cast<int32>(random() % static_cast<uint32>(list.Size()));
+            const uint16 flag = random() % 2 == 0 ? 0 : 1;
+            EXPECT_EQ(list.SetSelected(index, flag), list.At(index).selected != flag);
+            ASSERT_EQ(list.At(index).selected, flag);
+        } else {
+            SCListBoxRow row = RowNumbered(step);
+            // Rows come in selected too: a rebuild moves them whole.
+            row.selected = random() % 5 == 0 ? 1 : 0;
+            list.Insert(static_cast<int32>(random() % static_cast<uint32>(list.Size() + 1)), row);
+        }
+        if (step == 4000) {
+            std::vector<SCListBoxRow> rows;
+            list.ForEach([&](int32, const SCListBoxRow& row) { rows.push_back(row); });
+            list.Assign(std::move(rows));
+        }
+        if (step % 97 == 0) {
+            const std::vector<int32> expected = selectedByWalk();
+            ASSERT_EQ(selectedByList(), expected) << "step " << step;
+            ASSERT_EQ(list.CountSelected(), static_cast<int32>(expected.size()));
+        }
+    }
+    // A visit that answers false ends the walk.
+    int32 visits = 0;
+    list.ForEachSelected([&](int32, const SCListBoxRow&) { return ++visits < 2; });
+    EXPECT_EQ(visits, std::min(2, list.CountSelected()));
+    list.Clear();
+    EXPECT_EQ(list.CountSelected(), 0);
+    EXPECT_TRUE(selectedByList().empty());
 }
 
 } // namespace

@@ -70,6 +70,7 @@ void ExpectedOrder(PCSCListBoxContent* iContentP, int32 iLevel,
 struct CheckedRows {
     std::vector<SCListBoxRow> rows;
     PCSCListBoxContent* rootP = nullptr;
+    std::function<std::vector<int32>()> selectedRows;
     std::function<int32(const SCListBoxContentRow&)> findFirst;
     std::function<int32(const SCListBoxContentRow&)> findLast;
     std::function<int32(const PCSCListBoxContent*)> countShownRows;
@@ -137,6 +138,13 @@ testing::AssertionResult RowsAreConsistent(const CheckedRows& iChecked,
             return testing::AssertionFailure() << "row " << index << " (" << names.Of(row.contentRow)
                                                << ") is found at " << first << " and " << last;
     }
+    std::vector<int32> selected;
+    for (std::size_t index = 0; index < rows.size(); ++index)
+        if (rows[index].selected != 0)
+            selected.push_back(static_cast<int32>(index));
+    if (iChecked.selectedRows() != selected)
+        return testing::AssertionFailure()
+               << "the selected rows found are not the " << selected.size() << " rows whose flag is set";
     if (iChecked.countShownRows)
         for (const auto& [contentP, count] : nextPositions)
             if (iChecked.countShownRows(contentP) != static_cast<int32>(count))
@@ -154,6 +162,7 @@ testing::AssertionResult RowModelIsConsistent(SCListBoxRowModel& ioModel,
     for (int32 index = 0; index < ioModel.CountRows(); ++index)
         checked.rows.push_back(ioModel.GetRow(index));
     checked.rootP = ioModel.GetRootContent();
+    checked.selectedRows = [&] { return ioModel.SelectedRows(); };
     checked.findFirst = [&](const SCListBoxContentRow& iRow) { return ioModel.FindFirst(iRow); };
     checked.findLast = [&](const SCListBoxContentRow& iRow) { return ioModel.FindLast(iRow); };
     checked.countShownRows = [&](const PCSCListBoxContent* iContentP) {
@@ -169,6 +178,11 @@ testing::AssertionResult ListBoxRowsAreConsistent(ISCListBoxController& ioContro
     for (int32 index = 0; index < ioController.CountRows(); ++index)
         checked.rows.push_back(ioController.GetRow(index));
     checked.rootP = ioController.GetContent();
+    checked.selectedRows = [&] {
+        std::vector<int32> selected;
+        ioController.GetSelectedRows(&selected);
+        return selected;
+    };
     checked.findFirst = [&](const SCListBoxContentRow& iRow) { return ioController.FindContentRow(iRow); };
     return RowsAreConsistent(checked, iSortKeys, iShownRootRows);
 }

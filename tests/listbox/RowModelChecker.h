@@ -17,7 +17,8 @@ class ISCListBoxController;
 //   tie-break, each row followed by its child contents in the order of the parent's child keys, at the level
 //   of their depth;
 // - each content's positions run 0 .. n - 1 in list order; each content's shown-row count and the first and
-//   last match of every row agree with the rows.
+//   last match of every row agree with the rows;
+// - the selected rows found are the rows whose flag is set.
 testing::AssertionResult RowModelIsConsistent(SCListBoxRowModel& ioModel,
                                               const std::vector<SCListBoxSortSpec>& iSortKeys,
                                               const std::vector<int32>& iShownRootRows);

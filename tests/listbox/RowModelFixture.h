@@ -15,9 +15,9 @@
 // The sort keys that the list box's attributes would give, and how often a rebuild asked for them.
 class TestSortKeys : public SCListBoxSortKeySource {
 public:
-    std::vector<SCListBoxSortSpec> GetSortKeys() override {
+    void GetSortKeys(std::vector<SCListBoxSortSpec>& oSortKeys) override {
         ++asked;
-        return keys;
+        oSortKeys = keys;
     }
 
     std::vector<SCListBoxSortSpec> keys;

@@ -110,11 +110,3 @@ TEST(DateFilterChoicesTest, ListsEachMinuteOnceInOrderWithTheCurrentBounds) {
         EXPECT_EQ(choices.TakeSorted(), expected);
     }
 }
-
-TEST(DateFilterChoicesTest, CuttingToTheMinuteMatchesTheCalendar) {
-    IDTime withSubSeconds = At(3, 23, 59, 59);
-    withSubSeconds.SetTime(withSubSeconds.GetTime() + 9'999'999);
-    EXPECT_EQ(CutToMinute(withSubSeconds), At(3, 23, 59, 0));
-    EXPECT_EQ(CutToMinute(At(3, 0, 0, 0)), At(3, 0, 0, 0));
-    EXPECT_EQ(CutToMinute(IDTime{}), IDTime{});
-}

@@ -28,6 +28,12 @@ auto FirstItemAtOrAfter(const std::vector<InlineItem>& items, int32 index) {
                                 [index](const InlineItem& each) { return each.index < index; });
 }
 
+// The value of the key, or null.
+template <class Map> auto* Found(Map& map, const typename Map::key_type& key) {
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : &found->second;
+}
+
 int32 Length(const std::u32string& text) {
     return static_cast<int32>(text.size());
 }
@@ -140,28 +146,23 @@ DocumentContent::DocumentContent(DataBase& dataBase, const DocumentDescription& 
 }
 
 const StoryContent* DocumentContent::Story(UID story) const {
-    const auto found = mStories.find(story);
-    return found == mStories.end() ? nullptr : &found->second;
+    return Found(mStories, story);
 }
 
 StoryContent* DocumentContent::MutableStory(UID story) {
-    const auto found = mStories.find(story);
-    return found == mStories.end() ? nullptr : &found->second;
+    return Found(mStories, story);
 }
 
 const NoteContent* DocumentContent::Note(UID note) const {
-    const auto found = mNotes.find(note);
-    return found == mNotes.end() ? nullptr : &found->second;
+    return Found(mNotes, note);
 }
 
 const TableContent* DocumentContent::Table(UID table) const {
-    const auto found = mTables.find(table);
-    return found == mTables.end() ? nullptr : &found->second;
+    return Found(mTables, table);
 }
 
 const ArticleContent* DocumentContent::Article(UID article) const {
-    const auto found = mArticles.find(article);
-    return found == mArticles.end() ? nullptr : &found->second;
+    return Found(mArticles, article);
 }
 
 const TextSegment* DocumentContent::Segment(uint32 key) const {

@@ -6,6 +6,7 @@
 #include "runtime/text/UnicodeConversion.h"
 #include "sdk/text/TextChars.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -32,6 +33,19 @@ std::u32string DocumentText(const Json& value, const std::string& where) {
                             ", which the host keeps for the anchors of notes and tables");
     }
     return text;
+}
+
+// "2.4": two whole numbers of up to nine digits.
+PlugInVersion Version(const std::string& text, const std::string& where) {
+    const std::size_t dot = text.find('.');
+    const auto digits = [](const std::string& part) {
+        return !part.empty() && part.size() <= 9 &&
+               std::all_of(part.begin(), part.end(), [](char each) { return each >= '0' && each <= '9'; });
+    };
+    if (dot == std::string::npos || !digits(text.substr(0, dot)) || !digits(text.substr(dot + 1)))
+        Fail(where, "\"" + text + "\" is no version (write \"2.4\")");
+    return {static_cast<uint32>(std::stoul(text.substr(0, dot))),
+            static_cast<uint32>(std::stoul(text.substr(dot + 1)))};
 }
 
 int64 Time(const Json& value, const std::string& where) {
@@ -81,14 +95,8 @@ private:
     EditorialDescription Editorial(const Json& editorial, const std::string& where) {
         ExpectKeys(editorial, where, {"version", "configuration", "articles"});
         EditorialDescription made;
-        if (editorial.contains("version")) {
-            const std::string version = Text(editorial["version"], where + ".version");
-            const std::size_t dot = version.find('.');
-            if (dot == std::string::npos)
-                Fail(where + ".version", "\"" + version + "\" is no version (write \"2.4\")");
-            made.version = {Number(version.substr(0, dot), where + ".version"),
-                            Number(version.substr(dot + 1), where + ".version")};
-        }
+        if (editorial.contains("version"))
+            made.version = Version(Text(editorial["version"], where + ".version"), where + ".version");
         if (editorial.contains("configuration")) {
             const Json& configuration = editorial["configuration"];
             if (!configuration.is_object())

@@ -1,11 +1,8 @@
-#include "runtime/HostClasses.h"
-#include "runtime/objectmodel/HostImplementationRecord.h"
-#include "runtime/objectmodel/ObjectModel.h"
-#include "sdk/objectmodel/CreateObject.h"
 #include "sdk/observer/ActiveSelectionObserver.h"
 #include "sdk/observer/ISubject.h"
 #include "sdk/text/TextMessages.h"
 #include "tests/host/document/DocumentFixture.h"
+#include "tests/host/selection/ObserverClass.h"
 
 #include <vector>
 
@@ -57,12 +54,8 @@ class FrontDocumentTest : public DocumentFixture {
 protected:
     void SetUp() override {
         DocumentFixture::SetUp();
-        TheHost().Objects().RegisterImplementation(
-            host::HostImplementationRecord<FrontFollower, IObserver>(kFollowerImpl));
-        TheHost().Objects().DefineClass(kFollowerBoss, "kFollowerBoss",
-                                        {{IObserver::kDefaultIID, kFollowerImpl}}, host::kHostPluginID);
-        mFollower = InterfacePtr<FrontFollower>(
-            static_cast<FrontFollower*>(CreateObject(kFollowerBoss, IObserver::kDefaultIID)));
+        DefineObserverClass<FrontFollower>(TheHost().Objects(), kFollowerBoss, kFollowerImpl);
+        mFollower = NewObserver<FrontFollower>(kFollowerBoss);
         mFollower->AutoAttach();
     }
 

@@ -1,18 +1,15 @@
-#include "runtime/HostClasses.h"
 #include "runtime/document/DocumentContent.h"
-#include "runtime/objectmodel/HostImplementationRecord.h"
-#include "runtime/objectmodel/ObjectModel.h"
 #include "runtime/widgets/HostWidgetClasses.h"
 #include "runtime/widgets/IDocumentSelection.h"
 #include "sdk/database/PersistUtils.h"
 #include "sdk/notes/INoteOpenUtils.h"
-#include "sdk/objectmodel/CreateObject.h"
 #include "sdk/objectmodel/UtilsBoss.h"
 #include "sdk/observer/ActiveSelectionObserver.h"
 #include "sdk/selection/IActiveContextUtils.h"
 #include "sdk/selection/ITextRangeSelection.h"
 #include "sdk/selection/ITextSelectionUtils.h"
 #include "tests/host/document/DocumentFixture.h"
+#include "tests/host/selection/ObserverClass.h"
 
 #include <optional>
 
@@ -52,10 +49,7 @@ class SelectionServicesTest : public DocumentFixture {
 protected:
     void SetUp() override {
         DocumentFixture::SetUp();
-        TheHost().Objects().RegisterImplementation(
-            host::HostImplementationRecord<CaretWatcher, IObserver>(kCaretWatcherImpl));
-        TheHost().Objects().DefineClass(kCaretWatcherBoss, "kCaretWatcherBoss",
-                                        {{IObserver::kDefaultIID, kCaretWatcherImpl}}, host::kHostPluginID);
+        DefineObserverClass<CaretWatcher>(TheHost().Objects(), kCaretWatcherBoss, kCaretWatcherImpl);
     }
 
     void TearDown() override {
@@ -76,8 +70,7 @@ protected:
         description.stories.push_back({"plain", false, {}, {U"plain text"}});
         mDocument = Open(description);
         mStory = StoryRef(mDocument, 0);
-        mWatcher = InterfacePtr<CaretWatcher>(
-            static_cast<CaretWatcher*>(CreateObject(kCaretWatcherBoss, IObserver::kDefaultIID)));
+        mWatcher = NewObserver<CaretWatcher>(kCaretWatcherBoss);
         mWatcher->AutoAttach();
     }
 

@@ -1,10 +1,7 @@
 #include "runtime/selection/ActiveSelection.h"
-#include "runtime/HostClasses.h"
-#include "runtime/objectmodel/HostImplementationRecord.h"
-#include "runtime/objectmodel/ObjectModel.h"
 #include "sdk/base/InterfacePtr.h"
-#include "sdk/objectmodel/CreateObject.h"
 #include "sdk/observer/ActiveSelectionObserver.h"
+#include "tests/host/selection/ObserverClass.h"
 #include "tests/support/HostOnlyFixture.h"
 
 #include <gtest/gtest.h>
@@ -32,16 +29,10 @@ class ActiveSelectionTest : public HostOnlyFixture {
 protected:
     void SetUp() override {
         HostOnlyFixture::SetUp();
-        TheHost().Objects().RegisterImplementation(
-            host::HostImplementationRecord<Watcher, IObserver>(kWatcherImpl));
-        TheHost().Objects().DefineClass(kWatcherBoss, "kWatcherBoss",
-                                        {{IObserver::kDefaultIID, kWatcherImpl}}, host::kHostPluginID);
+        DefineObserverClass<Watcher>(TheHost().Objects(), kWatcherBoss, kWatcherImpl);
     }
 
-    InterfacePtr<Watcher> MakeWatcher() {
-        return InterfacePtr<Watcher>(
-            static_cast<Watcher*>(CreateObject(kWatcherBoss, IObserver::kDefaultIID)));
-    }
+    InterfacePtr<Watcher> MakeWatcher() { return NewObserver<Watcher>(kWatcherBoss); }
 };
 
 TEST_F(ActiveSelectionTest, OnlyObserversBetweenAttachAndDetachHearAChangeOnce) {

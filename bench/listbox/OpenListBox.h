@@ -1,0 +1,54 @@
+#pragma once
+
+#include "listbox/PCSCListBoxContent.h"
+#include "runtime/Host.h"
+#include "runtime/graphics/CountingViewPort.h"
+
+class IControlView;
+class IPanorama;
+
+namespace qlry_bench {
+
+// Rows 19.0 apart (row height 20.0): 30 rows fill the list box's 570.0 below the 18.0 of its title strip.
+inline constexpr int kScreenRows = 30;
+inline constexpr PMReal kRowPitch = 19.0;
+inline constexpr PMReal kRowsViewHeight = 570.0;
+
+// Rows that fill each cell with one colour: the least a content can draw.
+class FilledContent : public PCSCListBoxContent {
+public:
+    explicit FilledContent(int32 iRows) : PCSCListBoxContent(PMString("bench")), mRows(iRows) {}
+
+    int32 Compare(int32, int32, const std::vector<SCListBoxSortSpec>&) override { return 0; }
+    int32 CountRows() override { return mRows; }
+    void DrawCell(IGraphicsContext* iGraphicsContextP, const PMRect& iCell, int32, uint64, uint16, uint16,
+                  uint16, uint8, ISCListBoxController*, IListBoxUtils*) override;
+
+private:
+    int32 mRows;
+};
+
+// An open panel with one list box of the kit (five visible columns 100.0 wide, no scroll bars) showing iRows
+// rows, one screen of 30 rows high, painted into a port that only counts.
+class OpenListBox {
+public:
+    explicit OpenListBox(int32 iRows);
+    ~OpenListBox();
+    OpenListBox(const OpenListBox&) = delete;
+    OpenListBox& operator=(const OpenListBox&) = delete;
+
+    // Shows the screen whose first row is iRow.
+    void ScrollToRow(int32 iRow);
+    void Paint();
+    uint64 Fills() const { return mPort.Calls(host::CountingViewPort::Operation::kFillRect); }
+    // The rows view's panorama, held by the list box.
+    IPanorama* Panorama() const;
+
+private:
+    host::Host mHost;
+    FilledContent mContent;
+    host::CountingViewPort mPort;
+    IControlView* mView = nullptr; // held by the panel
+};
+
+} // namespace qlry_bench
