@@ -131,8 +131,8 @@ void floor_collect_sort(benchmark::State& state) {
             FillCellRGB(&context, PMRect(3, top + 5, 11, top + 13), row.color, 0.0);
             DrawCellText(&context, PMRect(13, top, 60, top + 18), row.author, kAlignLeft, 1, 0, 0);
             DrawCellText(&context, PMRect(60, top, 150, top + 18), row.excerpt, kAlignLeft, 1, 0, 0);
-            DrawIDTimeCell(&context, PMRect(150, top, 195, top + 18), row.created, 1, 0, 0, kTimeCellDateAndTime,
-                           nullptr);
+            DrawIDTimeCell(&context, PMRect(150, top, 195, top + 18), row.created, 1, 0, 0,
+                           kTimeCellDateAndTime, nullptr);
             DrawIDTimeCell(&context, PMRect(195, top, 240, top + 18), row.modified, 1, 0, 0,
                            kTimeCellDateAndTime, nullptr);
         }
@@ -171,8 +171,9 @@ void edit_one_note(benchmark::State& state) {
         host::DocumentEdits::EditNoteText(panel.Document(), note, texts[edit++ % 2]);
         panel.Host().RunIdle(0);
     }
-    if (content.GetRows()[static_cast<std::size_t>(content.FindRowByNoteUID(note))].excerpt.GetUTF8String().rfind(
-            "Edited", 0) != 0)
+    if (content.GetRows()[static_cast<std::size_t>(content.FindRowByNoteUID(note))]
+            .excerpt.GetUTF8String()
+            .rfind("Edited", 0) != 0)
         state.SkipWithError("the edit did not reach the panel's row");
 }
 
