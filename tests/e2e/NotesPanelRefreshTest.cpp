@@ -61,10 +61,15 @@ protected:
     }
 
     IControlView* Widget(WidgetID iWidget) {
-        return InterfacePtr<IPanelControlData>(mHost->UI().Panels().Find(kNotesPanel))->FindWidget(iWidget, 1);
+        return InterfacePtr<IPanelControlData>(mHost->UI().Panels().Find(kNotesPanel))
+            ->FindWidget(iWidget, 1);
     }
-    InterfacePtr<ISCListBoxController> List() { return InterfacePtr<ISCListBoxController>(Widget(kNotesList)); }
-    std::string Count() { return InterfacePtr<ITextControlData>(Widget(kNoteCount))->GetString().GetUTF8String(); }
+    InterfacePtr<ISCListBoxController> List() {
+        return InterfacePtr<ISCListBoxController>(Widget(kNotesList));
+    }
+    std::string Count() {
+        return InterfacePtr<ITextControlData>(Widget(kNoteCount))->GetString().GetUTF8String();
+    }
     // What each row's excerpt cell draws, in the list's order.
     std::vector<std::string> Excerpts() {
         std::vector<std::string> excerpts;
@@ -114,9 +119,11 @@ TEST_F(SampleDocumentPanelTest, EditsRefreshThePanelOnceAtTheNextIdleStep) {
     for (int edits : {1, 10}) {
         SCOPED_TRACE(edits);
         for (int i = 0; i < edits; ++i)
-            ASSERT_EQ(host::DocumentEdits::EditNoteText(mDocument, FirstNote(), U"Edited " + std::u32string(1, U'a' + i)),
+            ASSERT_EQ(host::DocumentEdits::EditNoteText(mDocument, FirstNote(),
+                                                        U"Edited " + std::u32string(1, U'a' + i)),
                       kSuccess);
-        EXPECT_THAT(Excerpts(), Not(Contains("Edited " + std::string(1, static_cast<char>('a' + edits - 1)))));
+        EXPECT_THAT(Excerpts(),
+                    Not(Contains("Edited " + std::string(1, static_cast<char>('a' + edits - 1)))));
         EXPECT_EQ(PanelRefreshesOfIdleStep(), 1u);
         EXPECT_THAT(Excerpts(), Contains("Edited " + std::string(1, static_cast<char>('a' + edits - 1))));
         EXPECT_EQ(PanelRefreshesOfIdleStep(), 0u);
