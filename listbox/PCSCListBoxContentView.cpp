@@ -5,6 +5,7 @@
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
 #include "framework/frame/PlugInState.h"
+#include "framework/frame/StreamTransfer.h"
 #include "framework/widgets/HostObjects.h"
 #include "framework/widgets/PanoramaOffsets.h"
 #include "framework/widgets/QueryGraphicsPort.h"
@@ -414,7 +415,7 @@ void PCSCListBoxContentView::ReadWrite(IPMStream* iStreamP, ImplementationID iIm
         TransferColor(iStreamP, stripes.color1);
         TransferColor(iStreamP, stripes.color2);
         iStreamP->XferBool(stripes.custom);
-        SCThrowGlobalError();
+        ThrowIfStreamFailed(iStreamP);
         if (!iStreamP->IsReading())
             return;
         mTitleStripUID = titleStrip;

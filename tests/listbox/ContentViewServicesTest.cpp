@@ -232,6 +232,18 @@ TEST_F(ContentViewServicesTest, AStreamThatFailsMidwayChangesNothing) {
     EXPECT_EQ(StoredSettings(), before);
 }
 
+TEST_F(ContentViewServicesTest, AFailedReadChangesNothingWhileTheSessionShutsDown) {
+    // The host's error is not looked at then: the stream itself tells that the read failed.
+    const std::vector<uint8> before = StoredSettings();
+    TheHost().SetSessionState(3);
+    host::MemoryStream zeros(std::vector<uint8>(70, 0));
+    host::FailingStream failing(zeros, 6, kEndOfStreamError);
+    ContentView().ReadWrite(&failing, ImplementationID{0x81C53});
+    TheHost().SetSessionState(2);
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    EXPECT_EQ(StoredSettings(), before);
+}
+
 TEST_F(ContentViewServicesTest, AStretchedLastColumnMakesTheColumnsAsWideAsTheView) {
     TheFakeListBoxLayout().stretchLastColumn = 1;
     // Columns 40.0 and 60.0 with their gaps are 102.0 wide; columns 16.0 narrower than the view stay.
