@@ -257,4 +257,16 @@ TEST_F(ContentViewServicesTest, AStretchedLastColumnMakesTheColumnsAsWideAsTheVi
     }
 }
 
+TEST_F(ContentViewServicesTest, AStretchedLastColumnFillsTheViewInEitherEnlargedMode) {
+    // Widths 100.0 and 50.0 show as 141.0 and 70.5: with their gaps 213.5 wide.
+    for (const bool rows : {true, false}) {
+        TheFakeListBoxLayout().stretchLastColumn = 1;
+        TheFakeListBoxLayout().enlargedRows = rows ? 1 : 0;
+        TheFakeListBoxLayout().enlargedTitles = rows ? 0 : 1;
+        TheFakeListBoxLayout().columns = {{1, 100.0}, {2, 50.0}};
+        ContentView().Resize(PMPoint(284.0, 167.0), kFalse);
+        EXPECT_NEAR(TheFakeListBoxLayout().columns.back().second, 100.0, 1e-9) << (rows ? "rows" : "titles");
+    }
+}
+
 } // namespace
