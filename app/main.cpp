@@ -9,6 +9,7 @@
 #include "OpenDocumentStep.h"
 #include "Options.h"
 #include "PanelPictureStep.h"
+#include "PanelRowSteps.h"
 #include "SessionFileSteps.h"
 #include "SettingsStep.h"
 #include "ShowPanelStep.h"
@@ -24,13 +25,15 @@
 namespace {
 
 constexpr PluginID kQuillaryPlugIn{0x81C20};
-// The notes overview panel, the one panel of the plug-in.
+// The notes overview panel, the one panel of the plug-in, and the widgets of it that the demo reads.
 constexpr WidgetID kNotesPanel{0x81C21};
+constexpr NotesPanelWidgets kNotesPanelWidgets{kNotesPanel, WidgetID{0x81C43}, WidgetID{0x81C44},
+                                               WidgetID{0x81C45}};
 
 // Host time between two idle steps, in milliseconds: the plug-in's idle task asks to run every 30000 ms.
 constexpr uint64 kIdleStepLength = 10000;
 
-// The demo host's run, in order. Later steps (fill the panel) go here.
+// The demo host's run, in order.
 std::vector<std::unique_ptr<DemoStep>> Steps(const Options& options, host::DocumentDescription document) {
     std::vector<std::unique_ptr<DemoStep>> steps;
     steps.push_back(std::make_unique<SettingsStep>(options.locale, options.zone));
@@ -42,6 +45,9 @@ std::vector<std::unique_ptr<DemoStep>> Steps(const Options& options, host::Docum
     steps.push_back(std::make_unique<ShowPanelStep>(kNotesPanel, "0x81C20diOverview_PanelName"));
     if (!options.picture.empty())
         steps.push_back(std::make_unique<PanelPictureStep>(kNotesPanel, options.picture));
+    steps.push_back(std::make_unique<PanelRowsStep>(kNotesPanelWidgets));
+    steps.push_back(std::make_unique<EditNoteStep>(kNotesPanelWidgets));
+    steps.push_back(std::make_unique<StoryFilterStep>(kNotesPanelWidgets));
     // Filters and navigation, each with its picture.
     const auto withPicture = [&](std::unique_ptr<DemoStep> step, const char* suffix) {
         steps.push_back(std::move(step));

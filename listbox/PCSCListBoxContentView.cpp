@@ -5,6 +5,7 @@
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
 #include "framework/frame/PlugInState.h"
+#include "framework/frame/StreamTransfer.h"
 #include "framework/widgets/HostObjects.h"
 #include "framework/widgets/PanoramaOffsets.h"
 #include "framework/widgets/QueryGraphicsPort.h"
@@ -258,16 +259,17 @@ void PCSCListBoxContentView::Resize(const PMPoint& iDimensions, bool16 iInvalida
             PMReal total = 0.0;
             attributes->GetTotalWidth(total);
             if (std::abs(total - (iDimensions.X() - kStretchAllowance)) >= kCoordinateTolerance) {
-                const int16 scaled = attributes->IsEnlargedRows() != 0 ? 1 : 0;
+                // The total is the shown width, which enlarged titles widen as enlarged rows do: the last
+                // column is measured and set as shown too.
                 const uint64 last = columns.back();
                 PMReal width = 0.0;
                 PMReal minWidth = 0.0;
-                attributes->GetColumnWidth(width, last, scaled);
-                attributes->GetColumnMinWidth(minWidth, last, scaled);
+                attributes->GetColumnWidth(width, last, /*scaled=*/1);
+                attributes->GetColumnMinWidth(minWidth, last, /*scaled=*/1);
                 PMReal stretched = iDimensions.X() - total + width;
                 if (minWidth - stretched > kCoordinateTolerance)
                     stretched = minWidth;
-                attributes->SetColumnWidth(last, stretched, scaled);
+                attributes->SetColumnWidth(last, stretched, /*scaled=*/1);
             }
         }
 
@@ -414,7 +416,7 @@ void PCSCListBoxContentView::ReadWrite(IPMStream* iStreamP, ImplementationID iIm
         TransferColor(iStreamP, stripes.color1);
         TransferColor(iStreamP, stripes.color2);
         iStreamP->XferBool(stripes.custom);
-        SCThrowGlobalError();
+        ThrowIfStreamFailed(iStreamP);
         if (!iStreamP->IsReading())
             return;
         mTitleStripUID = titleStrip;

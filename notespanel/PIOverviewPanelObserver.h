@@ -91,6 +91,11 @@ private:
     void UnbindDocument();
     // The full rebind: detach from the bound document, then bind the front one (or none) and list it.
     void RebindFrontDocument(bool iFillUsers, bool iFillDates);
+    // The rebuild's walk of the document's stories that the story filter lets through: attaches to each
+    // and merges its notes into the rows.
+    void WalkStories(bool& ioFillUsers, bool& ioFillDates);
+    // After the walk of a rebuild that began with no rows: hands every row read to the list box at once.
+    void ShowRowsReadAtOnce(ISCListBoxController* iControllerP);
     // Takes the rows that the rebuild did not see again out of the content and the list box, last first.
     void RemoveStaleRows(ISCListBoxController* iControllerP);
     // The widget branch of Update: title buttons, then the panel's own widgets.
@@ -112,6 +117,8 @@ private:
     IDTime mFromDate;
     IDTime mToDate;
     bool mSyncSelection = true;
+    // While a rebuild that began with no rows walks the notes, new rows wait to be shown all at once.
+    bool mShowNewRowsAtEnd = false;
 
     // Navigation: the row lookup of caret moves, and the rebuild's depth.
     NoteSpanIndex IndexNoteSpans(const UIDRef& iStory, const ITextModel& iTextModel,

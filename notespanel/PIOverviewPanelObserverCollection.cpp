@@ -106,29 +106,16 @@ void PIOverviewPanelObserver::RebuildNoteList(bool iFillUsers, bool iFillDates) 
 
     bool fillUsers = iFillUsers;
     bool fillDates = iFillDates;
-    if (const InterfacePtr<IStoryList> stories(mDocument.get()); stories) {
-        const int32 storyCount = stories->GetStoryCount();
-        for (int32 i = 0; i < storyCount; ++i) {
-            const UIDRef story = stories->GetNthStoryRef(i);
-            const InterfacePtr<ITextModel> textModel = InstantiateObject<ITextModel>(story);
-            if (!textModel)
-                continue;
-            if (mStoryFilter != 0) {
-                const InterfacePtr<INoteStoryUtils> noteUtils = UtilsBoss::Query<INoteStoryUtils>();
-                if (!noteUtils)
-                    FailBug(kFileTag, 307);
-                if (noteUtils->IsHiddenStory(textModel.get())) {
-                    // Attached while the filter was off: its changes no longer concern the list.
-                    DetachObserverFrom(kRegular, this, story, kNotesProtocol);
-                    DetachObserverFrom(kRegular, this, story, kTextProtocol);
-                    continue;
-                }
-            }
-            AttachObserverTo(kRegular, this, story, kNotesProtocol);
-            AttachObserverTo(kRegular, this, story, kTextProtocol);
-            AddStoryNotesToList(story, fillUsers, fillDates);
-        }
+    // A list that starts empty takes its rows in one go once they are all read: one sort of them all
+    // instead of a sorted insertion per row. Rows read before a failure are still shown.
+    mShowNewRowsAtEnd = mListContent->CountRows() == 0;
+    try {
+        WalkStories(fillUsers, fillDates);
+    } catch (...) {
+        ShowRowsReadAtOnce(controller.get());
+        throw;
     }
+    ShowRowsReadAtOnce(controller.get());
 
     RemoveStaleRows(controller.get());
 
@@ -157,6 +144,42 @@ void PIOverviewPanelObserver::RebuildNoteList(bool iFillUsers, bool iFillDates) 
     SetViewChecked(checkBox, mStoryFilter != 0, /*notify=*/false);
 
     FillFilterLists(fillUsers, fillDates);
+}
+
+void PIOverviewPanelObserver::WalkStories(bool& ioFillUsers, bool& ioFillDates) {
+    if (const InterfacePtr<IStoryList> stories(mDocument.get()); stories) {
+        const int32 storyCount = stories->GetStoryCount();
+        for (int32 i = 0; i < storyCount; ++i) {
+            const UIDRef story = stories->GetNthStoryRef(i);
+            const InterfacePtr<ITextModel> textModel = InstantiateObject<ITextModel>(story);
+            if (!textModel)
+                continue;
+            if (mStoryFilter != 0) {
+                const InterfacePtr<INoteStoryUtils> noteUtils = UtilsBoss::Query<INoteStoryUtils>();
+                if (!noteUtils)
+                    FailBug(kFileTag, 307);
+                if (noteUtils->IsHiddenStory(textModel.get())) {
+                    // Attached while the filter was off: its changes no longer concern the list.
+                    DetachObserverFrom(kRegular, this, story, kNotesProtocol);
+                    DetachObserverFrom(kRegular, this, story, kTextProtocol);
+                    continue;
+                }
+            }
+            AttachObserverTo(kRegular, this, story, kNotesProtocol);
+            AttachObserverTo(kRegular, this, story, kTextProtocol);
+            AddStoryNotesToList(story, ioFillUsers, ioFillDates);
+        }
+    }
+}
+
+void PIOverviewPanelObserver::ShowRowsReadAtOnce(ISCListBoxController* iControllerP) {
+    if (!mShowNewRowsAtEnd)
+        return;
+    mShowNewRowsAtEnd = false;
+    if (mListContent->CountRows() == 0)
+        return;
+    iControllerP->SetContent(mListContent.get(), kInvalidColumnID);
+    SCThrowGlobalError();
 }
 
 void PIOverviewPanelObserver::RemoveStaleRows(ISCListBoxController* iControllerP) {
@@ -273,6 +296,10 @@ void PIOverviewPanelObserver::FillNoteRow(const UIDRef& iStory, INoteData* iNote
 
 void PIOverviewPanelObserver::AddOrUpdateNoteRow(const NoteRow& iRow, bool& ioFillUsers, bool& ioFillDates) {
     const int32 index = mListContent->FindRowByNoteUID(iRow.noteUID);
+    if (index < 0 && mShowNewRowsAtEnd) {
+        mListContent->AppendRow(iRow);
+        return;
+    }
     if (index < 0) {
         const InterfacePtr<ISCListBoxController> controller = QueryNotesList(603, 607);
         const int32 added = mListContent->AppendRow(iRow);

@@ -232,6 +232,18 @@ TEST_F(ContentViewServicesTest, AStreamThatFailsMidwayChangesNothing) {
     EXPECT_EQ(StoredSettings(), before);
 }
 
+TEST_F(ContentViewServicesTest, AFailedReadChangesNothingWhileTheSessionShutsDown) {
+    // The host's error is not looked at then: the stream itself tells that the read failed.
+    const std::vector<uint8> before = StoredSettings();
+    TheHost().SetSessionState(3);
+    host::MemoryStream zeros(std::vector<uint8>(70, 0));
+    host::FailingStream failing(zeros, 6, kEndOfStreamError);
+    ContentView().ReadWrite(&failing, ImplementationID{0x81C53});
+    TheHost().SetSessionState(2);
+    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    EXPECT_EQ(StoredSettings(), before);
+}
+
 TEST_F(ContentViewServicesTest, AStretchedLastColumnMakesTheColumnsAsWideAsTheView) {
     TheFakeListBoxLayout().stretchLastColumn = 1;
     // Columns 40.0 and 60.0 with their gaps are 102.0 wide; columns 16.0 narrower than the view stay.
@@ -242,6 +254,18 @@ TEST_F(ContentViewServicesTest, AStretchedLastColumnMakesTheColumnsAsWideAsTheVi
     for (const Case& each : {Case{150.0, 108.0}, Case{124.0, 82.0}, Case{140.0, 82.0}, Case{50.0, 10.0}}) {
         ContentView().Resize(PMPoint(each.width, 167.0), kFalse);
         EXPECT_EQ(TheFakeListBoxLayout().columns.back().second, each.lastColumn) << each.width;
+    }
+}
+
+TEST_F(ContentViewServicesTest, AStretchedLastColumnFillsTheViewInEitherEnlargedMode) {
+    // Widths 100.0 and 50.0 show as 141.0 and 70.5: with their gaps 213.5 wide.
+    for (const bool rows : {true, false}) {
+        TheFakeListBoxLayout().stretchLastColumn = 1;
+        TheFakeListBoxLayout().enlargedRows = rows ? 1 : 0;
+        TheFakeListBoxLayout().enlargedTitles = rows ? 0 : 1;
+        TheFakeListBoxLayout().columns = {{1, 100.0}, {2, 50.0}};
+        ContentView().Resize(PMPoint(284.0, 167.0), kFalse);
+        EXPECT_NEAR(TheFakeListBoxLayout().columns.back().second, 100.0, 1e-9) << (rows ? "rows" : "titles");
     }
 }
 

@@ -17,9 +17,10 @@ struct FakeListBoxLayout {
     uint32 horizontalScrollBarIndent = 1;
     uint16 hasScrollBar = 1;
     uint16 enlargedRows = 0;
+    uint16 enlargedTitles = 0;
     uint16 stretchLastColumn = 0;
     PMReal minColumnWidth = 10.0;
-    // Visible columns in order: ID and scaled width.
+    // Visible columns in order: ID and width, which either enlarged mode shows 1.41 times wider.
     std::vector<std::pair<uint64, PMReal>> columns{{1, 40.0}, {2, 60.0}};
 };
 
@@ -39,6 +40,7 @@ public:
     PMReal& GetTitleStripRightInset(PMReal& oValue) override { return oValue = 0.0; }
     PMReal& GetTitleStripExtraHeight(PMReal& oValue) override { return oValue = 0.0; }
     uint16 IsEnlargedRows() override { return TheFakeListBoxLayout().enlargedRows; }
+    uint16 IsEnlargedTitles() override { return TheFakeListBoxLayout().enlargedTitles; }
     PMReal& GetRowHeight(PMReal& oHeight, int16) override {
         return oHeight = TheFakeListBoxLayout().rowHeight;
     }
@@ -56,24 +58,30 @@ public:
     PMReal& GetTotalWidth(PMReal& oWidth) override {
         oWidth = 0.0;
         for (const auto& column : TheFakeListBoxLayout().columns)
-            oWidth += column.second + 1.0;
+            oWidth += column.second * WidthFactor(1) + 1.0;
         return oWidth;
     }
-    PMReal& GetColumnWidth(PMReal& oWidth, uint64 iColumnID, int16) override {
+    PMReal& GetColumnWidth(PMReal& oWidth, uint64 iColumnID, int16 iScaled) override {
         oWidth = 0.0;
         for (const auto& column : TheFakeListBoxLayout().columns)
             if (column.first == iColumnID)
-                oWidth = column.second;
+                oWidth = column.second * WidthFactor(iScaled);
         return oWidth;
     }
-    PMReal& GetColumnMinWidth(PMReal& oWidth, uint64, int16) override {
-        return oWidth = TheFakeListBoxLayout().minColumnWidth;
+    PMReal& GetColumnMinWidth(PMReal& oWidth, uint64, int16 iScaled) override {
+        return oWidth = TheFakeListBoxLayout().minColumnWidth * WidthFactor(iScaled);
     }
-    uint16 SetColumnWidth(uint64 iColumnID, PMReal iWidth, int16) override {
+    uint16 SetColumnWidth(uint64 iColumnID, PMReal iWidth, int16 iScaled) override {
         for (auto& column : TheFakeListBoxLayout().columns)
             if (column.first == iColumnID)
-                column.second = iWidth;
+                column.second = iWidth / WidthFactor(iScaled);
         return 1;
+    }
+
+private:
+    static PMReal WidthFactor(int16 iScaled) {
+        const FakeListBoxLayout& layout = TheFakeListBoxLayout();
+        return iScaled != 0 && (layout.enlargedRows != 0 || layout.enlargedTitles != 0) ? 1.41 : 1.0;
     }
 };
 

@@ -1,4 +1,6 @@
 #include "framework/frame/PlugInState.h"
+#include "listbox/ISCListBoxAttributes.h"
+#include "notespanel/NoteListColumns.h"
 #include "notespanel/PanelRefreshMessage.h"
 #include "notespanel/TessanVariant.h"
 #include "runtime/database/Documents.h"
@@ -303,6 +305,50 @@ TEST_F(PanelObserverTest, AStoryFilterThatCannotBeStoredChangesNothing) {
     EXPECT_EQ(AlertTexts().size(), 1u) << "the failure is shown";
     Observer().RebuildNoteList(false, false);
     EXPECT_EQ(ShownRows().size(), 4u) << "the panel still lists every story";
+}
+
+TEST_F(PanelObserverTest, TheArticleColumnAndArticlesFollowTheEditorialConfigurationWithoutAFailure) {
+    struct Case {
+        const char* what;
+        std::map<int32, int32> configuration;
+        bool variantA;
+        bool variantB;
+    };
+    const std::vector<Case> cases = {
+        {"the newer configuration", {{10, 0}}, false, true},
+        {"the older configuration", {{10, 1}, {6, 0}}, true, false},
+        {"neither", {{10, 1}, {6, 1}}, false, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        host::DocumentDescription description = Newsroom();
+        description.editorial = host::EditorialDescription{};
+        description.editorial->configuration = test.configuration;
+        description.editorial->articles = {{"front", U"Front page", {0.8, 0.2, 0.1}}};
+        description.stories[0].article = "front";
+        IDocument* document = Open(description);
+        // Shown twice: the second attach adds a column that exists, or removes one that is missing.
+        for (int attach = 0; attach < 2; ++attach) {
+            ShowPanel();
+            EXPECT_EQ(TessanVariantA, test.variantA);
+            EXPECT_EQ(TessanVariantB, test.variantB);
+            std::vector<uint64> columns;
+            InterfacePtr<ISCListBoxAttributes>(Widget(kNotesListWidgetID))->GetVisibleColumnIDs(&columns);
+            EXPECT_EQ(std::count(columns.begin(), columns.end(), kArticleColumnID),
+                      test.variantA || test.variantB ? 1 : 0);
+            EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);
+            // The lead story's notes carry its article; the other story has none.
+            const NoteRow& lead = Content().GetRow(Content().FindRowByNoteUID(NoteUID("Check it.")));
+            const NoteRow& aside = Content().GetRow(Content().FindRowByNoteUID(NoteUID("Hidden story note")));
+            EXPECT_EQ(PMString(lead.articleName).GetUTF8String(),
+                      test.variantA || test.variantB ? "Front page" : "");
+            EXPECT_EQ(lead.articleUID != kInvalidUID, test.variantA || test.variantB);
+            EXPECT_EQ(aside.articleUID, kInvalidUID);
+            HidePanel();
+        }
+        TheHost().OpenDocuments().Close(document);
+    }
+    EXPECT_THAT(AlertTexts(), IsEmpty());
 }
 
 TEST_F(PanelObserverTest, AfterADeinitialisationTheListIsNoLongerRebuilt) {

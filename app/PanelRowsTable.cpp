@@ -1,0 +1,190 @@
+#include "PanelRowsTable.h"
+
+#include "listbox/ISCListBoxAttributes.h"
+#include "listbox/ISCListBoxController.h"
+#include "runtime/Host.h"
+#include "runtime/base/HexID.h"
+#include "runtime/graphics/RecordingViewPort.h"
+#include "runtime/widgets/UserInterface.h"
+#include "sdk/base/InterfacePtr.h"
+#include "sdk/graphics/AGMGraphicsContextWith.h"
+#include "sdk/widgets/IControlView.h"
+#include "sdk/widgets/IPanelControlData.h"
+#include "sdk/widgets/ITextControlData.h"
+
+#include <algorithm>
+#include <iomanip>
+#include <stdexcept>
+
+namespace {
+
+IControlView* RequiredWidget(IControlView* iPanelP, WidgetID iWidget) {
+    const InterfacePtr<IPanelControlData> panel(iPanelP);
+    IControlView* widget = panel ? panel->FindWidget(iWidget, 1) : nullptr;
+    if (!widget)
+        throw std::runtime_error("the notes panel has no widget " + host::HexID(iWidget));
+    return widget;
+}
+
+// What a cell drew as text: its ShowText calls, joined.
+std::string CellText(ISCListBoxController* iControllerP, int32 iRow, uint64 iColumn) {
+    host::RecordingViewPort port;
+    AGMGraphicsContextWith context(port.AsViewPort(), nullptr, nullptr);
+    iControllerP->DrawRow(&context, iRow, iColumn);
+    std::string text;
+    for (const host::GraphicsCall& call : port.Calls()) {
+        if (call.text)
+            text += call.text->utf8;
+    }
+    return text;
+}
+
+// While it lives, one column is wide enough for any text and the others before it as narrow as they may
+// be, so that the column's cells stand in view and draw their text whole rather than cut to the column;
+// the widths the user gave come back at the end.
+class OneWideColumn {
+public:
+    OneWideColumn(ISCListBoxAttributes* iAttributesP, const std::vector<uint64>& iColumns, uint64 iWide)
+        : mAttributesP(iAttributesP) {
+        for (uint64 column : iColumns) {
+            PMReal width = 0.0;
+            PMReal narrowest = 0.0;
+            mWidths.emplace_back(column, mAttributesP->GetColumnWidth(width, column, kUnscaled));
+            mAttributesP->SetColumnWidth(
+                column,
+                column == iWide ? kWide : mAttributesP->GetColumnMinWidth(narrowest, column, kUnscaled),
+                kUnscaled);
+        }
+    }
+    ~OneWideColumn() {
+        for (const auto& [column, width] : mWidths)
+            mAttributesP->SetColumnWidth(column, width, kUnscaled);
+    }
+    OneWideColumn(const OneWideColumn&) = delete;
+    OneWideColumn& operator=(const OneWideColumn&) = delete;
+
+private:
+    static constexpr int16 kUnscaled = 0;
+    static constexpr PMReal kWide = 4000.0;
+    ISCListBoxAttributes* mAttributesP;
+    std::vector<std::pair<uint64, PMReal>> mWidths;
+};
+
+// Width in characters, counting each UTF-8 sequence once.
+std::size_t Width(const std::string& iText) {
+    return static_cast<std::size_t>(std::count_if(
+        iText.begin(), iText.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string Line(const std::vector<std::string>& iCells) {
+    std::string line;
+    for (const std::string& cell : iCells)
+        line += (line.empty() ? "" : " | ") + cell;
+    return line;
+}
+
+constexpr std::size_t kTerminalCellWidth = 60;
+
+// The cells, each cut to kTerminalCellWidth characters for a terminal's line.
+std::vector<std::vector<std::string>> CutForTerminal(const std::vector<std::vector<std::string>>& iRows) {
+    std::vector<std::vector<std::string>> cut = iRows;
+    for (auto& row : cut) {
+        for (std::string& cell : row) {
+            if (Width(cell) <= kTerminalCellWidth)
+                continue;
+            std::size_t characters = 0;
+            std::size_t end = 0;
+            while (end < cell.size() && characters < kTerminalCellWidth - 1) {
+                ++characters;
+                ++end;
+                while (end < cell.size() && (static_cast<unsigned char>(cell[end]) & 0xC0) == 0x80)
+                    ++end;
+            }
+            cell = cell.substr(0, end) + "~";
+        }
+    }
+    return cut;
+}
+
+// The notes panel's columns by ID, as its user knows them.
+std::string ColumnName(uint64 iColumn) {
+    static const char* const kNames[] = {"author", "excerpt", "created", "article", "modified"};
+    return iColumn < std::size(kNames) ? kNames[iColumn] : "column " + std::to_string(iColumn);
+}
+
+} // namespace
+
+PanelRowsTable PanelRowsTable::Read(host::Host& iHost, WidgetID iPanel, WidgetID iListBox,
+                                    WidgetID iCountText) {
+    IControlView* panel = iHost.UI().Panels().Find(iPanel);
+    if (!panel)
+        throw std::runtime_error("the plug-in's resources lay out no panel " + host::HexID(iPanel));
+    IControlView* listBox = RequiredWidget(panel, iListBox);
+    const InterfacePtr<ISCListBoxController> controller(listBox);
+    const InterfacePtr<ISCListBoxAttributes> attributes(listBox);
+    if (!controller || !attributes)
+        throw std::runtime_error("widget " + host::HexID(iListBox) + " is no list box");
+
+    PanelRowsTable table;
+    std::vector<uint64> columns;
+    attributes->GetVisibleColumnIDs(&columns);
+    for (uint64 column : columns)
+        table.titles.push_back(ColumnName(column));
+    table.rows.resize(static_cast<std::size_t>(controller->CountRows()));
+    for (uint64 column : columns) {
+        const OneWideColumn wide(attributes.get(), columns, column);
+        for (int32 row = 0; row < controller->CountRows(); ++row)
+            table.rows[static_cast<std::size_t>(row)].push_back(CellText(controller.get(), row, column));
+    }
+    const InterfacePtr<ITextControlData> count(RequiredWidget(panel, iCountText));
+    table.countText = count ? count->GetString().GetUTF8String() : std::string();
+    return table;
+}
+
+void PanelRowsTable::Print(std::ostream& out) const {
+    const std::vector<std::vector<std::string>> shown = CutForTerminal(rows);
+    std::vector<std::size_t> widths;
+    for (const std::string& title : titles)
+        widths.push_back(Width(title));
+    for (const auto& row : shown)
+        for (std::size_t i = 0; i < row.size() && i < widths.size(); ++i)
+            widths[i] = std::max(widths[i], Width(row[i]));
+    auto printRow = [&](const std::string& lead, const std::vector<std::string>& cells) {
+        out << std::setw(4) << lead;
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            out << (i == 0 ? "  " : " | ") << cells[i] << std::string(widths[i] - Width(cells[i]), ' ');
+        out << '\n';
+    };
+    printRow("", titles);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        printRow(std::to_string(i + 1), shown[i]);
+    if (shown != rows)
+        out << "(a cell of more than " << kTerminalCellWidth << " characters is cut here, ending in \"~\")\n";
+    out << "count text: \"" << countText << "\"\n";
+}
+
+void PanelRowsTable::PrintDifference(std::ostream& out, const PanelRowsTable& before,
+                                     const PanelRowsTable& after) {
+    auto linesOf = [](const PanelRowsTable& table) {
+        std::vector<std::string> lines;
+        for (const auto& row : table.rows)
+            lines.push_back(Line(row));
+        return lines;
+    };
+    const std::vector<std::string> old = linesOf(before);
+    const std::vector<std::string> now = linesOf(after);
+    std::vector<std::string> went;
+    std::vector<std::string> came;
+    for (const std::string& line : old)
+        if (std::find(now.begin(), now.end(), line) == now.end())
+            went.push_back(line);
+    for (const std::string& line : now)
+        if (std::find(old.begin(), old.end(), line) == old.end())
+            came.push_back(line);
+    out << "rows that went: " << went.size() << ", rows that came: " << came.size() << " (of " << old.size()
+        << " before, " << now.size() << " now)\n";
+    for (const std::string& line : went)
+        out << "  - " << line << '\n';
+    for (const std::string& line : came)
+        out << "  + " << line << '\n';
+}
