@@ -14,6 +14,7 @@
 #include "sdk/text/WideString.h"
 #include "sdk/time/IDTime.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,10 +54,13 @@ public:
     // Note collection.
     void RebuildNoteList(bool iFillUsers, bool iFillDates);
     void AddStoryNotesToList(const UIDRef& iStory, bool& ioFillUsers, bool& ioFillDates);
-    void CollectStoryNotes(const UIDRef& iStory, UIDList& ioNotes);
-    void CollectTableNotes(const UIDRef& iTable, UIDList& ioNotes);
+    // Hands each note of the story to iFound, in the text's order (a table's cells' notes at the table's
+    // place), with the note data it was found by; iFound may take that reference.
+    using NoteFound = std::function<void(UID iNote, InterfacePtr<INoteData>& ioNoteData)>;
+    void CollectStoryNotes(const UIDRef& iStory, const NoteFound& iFound);
+    void CollectTableNotes(const UIDRef& iTable, const NoteFound& iFound);
     void CollectCellNotes(const ITableCellText* iCellTextP, const UIDRef& iTable, int32 iThreadIndex,
-                          UIDList& ioNotes);
+                          const NoteFound& iFound);
     void FillNoteRow(const UIDRef& iStory, INoteData* iNoteDataP, NoteRow* oRowData);
     void AddOrUpdateNoteRow(const NoteRow& iRow, bool& ioFillUsers, bool& ioFillDates);
 

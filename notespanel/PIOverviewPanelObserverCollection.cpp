@@ -195,7 +195,7 @@ void PIOverviewPanelObserver::RemoveStaleRows(ISCListBoxController* iControllerP
 void PIOverviewPanelObserver::AddStoryNotesToList(const UIDRef& iStory, bool& ioFillUsers,
                                                   bool& ioFillDates) {
     UIDList notes(iStory.GetDataBase());
-    CollectStoryNotes(iStory, notes);
+    CollectStoryNotes(iStory, [&](UID iNote, InterfacePtr<INoteData>&) { notes.Append(iNote); });
     for (int32 i = 0; i < notes.Length(); ++i) {
         const InterfacePtr<INoteData> noteData = InstantiateObject<INoteData>(notes.GetRef(i));
         if (!noteData)
@@ -212,7 +212,7 @@ void PIOverviewPanelObserver::AddStoryNotesToList(const UIDRef& iStory, bool& io
     }
 }
 
-void PIOverviewPanelObserver::CollectStoryNotes(const UIDRef& iStory, UIDList& ioNotes) {
+void PIOverviewPanelObserver::CollectStoryNotes(const UIDRef& iStory, const NoteFound& iFound) {
     const InterfacePtr<ITextModel> textModel = InstantiateObject<ITextModel>(iStory);
     if (!textModel)
         return;
@@ -223,14 +223,15 @@ void PIOverviewPanelObserver::CollectStoryNotes(const UIDRef& iStory, UIDList& i
     ownedItems->GetOwnedItems(textModel.get(), 0, textModel->TotalLength() - 1, items);
     for (const OwnedItemData& item : items) {
         const UIDRef object(iStory.GetDataBase(), item.uid);
-        if (item.classID == kTableBoss)
-            CollectTableNotes(object, ioNotes);
-        else if (InstantiateObject<INoteData>(object))
-            ioNotes.Append(item.uid);
+        if (item.classID == kTableBoss) {
+            CollectTableNotes(object, iFound);
+        } else if (InterfacePtr<INoteData> note = InstantiateObject<INoteData>(object); note) {
+            iFound(item.uid, note);
+        }
     }
 }
 
-void PIOverviewPanelObserver::CollectTableNotes(const UIDRef& iTable, UIDList& ioNotes) {
+void PIOverviewPanelObserver::CollectTableNotes(const UIDRef& iTable, const NoteFound& iFound) {
     const InterfacePtr<ITableModelOwner> owner = InstantiateObject<ITableModelOwner>(iTable);
     if (!owner)
         FailBug(kFileTag, 424);
@@ -248,17 +249,19 @@ void PIOverviewPanelObserver::CollectTableNotes(const UIDRef& iTable, UIDList& i
         if (!cellText)
             FailBug(kFileTag, 455);
         for (int32 k = 0; k < cellText->GetThreadCount(); ++k)
-            CollectCellNotes(cellText, iTable, k, ioNotes);
+            CollectCellNotes(cellText, iTable, k, iFound);
     }
 }
 
 void PIOverviewPanelObserver::CollectCellNotes(const ITableCellText* iCellTextP, const UIDRef& iTable,
-                                               int32 iThreadIndex, UIDList& ioNotes) {
+                                               int32 iThreadIndex, const NoteFound& iFound) {
     OwnedItemDataList items;
     iCellTextP->GetOwnedItems(iCellTextP->GetThreadKey(iThreadIndex), items);
     for (const OwnedItemData& item : items) {
-        if (InstantiateObject<INoteData>(UIDRef(iTable.GetDataBase(), item.uid)))
-            ioNotes.Append(item.uid);
+        if (InterfacePtr<INoteData> note =
+                InstantiateObject<INoteData>(UIDRef(iTable.GetDataBase(), item.uid));
+            note)
+            iFound(item.uid, note);
     }
 }
 

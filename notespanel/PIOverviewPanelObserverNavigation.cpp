@@ -17,6 +17,7 @@
 #include "notespanel/IQLRYSetSessionPrefsCmdData.h"
 #include "notespanel/InstantiateObject.h"
 #include "notespanel/ListContent.h"
+#include "notespanel/NoteTimeMinutes.h"
 #include "notespanel/NotesPanelWidgets.h"
 #include "notespanel/PanelObserverTag.h"
 #include "notespanel/StoreSessionPrefs.h"
@@ -47,28 +48,16 @@ namespace {
 void ForEachNoteOf(PIOverviewPanelObserver& ioPanel, IDocument* iDocumentP,
                    const std::function<void(const INoteData&)>& iVisit) {
     const InterfacePtr<IStoryList> stories(iDocumentP);
-    if (!stories)
+    if (!stories || !::GetDataBase(iDocumentP))
         return;
-    UIDList notes(::GetDataBase(iDocumentP));
-    if (!notes.GetDataBase())
-        return;
+    // Kept as they were found: each note is looked up in the database once.
+    std::vector<InterfacePtr<INoteData>> notes;
     for (int32 i = 0; i < stories->GetStoryCount(); ++i)
-        ioPanel.CollectStoryNotes(stories->GetNthStoryRef(i), notes);
-    for (int32 i = notes.Length() - 1; i >= 0; --i) {
-        const InterfacePtr<INoteData> note(
-            static_cast<INoteData*>(notes.GetDataBase()->Instantiate(notes[i], INoteData::kDefaultIID)));
-        if (note)
-            iVisit(*note);
-    }
-}
-
-// The note's modification minute; unset for a time the calendar does not hold.
-IDTime ModificationMinute(const INoteData& iNote) {
-    int32 year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    iNote.GetModificationTime().GetTime(year, month, day, hour, minute, second);
-    IDTime time;
-    time.SetTime(year, month, day, hour, minute, 0);
-    return time;
+        ioPanel.CollectStoryNotes(stories->GetNthStoryRef(i), [&](UID, InterfacePtr<INoteData>& ioNote) {
+            notes.push_back(std::move(ioNote));
+        });
+    for (auto note = notes.rbegin(); note != notes.rend(); ++note)
+        iVisit(**note);
 }
 
 // The label of a date entry: the table's date-and-time text, as it stands (never a string key).
@@ -149,12 +138,13 @@ void PIOverviewPanelObserver::FillFilterLists(bool iFillUsers, bool iFillDates) 
     const IDTime toMinute = WithSeconds(mToDate, 0);
     DateFilterChoices minutes(mFromDate, toMinute);
     if (mDocument) {
+        NoteTimeMinutes noteMinutes;
         // One walk for both: reading the notes is what a refill costs most.
         ForEachNoteOf(*this, mDocument.get(), [&](const INoteData& iNote) {
             if (iFillUsers)
                 authors.Add(iNote.GetAuthor());
             if (iFillDates) {
-                const IDTime minute = ModificationMinute(iNote);
+                const IDTime minute = noteMinutes.MinuteOf(iNote.GetModificationTime());
                 if (minute.GetTime() != 0)
                     minutes.Add(minute);
             }

@@ -59,10 +59,9 @@ void SCThrowIfNil(const void* iPointerP) {
 }
 
 void SCThrowGlobalError() {
-    if (!IsSessionRunning())
-        return;
+    // Asked after every call into client code (each Compare of a sort among them): the cheap question first.
     const ErrorCode code = ErrorUtils::PMGetGlobalErrorCode();
-    if (code == kSuccess)
+    if (code == kSuccess || !IsSessionRunning())
         return;
     std::optional<PMString> message;
     InterfacePtr<IErrorMessage> errorMessage(GetExecutionContextSession());
