@@ -443,19 +443,25 @@ void PCSCListBoxController::RedrawChanged(int32 iFirstChangedRow, uint32 iRedraw
     }
     LentVector<ShownRow> shownLent(mSpareRedrawBuffers.shownRows);
     std::vector<ShownRow>& shown = *shownLent;
+    // Written member by member in place: a row built aside and copied in whole is read back in wider loads
+    // than it was written with, which stalls on every row of every change.
+    shown.resize(static_cast<std::size_t>(std::max(0, end - first)));
     mModel.ForEachContentRowIn(first, end, [&](int32 iRow, const SCListBoxContentRow& iContentRow) {
+        ShownRow& shownRow = shown[static_cast<std::size_t>(iRow - first)];
+        shownRow.contentRow = iContentRow;
         if (iSnapshot.fromChangeRecord) {
-            shown.push_back({iContentRow, iRow < recordEnd ? &kUnrecordedRow : nullptr, iRow >= stayedEnd});
+            shownRow.beforeP = iRow < recordEnd ? &kUnrecordedRow : nullptr;
+            shownRow.moved = iRow >= stayedEnd;
             return;
         }
         const int32 record = iRow - iSnapshot.firstRow;
         const RedrawSnapshot::Row* beforeP = record >= 0 && record < static_cast<int32>(iSnapshot.rows.size())
                                                  ? &iSnapshot.rows[static_cast<std::size_t>(record)]
                                                  : nullptr;
-        const bool moved = !beforeP || beforeP->contentRow != iContentRow ||
-                           (iSnapshot.hasTops && (!SameEdge(beforeP->top, rowTops.Top(iRow)) ||
-                                                  !SameEdge(beforeP->bottom, rowTops.Top(iRow + 1))));
-        shown.push_back({iContentRow, beforeP, moved});
+        shownRow.beforeP = beforeP;
+        shownRow.moved = !beforeP || beforeP->contentRow != iContentRow ||
+                         (iSnapshot.hasTops && (!SameEdge(beforeP->top, rowTops.Top(iRow)) ||
+                                                !SameEdge(beforeP->bottom, rowTops.Top(iRow + 1))));
     });
 
     // The cell states of the rows that stayed; a host error that a question leaves is thrown once all are
