@@ -470,13 +470,17 @@ void PCSCListBoxController::RedrawChanged(int32 iFirstChangedRow, uint32 iRedraw
     LentVector<uint32> statesLent(mSpareRedrawBuffers.cellStates);
     std::vector<uint32>& states = *statesLent;
     states.resize(shown.size() * columnCount);
+    // In locals that no call can reach: the client's code called in between would otherwise make every
+    // question read them from memory again.
+    const uint64* const columnIDsP = columnIDs.data();
     for (std::size_t at = 0; at < shown.size(); ++at) {
-        const SCListBoxContentRow& contentRow = shown[at].contentRow;
-        if (shown[at].moved || !contentRow.contentP)
+        PCSCListBoxContent* const contentP = shown[at].contentRow.contentP;
+        if (shown[at].moved || !contentP)
             continue;
+        const int32 contentRowNumber = shown[at].contentRow.row;
+        uint32* const rowStatesP = states.data() + at * columnCount;
         for (std::size_t column = 0; column < columnCount; ++column)
-            contentRow.contentP->GetCellState(contentRow.row, columnIDs[column], this, nullptr,
-                                              &states[at * columnCount + column]);
+            contentP->GetCellState(contentRowNumber, columnIDsP[column], this, nullptr, &rowStatesP[column]);
     }
     SCThrowGlobalError();
 

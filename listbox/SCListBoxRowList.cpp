@@ -109,6 +109,11 @@ int32 SCListBoxRowList::FindLast(const SCListBoxContentRow& iContentRow) const {
 }
 
 std::size_t SCListBoxRowList::BlockOf(int32 iIndex) const {
+    // The ends are asked most, without a search: the rows in view at the top, a row appended at the bottom.
+    if (mBlockStarts.size() < 2 || iIndex < mBlockStarts[1])
+        return 0;
+    if (iIndex >= mBlockStarts.back())
+        return mBlockStarts.size() - 1;
     const auto after = std::upper_bound(mBlockStarts.begin(), mBlockStarts.end(), iIndex);
     return static_cast<std::size_t>(std::distance(mBlockStarts.begin(), after) - 1);
 }

@@ -144,6 +144,9 @@ private:
         SCListBoxContentRow ContentRow() const { return {contentP, row}; }
     };
     struct Block {
+        // Room for the one entry more that splits the block: its entries are never copied to grow.
+        Block() { entries.reserve(kMaxBlockRows + 1); }
+
         std::vector<Entry> entries;
         // Where the block stands among the blocks.
         std::size_t number = 0;
