@@ -1,7 +1,6 @@
 #include "NoteNavigationSteps.h"
 
 #include "DemoContext.h"
-#include "ListedNotes.h"
 #include "PanelWidget.h"
 
 #include "listbox/ISCListBoxController.h"
@@ -18,8 +17,6 @@
 #include <vector>
 
 namespace {
-
-constexpr WidgetID kNotesList{0x81C43};
 
 std::string UTF8(const std::u32string& text) {
     return PMString(WideString(text)).GetUTF8String();
@@ -67,22 +64,23 @@ void PrintOpenedNotes(DemoContext& context) {
     }
 }
 
-void PrintSelectedRows(DemoContext& context, WidgetID panel, ISCListBoxController& listBox) {
+void PrintSelectedRows(DemoContext& context, const NotesPanelWidgets& widgets,
+                       ISCListBoxController& listBox) {
     std::vector<int32> selected;
     listBox.GetSelectedRows(&selected);
-    const std::vector<std::string> rows = ListedNotes(context, panel);
+    const PanelRowsTable table = PanelRowsTable::Read(context, widgets);
     if (selected.empty())
         context.out << "selected row: none\n";
     for (int32 row : selected) {
         context.out << "selected row: " << row;
-        if (row >= 0 && row < static_cast<int32>(rows.size()))
-            context.out << " (" << rows[static_cast<std::size_t>(row)] << ")";
+        if (row >= 0 && row < static_cast<int32>(table.rows.size()))
+            context.out << " (" << table.Line(static_cast<std::size_t>(row)) << ")";
         context.out << '\n';
     }
 }
 
-InterfacePtr<ISCListBoxController> NotesList(DemoContext& context, WidgetID panel) {
-    InterfacePtr<ISCListBoxController> listBox(PanelWidget(context, panel, kNotesList));
+InterfacePtr<ISCListBoxController> NotesList(DemoContext& context, const NotesPanelWidgets& widgets) {
+    InterfacePtr<ISCListBoxController> listBox(PanelWidget(context, widgets.panel, widgets.listBox));
     if (!listBox)
         throw std::runtime_error("the notes list has no controller");
     return listBox;
@@ -91,7 +89,7 @@ InterfacePtr<ISCListBoxController> NotesList(DemoContext& context, WidgetID pane
 } // namespace
 
 void SelectNoteRowStep::Run(DemoContext& context) {
-    const InterfacePtr<ISCListBoxController> listBox = NotesList(context, mPanel);
+    const InterfacePtr<ISCListBoxController> listBox = NotesList(context, mWidgets);
     if (listBox->CountRows() == 0) {
         context.out << "the notes list is empty: no row selected\n";
         return;
@@ -101,7 +99,7 @@ void SelectNoteRowStep::Run(DemoContext& context) {
 
     int32 row = 0;
     listBox->SelectRow(&row, /*notifyContent=*/kTrue, /*redrawMode=*/2, /*broadcast=*/kTrue);
-    PrintSelectedRows(context, mPanel, *listBox);
+    PrintSelectedRows(context, mWidgets, *listBox);
     PrintCaret(context);
     PrintOpenedNotes(context);
 
@@ -112,7 +110,7 @@ void SelectNoteRowStep::Run(DemoContext& context) {
 }
 
 void MoveCaretIntoNoteStep::Run(DemoContext& context) {
-    const InterfacePtr<ISCListBoxController> listBox = NotesList(context, mPanel);
+    const InterfacePtr<ISCListBoxController> listBox = NotesList(context, mWidgets);
     host::DocumentContent& content = FrontContent(context);
     const host::NoteContent* current = content.Note(NoteAtCaret(content));
     if (!current) {
@@ -142,5 +140,5 @@ void MoveCaretIntoNoteStep::Run(DemoContext& context) {
                 << ", at index " << caret << '\n';
     context.host.OpenDocuments().SelectText(context.host.OpenDocuments().Front(), nextStory, caret, caret);
     PrintCaret(context);
-    PrintSelectedRows(context, mPanel, *listBox);
+    PrintSelectedRows(context, mWidgets, *listBox);
 }
