@@ -4,6 +4,7 @@
 #include "PanelWidget.h"
 
 #include "sdk/base/InterfacePtr.h"
+#include "sdk/text/PMString.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IDropDownListController.h"
 #include "sdk/widgets/IStringListControlData.h"
@@ -21,8 +22,10 @@ constexpr const char* kFilterNames[3] = {"author", "from", "to"};
 void Pick(DemoContext& context, IControlView* dropDown, int32 entry, const char* what) {
     const InterfacePtr<IStringListControlData> entries(dropDown);
     InterfacePtr<IDropDownListController>(dropDown)->Select(entry, kTrue, kTrue);
-    context.out << what << ": entry " << entry << " \"" << entries->GetString(entry).GetUTF8String()
-                << "\"\n";
+    // An entry may be a key of the plug-in's strings; the user reads its translation.
+    PMString shown = entries->GetString(entry);
+    shown.Translate();
+    context.out << what << ": entry " << entry << " \"" << shown.GetUTF8String() << "\"\n";
 }
 
 } // namespace
