@@ -7,9 +7,8 @@
 #include "listbox/ListBoxMessages.h"
 #include "runtime/database/Documents.h"
 #include "runtime/document/DocumentContent.h"
+#include "runtime/text/UnicodeConversion.h"
 #include "sdk/base/InterfacePtr.h"
-#include "sdk/text/PMString.h"
-#include "sdk/text/WideString.h"
 #include "sdk/widgets/IControlView.h"
 
 #include <stdexcept>
@@ -17,10 +16,6 @@
 #include <vector>
 
 namespace {
-
-std::string UTF8(const std::u32string& text) {
-    return PMString(WideString(text)).GetUTF8String();
-}
 
 host::DocumentContent& FrontContent(DemoContext& context) {
     host::Documents& documents = context.host.OpenDocuments();
@@ -48,7 +43,8 @@ void PrintCaret(DemoContext& context) {
     }
     context.out << "caret: story \"" << story->name << "\" at index " << content.Selection().start;
     if (const host::NoteContent* note = content.Note(NoteAtCaret(content)))
-        context.out << ", at the note by " << UTF8(note->author) << " anchored at " << note->anchor;
+        context.out << ", at the note by " << host::CodePointsToUTF8(note->author) << " anchored at "
+                    << note->anchor;
     context.out << '\n';
 }
 
@@ -59,8 +55,8 @@ void PrintOpenedNotes(DemoContext& context) {
         context.out << "notes opened: none\n";
     for (const host::OpenedNote& each : opened) {
         const host::NoteContent* note = content.Note(each.note);
-        context.out << "note opened: UID " << each.note << " by " << (note ? UTF8(note->author) : "?")
-                    << '\n';
+        context.out << "note opened: UID " << each.note << " by "
+                    << (note ? host::CodePointsToUTF8(note->author) : "?") << '\n';
     }
 }
 
@@ -136,8 +132,8 @@ void MoveCaretIntoNoteStep::Run(DemoContext& context) {
     }
 
     const int32 caret = next->anchor + 2;
-    context.out << "caret put into the note by " << UTF8(next->author) << " anchored at " << next->anchor
-                << ", at index " << caret << '\n';
+    context.out << "caret put into the note by " << host::CodePointsToUTF8(next->author) << " anchored at "
+                << next->anchor << ", at index " << caret << '\n';
     context.host.OpenDocuments().SelectText(context.host.OpenDocuments().Front(), nextStory, caret, caret);
     PrintCaret(context);
     PrintSelectedRows(context, mWidgets, *listBox);

@@ -11,10 +11,9 @@
 #include "runtime/document/DocumentContent.h"
 #include "runtime/document/DocumentEdits.h"
 #include "runtime/idle/IdleStep.h"
+#include "runtime/text/UnicodeConversion.h"
 #include "runtime/widgets/UserInterface.h"
 #include "sdk/base/InterfacePtr.h"
-#include "sdk/text/PMString.h"
-#include "sdk/text/WideString.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/ITriStateControlData.h"
 
@@ -40,10 +39,6 @@ std::pair<UID, std::u32string> FirstNote(const host::DocumentContent& content) {
     throw std::runtime_error("the front document has no note to edit");
 }
 
-std::string UTF8(const std::u32string& text) {
-    return PMString(WideString(text)).GetUTF8String();
-}
-
 } // namespace
 
 void PanelRowsStep::Run(DemoContext& context) {
@@ -60,7 +55,8 @@ void EditNoteStep::Run(DemoContext& context) {
 
     const PanelRowsTable before = PanelRowsTable::Read(context, mWidgets);
     const ErrorCode result = host::DocumentEdits::EditNoteText(document, note, edited);
-    context.out << "note " << note << ": \"" << UTF8(text) << "\" -> \"" << UTF8(edited) << "\", command "
+    context.out << "note " << note << ": \"" << host::CodePointsToUTF8(text) << "\" -> \""
+                << host::CodePointsToUTF8(edited) << "\", command "
                 << (result == kSuccess ? "done" : "failed with " + host::HexID(static_cast<uint32>(result)))
                 << '\n';
     const PanelRowsTable unchanged = PanelRowsTable::Read(context, mWidgets);
