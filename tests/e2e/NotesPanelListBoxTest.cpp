@@ -1,5 +1,5 @@
 #include "listbox/ISCListBoxAttributes.h"
-#include "listbox/SCListBoxSortSpec.h"
+#include "listbox/SCListBoxSortKey.h"
 #include "runtime/Host.h"
 #include "runtime/errors/AlertRecorder.h"
 #include "runtime/loader/PlugInLoader.h"
