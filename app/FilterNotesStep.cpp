@@ -1,10 +1,10 @@
 #include "FilterNotesStep.h"
 
 #include "DemoContext.h"
-#include "ListedNotes.h"
 #include "PanelWidget.h"
 
 #include "sdk/base/InterfacePtr.h"
+#include "sdk/text/PMString.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IDropDownListController.h"
 #include "sdk/widgets/IStringListControlData.h"
@@ -15,7 +15,6 @@ namespace {
 constexpr WidgetID kUserFilter{0x81C40};
 constexpr WidgetID kFromDate{0x81C41};
 constexpr WidgetID kToDate{0x81C42};
-constexpr WidgetID kNoteCount{0x81C44};
 constexpr WidgetID kFilters[3] = {kUserFilter, kFromDate, kToDate};
 constexpr const char* kFilterNames[3] = {"author", "from", "to"};
 
@@ -23,16 +22,18 @@ constexpr const char* kFilterNames[3] = {"author", "from", "to"};
 void Pick(DemoContext& context, IControlView* dropDown, int32 entry, const char* what) {
     const InterfacePtr<IStringListControlData> entries(dropDown);
     InterfacePtr<IDropDownListController>(dropDown)->Select(entry, kTrue, kTrue);
-    context.out << what << ": entry " << entry << " \"" << entries->GetString(entry).GetUTF8String()
-                << "\"\n";
+    // An entry may be a key of the plug-in's strings; the user reads its translation.
+    PMString shown = entries->GetString(entry);
+    shown.Translate();
+    context.out << what << ": entry " << entry << " \"" << shown.GetUTF8String() << "\"\n";
 }
 
 } // namespace
 
 void FilterNotesStep::Run(DemoContext& context) {
-    IControlView* authors = PanelWidget(context, mPanel, kUserFilter);
-    IControlView* from = PanelWidget(context, mPanel, kFromDate);
-    IControlView* to = PanelWidget(context, mPanel, kToDate);
+    IControlView* authors = PanelWidget(context, mWidgets.panel, kUserFilter);
+    IControlView* from = PanelWidget(context, mWidgets.panel, kFromDate);
+    IControlView* to = PanelWidget(context, mWidgets.panel, kToDate);
     const InterfacePtr<IStringListControlData> authorEntries(authors);
     const InterfacePtr<IStringListControlData> dateEntries(from);
     if (authorEntries->Length() < 2) {
@@ -41,7 +42,8 @@ void FilterNotesStep::Run(DemoContext& context) {
     }
     for (int i = 0; i < 3; ++i)
         mEntriesBefore[i] =
-            InterfacePtr<IDropDownListController>(PanelWidget(context, mPanel, kFilters[i]))->GetSelected();
+            InterfacePtr<IDropDownListController>(PanelWidget(context, mWidgets.panel, kFilters[i]))
+                ->GetSelected();
 
     int32 author = 1;
     for (int32 i = 1; i < authorEntries->Length(); ++i) {
@@ -55,10 +57,8 @@ void FilterNotesStep::Run(DemoContext& context) {
         Pick(context, to, minutes - 2, "to");
     }
 
-    const InterfacePtr<ITextControlData> count(PanelWidget(context, mPanel, kNoteCount));
-    context.out << "rows left: " << count->GetString().GetUTF8String() << '\n';
-    for (const std::string& row : ListedNotes(context, mPanel))
-        context.out << "  " << row << '\n';
+    context.out << "rows left:\n";
+    PanelRowsTable::Read(context, mWidgets).Print(context.out);
 }
 
 void RestoreFiltersStep::Run(DemoContext& context) {
@@ -66,8 +66,8 @@ void RestoreFiltersStep::Run(DemoContext& context) {
     // The dates first: a time window picked back before the author lets the author's rows through.
     for (int i : {1, 2, 0}) {
         if (entries[i] >= 0)
-            Pick(context, PanelWidget(context, mPanel, kFilters[i]), entries[i], kFilterNames[i]);
+            Pick(context, PanelWidget(context, mWidgets.panel, kFilters[i]), entries[i], kFilterNames[i]);
     }
-    const InterfacePtr<ITextControlData> count(PanelWidget(context, mPanel, kNoteCount));
+    const InterfacePtr<ITextControlData> count(PanelWidget(context, mWidgets.panel, mWidgets.countText));
     context.out << "rows: " << count->GetString().GetUTF8String() << '\n';
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "DemoStep.h"
-
-#include "sdk/base/IDSpaces.h"
+#include "PanelRowsTable.h"
 
 #include <array>
 #include <string>
@@ -12,7 +11,8 @@
 // user picks them, and prints each pick and the rows left. A panel that lists no author picks nothing.
 class FilterNotesStep : public DemoStep {
 public:
-    FilterNotesStep(WidgetID panel, std::string author) : mPanel(panel), mAuthor(std::move(author)) {}
+    FilterNotesStep(NotesPanelWidgets widgets, std::string author)
+        : mWidgets(widgets), mAuthor(std::move(author)) {}
 
     const char* Title() const override { return "pick an author and a time window"; }
     void Run(DemoContext& context) override;
@@ -21,7 +21,7 @@ public:
     const std::array<int32, 3>& EntriesBefore() const { return mEntriesBefore; }
 
 private:
-    WidgetID mPanel;
+    NotesPanelWidgets mWidgets;
     std::string mAuthor;
     std::array<int32, 3> mEntriesBefore{-1, -1, -1};
 };
@@ -30,12 +30,13 @@ private:
 // ones it had before the demo's picks.
 class RestoreFiltersStep : public DemoStep {
 public:
-    RestoreFiltersStep(WidgetID panel, const FilterNotesStep& filter) : mPanel(panel), mFilter(filter) {}
+    RestoreFiltersStep(NotesPanelWidgets widgets, const FilterNotesStep& filter)
+        : mWidgets(widgets), mFilter(filter) {}
 
     const char* Title() const override { return "put the filters back"; }
     void Run(DemoContext& context) override;
 
 private:
-    WidgetID mPanel;
+    NotesPanelWidgets mWidgets;
     const FilterNotesStep& mFilter;
 };

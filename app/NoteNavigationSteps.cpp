@@ -1,16 +1,14 @@
 #include "NoteNavigationSteps.h"
 
 #include "DemoContext.h"
-#include "ListedNotes.h"
 #include "PanelWidget.h"
 
 #include "listbox/ISCListBoxController.h"
 #include "listbox/ListBoxMessages.h"
 #include "runtime/database/Documents.h"
 #include "runtime/document/DocumentContent.h"
+#include "runtime/text/UnicodeConversion.h"
 #include "sdk/base/InterfacePtr.h"
-#include "sdk/text/PMString.h"
-#include "sdk/text/WideString.h"
 #include "sdk/widgets/IControlView.h"
 
 #include <stdexcept>
@@ -18,12 +16,6 @@
 #include <vector>
 
 namespace {
-
-constexpr WidgetID kNotesList{0x81C43};
-
-std::string UTF8(const std::u32string& text) {
-    return PMString(WideString(text)).GetUTF8String();
-}
 
 host::DocumentContent& FrontContent(DemoContext& context) {
     host::Documents& documents = context.host.OpenDocuments();
@@ -51,7 +43,8 @@ void PrintCaret(DemoContext& context) {
     }
     context.out << "caret: story \"" << story->name << "\" at index " << content.Selection().start;
     if (const host::NoteContent* note = content.Note(NoteAtCaret(content)))
-        context.out << ", at the note by " << UTF8(note->author) << " anchored at " << note->anchor;
+        context.out << ", at the note by " << host::CodePointsToUTF8(note->author) << " anchored at "
+                    << note->anchor;
     context.out << '\n';
 }
 
@@ -62,27 +55,28 @@ void PrintOpenedNotes(DemoContext& context) {
         context.out << "notes opened: none\n";
     for (const host::OpenedNote& each : opened) {
         const host::NoteContent* note = content.Note(each.note);
-        context.out << "note opened: UID " << each.note << " by " << (note ? UTF8(note->author) : "?")
-                    << '\n';
+        context.out << "note opened: UID " << each.note << " by "
+                    << (note ? host::CodePointsToUTF8(note->author) : "?") << '\n';
     }
 }
 
-void PrintSelectedRows(DemoContext& context, WidgetID panel, ISCListBoxController& listBox) {
+void PrintSelectedRows(DemoContext& context, const NotesPanelWidgets& widgets,
+                       ISCListBoxController& listBox) {
     std::vector<int32> selected;
     listBox.GetSelectedRows(&selected);
-    const std::vector<std::string> rows = ListedNotes(context, panel);
+    const PanelRowsTable table = PanelRowsTable::Read(context, widgets);
     if (selected.empty())
         context.out << "selected row: none\n";
     for (int32 row : selected) {
         context.out << "selected row: " << row;
-        if (row >= 0 && row < static_cast<int32>(rows.size()))
-            context.out << " (" << rows[static_cast<std::size_t>(row)] << ")";
+        if (row >= 0 && row < static_cast<int32>(table.rows.size()))
+            context.out << " (" << table.Line(static_cast<std::size_t>(row)) << ")";
         context.out << '\n';
     }
 }
 
-InterfacePtr<ISCListBoxController> NotesList(DemoContext& context, WidgetID panel) {
-    InterfacePtr<ISCListBoxController> listBox(PanelWidget(context, panel, kNotesList));
+InterfacePtr<ISCListBoxController> NotesList(DemoContext& context, const NotesPanelWidgets& widgets) {
+    InterfacePtr<ISCListBoxController> listBox(PanelWidget(context, widgets.panel, widgets.listBox));
     if (!listBox)
         throw std::runtime_error("the notes list has no controller");
     return listBox;
@@ -91,7 +85,7 @@ InterfacePtr<ISCListBoxController> NotesList(DemoContext& context, WidgetID pane
 } // namespace
 
 void SelectNoteRowStep::Run(DemoContext& context) {
-    const InterfacePtr<ISCListBoxController> listBox = NotesList(context, mPanel);
+    const InterfacePtr<ISCListBoxController> listBox = NotesList(context, mWidgets);
     if (listBox->CountRows() == 0) {
         context.out << "the notes list is empty: no row selected\n";
         return;
@@ -101,7 +95,7 @@ void SelectNoteRowStep::Run(DemoContext& context) {
 
     int32 row = 0;
     listBox->SelectRow(&row, /*notifyContent=*/kTrue, /*redrawMode=*/2, /*broadcast=*/kTrue);
-    PrintSelectedRows(context, mPanel, *listBox);
+    PrintSelectedRows(context, mWidgets, *listBox);
     PrintCaret(context);
     PrintOpenedNotes(context);
 
@@ -112,7 +106,7 @@ void SelectNoteRowStep::Run(DemoContext& context) {
 }
 
 void MoveCaretIntoNoteStep::Run(DemoContext& context) {
-    const InterfacePtr<ISCListBoxController> listBox = NotesList(context, mPanel);
+    const InterfacePtr<ISCListBoxController> listBox = NotesList(context, mWidgets);
     host::DocumentContent& content = FrontContent(context);
     const host::NoteContent* current = content.Note(NoteAtCaret(content));
     if (!current) {
@@ -138,9 +132,9 @@ void MoveCaretIntoNoteStep::Run(DemoContext& context) {
     }
 
     const int32 caret = next->anchor + 2;
-    context.out << "caret put into the note by " << UTF8(next->author) << " anchored at " << next->anchor
-                << ", at index " << caret << '\n';
+    context.out << "caret put into the note by " << host::CodePointsToUTF8(next->author) << " anchored at "
+                << next->anchor << ", at index " << caret << '\n';
     context.host.OpenDocuments().SelectText(context.host.OpenDocuments().Front(), nextStory, caret, caret);
     PrintCaret(context);
-    PrintSelectedRows(context, mPanel, *listBox);
+    PrintSelectedRows(context, mWidgets, *listBox);
 }

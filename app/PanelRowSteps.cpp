@@ -3,6 +3,7 @@
 #include "DemoContext.h"
 #include "IdleStepReport.h"
 #include "PanelRowsTable.h"
+#include "PanelWidget.h"
 
 #include "runtime/base/HexID.h"
 #include "runtime/database/Documents.h"
@@ -10,12 +11,10 @@
 #include "runtime/document/DocumentContent.h"
 #include "runtime/document/DocumentEdits.h"
 #include "runtime/idle/IdleStep.h"
+#include "runtime/text/UnicodeConversion.h"
 #include "runtime/widgets/UserInterface.h"
 #include "sdk/base/InterfacePtr.h"
-#include "sdk/text/PMString.h"
-#include "sdk/text/WideString.h"
 #include "sdk/widgets/IControlView.h"
-#include "sdk/widgets/IPanelControlData.h"
 #include "sdk/widgets/ITriStateControlData.h"
 
 #include <stdexcept>
@@ -24,10 +23,6 @@ namespace {
 
 // The panel's boss class in the plug-in's resources, which carries its observer.
 constexpr ClassID kNotesPanelBoss{0x81C24};
-
-PanelRowsTable ReadRows(DemoContext& context, const NotesPanelWidgets& widgets) {
-    return PanelRowsTable::Read(context.host, widgets.panel, widgets.listBox, widgets.countText);
-}
 
 // The first note of the front document's stories in text order: its UID and its text.
 std::pair<UID, std::u32string> FirstNote(const host::DocumentContent& content) {
@@ -44,14 +39,10 @@ std::pair<UID, std::u32string> FirstNote(const host::DocumentContent& content) {
     throw std::runtime_error("the front document has no note to edit");
 }
 
-std::string UTF8(const std::u32string& text) {
-    return PMString(WideString(text)).GetUTF8String();
-}
-
 } // namespace
 
 void PanelRowsStep::Run(DemoContext& context) {
-    ReadRows(context, mWidgets).Print(context.out);
+    PanelRowsTable::Read(context, mWidgets).Print(context.out);
 }
 
 void EditNoteStep::Run(DemoContext& context) {
@@ -62,12 +53,13 @@ void EditNoteStep::Run(DemoContext& context) {
     const auto [note, text] = FirstNote(*documents.ContentOf(document));
     const std::u32string edited = text + U" (checked)";
 
-    const PanelRowsTable before = ReadRows(context, mWidgets);
+    const PanelRowsTable before = PanelRowsTable::Read(context, mWidgets);
     const ErrorCode result = host::DocumentEdits::EditNoteText(document, note, edited);
-    context.out << "note " << note << ": \"" << UTF8(text) << "\" -> \"" << UTF8(edited) << "\", command "
+    context.out << "note " << note << ": \"" << host::CodePointsToUTF8(text) << "\" -> \""
+                << host::CodePointsToUTF8(edited) << "\", command "
                 << (result == kSuccess ? "done" : "failed with " + host::HexID(static_cast<uint32>(result)))
                 << '\n';
-    const PanelRowsTable unchanged = ReadRows(context, mWidgets);
+    const PanelRowsTable unchanged = PanelRowsTable::Read(context, mWidgets);
     context.out << "before the idle step the panel shows "
                 << (unchanged.rows == before.rows ? "the same rows" : "other rows") << '\n';
 
@@ -84,24 +76,22 @@ void EditNoteStep::Run(DemoContext& context) {
                     << " refresh requests the edit led to\n";
     }
     context.out << "the notes panel refreshed " << refreshes << (refreshes == 1 ? " time\n" : " times\n");
-    PanelRowsTable::PrintDifference(context.out, before, ReadRows(context, mWidgets));
+    PanelRowsTable::PrintDifference(context.out, before, PanelRowsTable::Read(context, mWidgets));
 }
 
 void StoryFilterStep::Run(DemoContext& context) {
-    IControlView* panel = context.host.UI().Panels().Find(mWidgets.panel);
-    const InterfacePtr<IPanelControlData> widgets(panel);
-    const InterfacePtr<ITriStateControlData> checkBox(widgets ? widgets->FindWidget(mWidgets.storyFilter, 1)
-                                                              : nullptr);
+    const InterfacePtr<ITriStateControlData> checkBox(
+        PanelWidget(context, mWidgets.panel, mWidgets.storyFilter));
     if (!checkBox)
         throw std::runtime_error("the notes panel has no story-filter check box " +
                                  host::HexID(mWidgets.storyFilter));
-    const PanelRowsTable before = ReadRows(context, mWidgets);
+    const PanelRowsTable before = PanelRowsTable::Read(context, mWidgets);
     checkBox->SetState(ITriStateControlData::kSelected, kTrue, kTrue);
-    const PanelRowsTable after = ReadRows(context, mWidgets);
+    const PanelRowsTable after = PanelRowsTable::Read(context, mWidgets);
     context.out << "the story filter is " << (checkBox->IsSelected() ? "on" : "off") << "; count text \""
                 << before.countText << "\" -> \"" << after.countText << "\"\n";
     PanelRowsTable::PrintDifference(context.out, before, after);
     checkBox->SetState(ITriStateControlData::kUnselected, kTrue, kTrue);
     context.out << "the story filter is " << (checkBox->IsSelected() ? "on" : "off")
-                << " again; count text \"" << ReadRows(context, mWidgets).countText << "\"\n";
+                << " again; count text \"" << PanelRowsTable::Read(context, mWidgets).countText << "\"\n";
 }

@@ -2,15 +2,7 @@
 
 #include "DemoStep.h"
 
-#include "sdk/base/IDSpaces.h"
-
-// The notes panel's widgets that the demo reads and drives.
-struct NotesPanelWidgets {
-    WidgetID panel;
-    WidgetID listBox;
-    WidgetID countText;
-    WidgetID storyFilter;
-};
+#include "PanelRowsTable.h"
 
 // Prints the panel's rows in the order the list box shows them, and its count text.
 class PanelRowsStep : public DemoStep {

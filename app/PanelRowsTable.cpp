@@ -1,15 +1,15 @@
 #include "PanelRowsTable.h"
 
+#include "DemoContext.h"
+#include "PanelWidget.h"
+
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ISCListBoxController.h"
-#include "runtime/Host.h"
 #include "runtime/base/HexID.h"
 #include "runtime/graphics/RecordingViewPort.h"
-#include "runtime/widgets/UserInterface.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/graphics/AGMGraphicsContextWith.h"
 #include "sdk/widgets/IControlView.h"
-#include "sdk/widgets/IPanelControlData.h"
 #include "sdk/widgets/ITextControlData.h"
 
 #include <algorithm>
@@ -17,14 +17,6 @@
 #include <stdexcept>
 
 namespace {
-
-IControlView* RequiredWidget(IControlView* iPanelP, WidgetID iWidget) {
-    const InterfacePtr<IPanelControlData> panel(iPanelP);
-    IControlView* widget = panel ? panel->FindWidget(iWidget, 1) : nullptr;
-    if (!widget)
-        throw std::runtime_error("the notes panel has no widget " + host::HexID(iWidget));
-    return widget;
-}
 
 // What a cell drew as text: its ShowText calls, joined.
 std::string CellText(ISCListBoxController* iControllerP, int32 iRow, uint64 iColumn) {
@@ -76,13 +68,6 @@ std::size_t Width(const std::string& iText) {
         iText.begin(), iText.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-std::string Line(const std::vector<std::string>& iCells) {
-    std::string line;
-    for (const std::string& cell : iCells)
-        line += (line.empty() ? "" : " | ") + cell;
-    return line;
-}
-
 constexpr std::size_t kTerminalCellWidth = 60;
 
 // The cells, each cut to kTerminalCellWidth characters for a terminal's line.
@@ -114,16 +99,12 @@ std::string ColumnName(uint64 iColumn) {
 
 } // namespace
 
-PanelRowsTable PanelRowsTable::Read(host::Host& iHost, WidgetID iPanel, WidgetID iListBox,
-                                    WidgetID iCountText) {
-    IControlView* panel = iHost.UI().Panels().Find(iPanel);
-    if (!panel)
-        throw std::runtime_error("the plug-in's resources lay out no panel " + host::HexID(iPanel));
-    IControlView* listBox = RequiredWidget(panel, iListBox);
+PanelRowsTable PanelRowsTable::Read(DemoContext& context, const NotesPanelWidgets& widgets) {
+    IControlView* listBox = PanelWidget(context, widgets.panel, widgets.listBox);
     const InterfacePtr<ISCListBoxController> controller(listBox);
     const InterfacePtr<ISCListBoxAttributes> attributes(listBox);
     if (!controller || !attributes)
-        throw std::runtime_error("widget " + host::HexID(iListBox) + " is no list box");
+        throw std::runtime_error("widget " + host::HexID(widgets.listBox) + " is no list box");
 
     PanelRowsTable table;
     std::vector<uint64> columns;
@@ -136,9 +117,16 @@ PanelRowsTable PanelRowsTable::Read(host::Host& iHost, WidgetID iPanel, WidgetID
         for (int32 row = 0; row < controller->CountRows(); ++row)
             table.rows[static_cast<std::size_t>(row)].push_back(CellText(controller.get(), row, column));
     }
-    const InterfacePtr<ITextControlData> count(RequiredWidget(panel, iCountText));
+    const InterfacePtr<ITextControlData> count(PanelWidget(context, widgets.panel, widgets.countText));
     table.countText = count ? count->GetString().GetUTF8String() : std::string();
     return table;
+}
+
+std::string PanelRowsTable::Line(std::size_t iRow) const {
+    std::string line;
+    for (const std::string& cell : rows.at(iRow))
+        line += (line.empty() ? "" : " | ") + cell;
+    return line;
 }
 
 void PanelRowsTable::Print(std::ostream& out) const {
@@ -167,8 +155,8 @@ void PanelRowsTable::PrintDifference(std::ostream& out, const PanelRowsTable& be
                                      const PanelRowsTable& after) {
     auto linesOf = [](const PanelRowsTable& table) {
         std::vector<std::string> lines;
-        for (const auto& row : table.rows)
-            lines.push_back(Line(row));
+        for (std::size_t row = 0; row < table.rows.size(); ++row)
+            lines.push_back(table.Line(row));
         return lines;
     };
     const std::vector<std::string> old = linesOf(before);

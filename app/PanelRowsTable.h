@@ -6,9 +6,15 @@
 #include <string>
 #include <vector>
 
-namespace host {
-class Host;
-}
+struct DemoContext;
+
+// The notes panel's widgets that the demo reads and drives.
+struct NotesPanelWidgets {
+    WidgetID panel;
+    WidgetID listBox;
+    WidgetID countText;
+    WidgetID storyFilter;
+};
 
 // The notes panel's list as its user sees it: the column titles and, per row in the order the list box
 // shows them, the text each visible cell draws (a text cut to its column ends in "..."), read by drawing
@@ -19,7 +25,10 @@ struct PanelRowsTable {
     std::string countText;
 
     // The list box and the count text of the open panel; std::runtime_error when either is missing.
-    static PanelRowsTable Read(host::Host& iHost, WidgetID iPanel, WidgetID iListBox, WidgetID iCountText);
+    static PanelRowsTable Read(DemoContext& context, const NotesPanelWidgets& widgets);
+
+    // A row's cells on one line, "Bruno | Hello world | 12/2/26 8:00 AM | ...".
+    std::string Line(std::size_t iRow) const;
 
     // The rows as a table in columns, a line per row, each led by its number.
     void Print(std::ostream& out) const;

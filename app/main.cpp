@@ -55,12 +55,12 @@ std::vector<std::unique_ptr<DemoStep>> Steps(const Options& options, host::Docum
             steps.push_back(
                 std::make_unique<PanelPictureStep>(kNotesPanel, PictureWithSuffix(options.picture, suffix)));
     };
-    auto filter = std::make_unique<FilterNotesStep>(kNotesPanel, "Bruno");
+    auto filter = std::make_unique<FilterNotesStep>(kNotesPanelWidgets, "Bruno");
     const FilterNotesStep& filterStep = *filter;
     withPicture(std::move(filter), "-filtered");
-    withPicture(std::make_unique<SelectNoteRowStep>(kNotesPanel), "-selected");
-    withPicture(std::make_unique<MoveCaretIntoNoteStep>(kNotesPanel), "-caret");
-    steps.push_back(std::make_unique<RestoreFiltersStep>(kNotesPanel, filterStep));
+    withPicture(std::make_unique<SelectNoteRowStep>(kNotesPanelWidgets), "-selected");
+    withPicture(std::make_unique<MoveCaretIntoNoteStep>(kNotesPanelWidgets), "-caret");
+    steps.push_back(std::make_unique<RestoreFiltersStep>(kNotesPanelWidgets, filterStep));
     // A step at once, then 60 seconds of host time.
     steps.push_back(std::make_unique<IdleLoopStep>(0, kIdleStepLength, 7));
     steps.push_back(std::make_unique<DateFormatChangeStep>());

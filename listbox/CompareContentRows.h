@@ -1,7 +1,7 @@
 #pragma once
 
 #include "listbox/SCListBoxContentRow.h"
-#include "listbox/SCListBoxSortSpec.h"
+#include "listbox/SCListBoxSortKey.h"
 
 #include <vector>
 

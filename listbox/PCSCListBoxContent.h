@@ -3,7 +3,7 @@
 #include "listbox/SCListBoxChildContentInfo.h"
 #include "listbox/SCListBoxContentRow.h"
 #include "listbox/SCListBoxIconID.h"
-#include "listbox/SCListBoxSortSpec.h"
+#include "listbox/SCListBoxSortKey.h"
 #include "sdk/base/PMTypes.h"
 #include "sdk/graphics/PMReal.h"
 #include "sdk/text/PMString.h"

@@ -10,7 +10,7 @@
 #include "listbox/LentVector.h"
 #include "listbox/ListBoxColumnID.h"
 #include "listbox/ListBoxMessages.h"
-#include "listbox/ListBoxSortSpecs.h"
+#include "listbox/ListBoxSortKeys.h"
 #include "listbox/PCSCListBoxContent.h"
 #include "listbox/PCSCListBoxPanorama.h"
 #include "listbox/RedrawViewNow.h"

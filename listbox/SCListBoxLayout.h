@@ -2,7 +2,7 @@
 
 #include "listbox/SCListBoxColumn.h"
 #include "listbox/SCListBoxListOptions.h"
-#include "listbox/SCListBoxSortSpec.h"
+#include "listbox/SCListBoxSortKey.h"
 
 #include <cmath>
 #include <functional>

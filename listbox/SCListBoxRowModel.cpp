@@ -6,7 +6,7 @@
 #include "listbox/CompareContentRows.h"
 #include "listbox/LentVector.h"
 #include "listbox/ListBoxColumnID.h"
-#include "listbox/ListBoxSortSpecs.h"
+#include "listbox/ListBoxSortKeys.h"
 #include "listbox/PCSCListBoxContent.h"
 #include "listbox/SCListBoxSortKeySource.h"
 #include "listbox/StableSortInBounds.h"

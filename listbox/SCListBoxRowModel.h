@@ -4,7 +4,7 @@
 #include "listbox/SCListBoxRow.h"
 #include "listbox/SCListBoxRowList.h"
 #include "listbox/SCListBoxRowPathEntry.h"
-#include "listbox/SCListBoxSortSpec.h"
+#include "listbox/SCListBoxSortKey.h"
 #include "sdk/base/PMTypes.h"
 
 #include <limits>

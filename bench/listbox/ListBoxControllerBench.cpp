@@ -97,7 +97,7 @@ public:
     void SetStripeColor2(const PMRGBColor&) override {}
 };
 
-// A host with the notes panel's list box: its place (264 x 206, ten rows in view), five columns, row height
+// A host with the notes panel's list box: its place (444 x 206, ten rows in view), five columns, row height
 // 20.0, sorted by text and then by time.
 class NoteListBox {
 public:
@@ -114,8 +114,8 @@ public:
                              {ISubject::kDefaultIID, host::kHostSubjectImpl},
                              {IWidgetParent::kDefaultIID, host::kHostWidgetParentImpl}});
         mHost.LoadResources(host::ResourceSet::FromJson(R"({
-            "panels": [{"widgetID": "0x9C10", "class": "0x140", "frame": [0, 0, 280, 320], "widgets": [
-                {"widgetID": "0x9C11", "class": "0x9C00", "frame": [8, 84, 272, 290]}]}]})"));
+            "panels": [{"widgetID": "0x9C10", "class": "0x140", "frame": [0, 0, 460, 320], "widgets": [
+                {"widgetID": "0x9C11", "class": "0x9C00", "frame": [8, 84, 452, 290]}]}]})"));
         IControlView* panel = mHost.UI().Panels().Find(WidgetID{0x9C10});
         IControlView* listBox = InterfacePtr<IPanelControlData>(panel)->FindWidget(WidgetID{0x9C11}, 1);
         mController = InterfacePtr<ISCListBoxController>(listBox);

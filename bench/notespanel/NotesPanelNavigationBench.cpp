@@ -1,21 +1,16 @@
 #include "bench/Floors.h"
+#include "bench/notespanel/ShownNotesPanel.h"
 
-#include "framework/frame/PPlugIn.h"
 #include "listbox/ISCListBoxController.h"
 #include "notespanel/ListContent.h"
 #include "notespanel/NotesPanelWidgets.h"
 #include "notespanel/PIOverviewPanelObserver.h"
-#include "runtime/Host.h"
 #include "runtime/database/Documents.h"
 #include "runtime/document/DocumentContent.h"
 #include "runtime/document/DocumentMaker.h"
-#include "runtime/resources/ResourceSet.h"
-#include "runtime/widgets/UserInterface.h"
 #include "sdk/base/InterfacePtr.h"
-#include "sdk/observer/IObserver.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IDropDownListController.h"
-#include "sdk/widgets/IPanelControlData.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,59 +21,43 @@
 
 namespace {
 
-constexpr WidgetID kNotesPanel{0x81C21};
+using qlry_bench::ShownNotesPanel;
+
 constexpr int32 kAuthors = 100;
 // Notes in the document of the caret move's floor: a move costs what it must in a document of any size.
 constexpr int32 kFewNotes = 1000;
 
-// The notes panel, shown from the plug-in's own resources, over a document of iNotes notes in one story by
-// 100 authors, each note modified in a minute of its own.
-class ShownNotesPanel {
+// A document of iNotes notes in one story by 100 authors, each note modified in a minute of its own.
+host::GeneratedNotes NotesInOneStory(int32 iNotes) {
+    host::GeneratedNotes notes;
+    notes.notes = iNotes;
+    notes.stories = 1;
+    notes.authors = kAuthors;
+    notes.distinctMinutes = iNotes;
+    notes.textLength = 10;
+    return notes;
+}
+
+// The notes panel shown over that document, listing every note.
+class NotesInOneStoryPanel : public ShownNotesPanel {
 public:
-    explicit ShownNotesPanel(int32 iNotes) {
-        ThePlugIn.RegisterImplementations(PluginID{0x81C20});
-        mHost.LoadResources(host::ResourceSet::FromFile(QLRY_RESOURCES_PATH));
-        host::GeneratedNotes notes;
-        notes.notes = iNotes;
-        notes.stories = 1;
-        notes.authors = kAuthors;
-        notes.distinctMinutes = iNotes;
-        notes.textLength = 10;
-        mDocument = mHost.OpenDocuments().Open(host::MakeNotesDocument(notes));
-        if (!mDocument || !mHost.UI().Panels().Show(kNotesPanel))
-            throw std::runtime_error("the notes panel did not open over the document");
+    explicit NotesInOneStoryPanel(int32 iNotes) : ShownNotesPanel(NotesInOneStory(iNotes)) {
         if (Observer().GetListContent()->CountRows() != iNotes)
             throw std::runtime_error("the panel does not list every note");
     }
-    ~ShownNotesPanel() { mHost.UI().Panels().Close(mHost.UI().Panels().GetUID(kNotesPanel)); }
-    ShownNotesPanel(const ShownNotesPanel&) = delete;
-    ShownNotesPanel& operator=(const ShownNotesPanel&) = delete;
 
-    PIOverviewPanelObserver& Observer() {
-        const InterfacePtr<IObserver> observer(mHost.UI().Panels().Find(kNotesPanel));
-        return *static_cast<PIOverviewPanelObserver*>(observer.get());
-    }
-    IControlView* Widget(WidgetID iWidget) {
-        return InterfacePtr<IPanelControlData>(mHost.UI().Panels().Find(kNotesPanel))->FindWidget(iWidget, 1);
-    }
-    host::Documents& Documents() { return mHost.OpenDocuments(); }
-    IDocument* Document() const { return mDocument; }
     // The story and the place right after the anchor of the note that the panel's row shows.
     std::pair<UID, int32> CaretAfterNoteOfRow(int32 iRow) {
         const NoteRow& row = Observer().GetListContent()->GetRows()[static_cast<std::size_t>(iRow)];
-        const host::NoteContent* note = mHost.OpenDocuments().ContentOf(mDocument)->Note(row.noteUID);
+        const host::NoteContent* note = Documents().ContentOf(Document())->Note(row.noteUID);
         return {row.story.GetUID(), note->anchor + 1};
     }
-
-private:
-    host::Host mHost;
-    IDocument* mDocument = nullptr; // held by the host's documents
 };
 
 // The caret moves between two notes of the story, a third and two thirds in; each move selects the note's
 // row in the list and scrolls it into view.
 void MoveCaretBetweenNotes(benchmark::State& state, int32 iNotes) {
-    ShownNotesPanel panel(iNotes);
+    NotesInOneStoryPanel panel(iNotes);
     const std::pair<UID, int32> carets[2] = {panel.CaretAfterNoteOfRow(iNotes / 3),
                                              panel.CaretAfterNoteOfRow(2 * iNotes / 3)};
     const InterfacePtr<ISCListBoxController> listBox(panel.Widget(kNotesListWidgetID));
@@ -102,7 +81,7 @@ void floor_caret_move_in_1000_notes(benchmark::State& state) {
 // Both refills as a rebuild asks for them, in the document as it stands: every note's author and minute
 // gathered in one walk, then found the same as the drop-downs list.
 void fill_filter_lists(benchmark::State& state) {
-    ShownNotesPanel panel(static_cast<int32>(state.range(0)));
+    NotesInOneStoryPanel panel(static_cast<int32>(state.range(0)));
     PIOverviewPanelObserver& observer = panel.Observer();
     for (auto _ : state) {
         observer.FillFilterLists(/*fillUsers=*/true, /*fillDates=*/true);
@@ -112,7 +91,7 @@ void fill_filter_lists(benchmark::State& state) {
 // The same refills when the drop-downs must be filled anew (no entry selected): the N date labels are made
 // and put in both date drop-downs.
 void fill_filter_lists_anew(benchmark::State& state) {
-    ShownNotesPanel panel(static_cast<int32>(state.range(0)));
+    NotesInOneStoryPanel panel(static_cast<int32>(state.range(0)));
     PIOverviewPanelObserver& observer = panel.Observer();
     for (auto _ : state) {
         state.PauseTiming();

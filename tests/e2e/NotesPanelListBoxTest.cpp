@@ -1,5 +1,5 @@
 #include "listbox/ISCListBoxAttributes.h"
-#include "listbox/SCListBoxSortSpec.h"
+#include "listbox/SCListBoxSortKey.h"
 #include "runtime/Host.h"
 #include "runtime/errors/AlertRecorder.h"
 #include "runtime/loader/PlugInLoader.h"
@@ -55,7 +55,7 @@ TEST(NotesPanelListBoxTest, TheListBoxStandsInItsPlaceWithItsColumnsTitleStripAn
             if (panel->GetWidget(i)->GetRsrcID() == 0 || panel->GetWidget(i)->GetRsrcID() >= 109)
                 frames.push_back(Edges(panel->GetWidget(i)->GetFrame()));
         EXPECT_THAT(frames, testing::IsSupersetOf(
-                                {"8 102 257 275", "8 84 272 102", "7 275 258 290", "257 102 272 275"}));
+                                {"8 102 437 275", "8 84 452 102", "7 275 438 290", "437 102 452 275"}));
     }
     EXPECT_THAT(host::AlertRecorder::Alerts(), testing::IsEmpty());
 }

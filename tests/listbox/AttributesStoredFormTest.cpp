@@ -391,37 +391,33 @@ TEST_F(AttributesStoredFormTest, AWriteThatFailsLeavesTheStreamsError) {
     EXPECT_EQ(TakePendingError(), 0x7002);
 }
 
-// The notes panel's list box as its layout stores it (the example of docs/architecture.md, "The list box").
-constexpr const char* kNotesListData = R"json({"0x81C52": [
-    {"flag": false},
-    {"real": 18.0}, {"flag": false}, {"real": 0.0}, {"real": 16.0}, {"flag": false},
-    {"i32": 0}, {"flag": true}, {"flag": false}, {"flag": false}, {"i32": -4},
-    {"flag": true}, {"flag": true}, {"flag": false},
-    {"i32": "0xFFFFFFFF"}, {"i32": "0xFFFFFFFF"}, {"real": 0.0}, {"real": 0.0}, {"i32": 1},
-    {"i32": 4},
-    {"i32": 0}, {"i32": 0}, {"string": "0x81C20diColumnTitle_Author"}, {"i32": 1}, {"real": 60.0}, {"real": 30.0},
-      {"flag": true}, {"i32": 0}, {"i32": 0}, {"real": 0.0}, {"real": 0.0}, {"real": 0.0}, {"real": 0.0},
-      {"flag": true}, {"i16": 5}, {"i16": 0}, {"flag": true},
-    {"i32": 0}, {"i32": 1}, {"string": "0x81C20diColumnTitle_Excerpt"}, {"i32": 2}, {"real": 70.0}, {"real": 30.0},
-      {"flag": true}, {"i32": 0}, {"i32": 0}, {"real": 0.0}, {"real": 0.0}, {"real": 0.0}, {"real": 0.0},
-      {"flag": true}, {"i16": 5}, {"i16": 0}, {"flag": true},
-    {"i32": 0}, {"i32": 2}, {"string": "0x81C20diColumnTitle_Created"}, {"i32": 3}, {"real": 58.0}, {"real": 40.0},
-      {"flag": true}, {"i32": 0}, {"i32": 0}, {"real": 0.0}, {"real": 0.0}, {"real": 0.0}, {"real": 0.0},
-      {"flag": true}, {"i16": 5}, {"i16": 0}, {"flag": true},
-    {"i32": 0}, {"i32": 4}, {"string": "0x81C20diColumnTitle_Modified"}, {"i32": 4}, {"real": 58.0}, {"real": 40.0},
-      {"flag": true}, {"i32": 0}, {"i32": 0}, {"real": 0.0}, {"real": 0.0}, {"real": 0.0}, {"real": 0.0},
-      {"flag": true}, {"i16": 5}, {"i16": 1}, {"flag": false},
-    {"flag": false}
-]})json";
+// The stored data of the notes panel's list box in the plug-in's own resources, for one implementation.
+std::vector<host::StoredData> NotesListData(ImplementationID iImplementation) {
+    const host::ResourceSet resources = host::ResourceSet::FromFile(QLRY_RESOURCES_PATH);
+    for (const host::WidgetResource& panel : resources.panels) {
+        for (const host::WidgetResource& widget : panel.widgets) {
+            if (widget.id != WidgetID{0x81C43})
+                continue;
+            std::vector<host::StoredData> attributes;
+            for (const host::StoredData& data : widget.data)
+                if (data.implementation == iImplementation)
+                    attributes.push_back(data);
+            return attributes;
+        }
+    }
+    return {};
+}
 
 TEST_F(AttributesStoredFormTest, TheNotesListLayoutReadsFromAPanelLayout) {
     ThePlugIn.RegisterImplementations(PluginID{0x81C20});
-    TheHost().LoadResources(host::ResourceSet::FromJson(std::string(R"({"pluginID": "0x81C20",
+    host::ResourceSet resources = host::ResourceSet::FromJson(R"({"pluginID": "0x81C20",
             "bossClasses": [{"id": "0x9720", "interfaces": [{"iid": "0x601", "impl": "0x140"},
                                                             {"iid": "0x81C22", "impl": "0x81C52"}]}],
             "panels": [{"widgetID": "0x81C21", "class": "0x140", "widgets": [
-                {"widgetID": "0x81C43", "class": "0x9720", "data": )") +
-                                                        kNotesListData + "}]}]}"));
+                {"widgetID": "0x81C43", "class": "0x9720"}]}]})");
+    resources.panels.at(0).widgets.at(0).data = NotesListData(kAttributesImplementation);
+    ASSERT_FALSE(resources.panels.at(0).widgets.at(0).data.empty());
+    TheHost().LoadResources(resources);
     IControlView* listBoxP = InterfacePtr<IPanelControlData>(TheHost().UI().Panels().Find(WidgetID{0x81C21}))
                                  ->FindWidget(WidgetID{0x81C43}, 1);
     ASSERT_NE(listBoxP, nullptr);
@@ -437,10 +433,14 @@ TEST_F(AttributesStoredFormTest, TheNotesListLayoutReadsFromAPanelLayout) {
     EXPECT_THAT(keys, ElementsAre(SCListBoxSortSpec{4, 0}));
     PMReal value = 0.0;
     EXPECT_EQ(attributes->GetTitleHeight(value, 0), 18.0);
-    EXPECT_EQ(attributes->GetRowHeight(value, 0), 16.0);
-    EXPECT_EQ(attributes->GetTotalWidth(value), 249.0);
+    EXPECT_EQ(attributes->GetRowHeight(value, 0), 18.0);
+    // With the article column that the panel adds (150.0) and the lines between the five columns, the
+    // columns fill the list box's rows view, 444.0 less the 15.0 of its scroll bar, without stretching.
+    EXPECT_EQ(attributes->GetTotalWidth(value), 429.0 - 150.0 - 1.0);
     EXPECT_EQ(attributes->HasScrollBar(), kTrue);
-    EXPECT_EQ(attributes->IsLastColumnStretched(), kTrue);
+    EXPECT_EQ(attributes->IsLastColumnStretched(), kFalse);
+    EXPECT_EQ(attributes->IsMultipleSelection(), kFalse);
+    EXPECT_EQ(attributes->GetMaxSelectionCount(), 1);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "framework/text/KeyStrings.h"
 #include "listbox/PCSCListBoxContent.h"
-#include "listbox/SCListBoxSortSpec.h"
+#include "listbox/SCListBoxSortKey.h"
 
 #include <functional>
 #include <map>

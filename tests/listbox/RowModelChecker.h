@@ -3,7 +3,7 @@
 #include "listbox/SCListBoxRowModel.h"
 
 class ISCListBoxController;
-#include "listbox/SCListBoxSortSpec.h"
+#include "listbox/SCListBoxSortKey.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "framework/failure/FailThrow.h"
-#include "listbox/ListBoxSortSpecs.h"
+#include "listbox/ListBoxSortKeys.h"
 #include "tests/listbox/RowModelFixture.h"
 
 #include <gmock/gmock.h>

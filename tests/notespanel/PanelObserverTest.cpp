@@ -332,10 +332,16 @@ TEST_F(PanelObserverTest, TheArticleColumnAndArticlesFollowTheEditorialConfigura
             ShowPanel();
             EXPECT_EQ(TessanVariantA, test.variantA);
             EXPECT_EQ(TessanVariantB, test.variantB);
+            const InterfacePtr<ISCListBoxAttributes> attributes(Widget(kNotesListWidgetID));
             std::vector<uint64> columns;
-            InterfacePtr<ISCListBoxAttributes>(Widget(kNotesListWidgetID))->GetVisibleColumnIDs(&columns);
+            attributes->GetVisibleColumnIDs(&columns);
             EXPECT_EQ(std::count(columns.begin(), columns.end(), kArticleColumnID),
                       test.variantA || test.variantB ? 1 : 0);
+            if (test.variantA || test.variantB) {
+                // All five columns in view: together as wide as the list box's rows, nothing to scroll.
+                PMReal total = 0.0;
+                EXPECT_EQ(attributes->GetTotalWidth(total), Widget(kNotesListWidgetID)->GetFrame().Width());
+            }
             EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);
             // The lead story's notes carry its article; the other story has none.
             const NoteRow& lead = Content().GetRow(Content().FindRowByNoteUID(NoteUID("Check it.")));

@@ -7,7 +7,7 @@
 #include "framework/frame/PanelRegistry.h"
 #include "framework/frame/PlugInState.h"
 #include "listbox/ListBoxPaintScope.h"
-#include "listbox/ListBoxSortSpecs.h"
+#include "listbox/ListBoxSortKeys.h"
 #include "notespanel/TessanVariant.h"
 
 void ResetModuleState() {

@@ -82,4 +82,8 @@ std::u32string UTF16ToCodePoints(std::u16string_view utf16) {
     return result;
 }
 
+std::string CodePointsToUTF8(std::u32string_view codePoints) {
+    return UTF16ToUTF8(CodePointsToUTF16(codePoints));
+}
+
 } // namespace host

@@ -11,5 +11,6 @@ std::u16string UTF8ToUTF16(std::string_view utf8);
 std::string UTF16ToUTF8(std::u16string_view utf16);
 std::u16string CodePointsToUTF16(std::u32string_view codePoints);
 std::u32string UTF16ToCodePoints(std::u16string_view utf16);
+std::string CodePointsToUTF8(std::u32string_view codePoints);
 
 } // namespace host

@@ -2,7 +2,7 @@
 
 #include "runtime/graphics/RectangleList.h"
 #include "sdk/graphics/PMRect.h"
-#include "sdk/widgets/CursorSpec.h"
+#include "sdk/widgets/CursorShape.h"
 
 class IControlView;
 class IEventHandler;

@@ -2,7 +2,7 @@
 
 #include "sdk/base/IPMUnknown.h"
 #include "sdk/graphics/PMPoint.h"
-#include "sdk/widgets/CursorSpec.h"
+#include "sdk/widgets/CursorShape.h"
 
 // Interface 9: chooses the mouse cursor over a widget and the widgets it holds that carry no provider of
 // their own.

@@ -1,3 +1,4 @@
+#include "runtime/text/UnicodeConversion.h"
 #include "sdk/text/PMString.h"
 #include "sdk/text/StringUtils.h"
 #include "sdk/text/WideString.h"
@@ -84,6 +85,8 @@ TEST(UnicodeConversionTest, LoneSurrogatesAndInvalidCodePointsBecomeReplacementC
                                                   "b");
     EXPECT_EQ(WideString(loneHigh).GetCodePoints(), U"a\uFFFDb");
     EXPECT_EQ(WideString(std::u32string{U'a', 0x110000}).GetUTF16(), u"a\uFFFD");
+    EXPECT_EQ(host::CodePointsToUTF8(std::u32string{U'a', 0x110000, 0xD800, U'\U0001F44D'}),
+              "a\uFFFD\uFFFD\U0001F44D");
 }
 
 TEST(UnicodeConversionTest, AUTF8RangeReadsNoFurtherThanItsEndAndReplacesTheDestination) {

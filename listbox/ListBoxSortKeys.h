@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listbox/SCListBoxSortSpec.h"
+#include "listbox/SCListBoxSortKey.h"
 
 #include <vector>
 
