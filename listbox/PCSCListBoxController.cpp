@@ -443,19 +443,25 @@ void PCSCListBoxController::RedrawChanged(int32 iFirstChangedRow, uint32 iRedraw
     }
     LentVector<ShownRow> shownLent(mSpareRedrawBuffers.shownRows);
     std::vector<ShownRow>& shown = *shownLent;
+    // Written member by member in place: a row built aside and copied in whole is read back in wider loads
+    // than it was written with, which stalls on every row of every change.
+    shown.resize(static_cast<std::size_t>(std::max(0, end - first)));
     mModel.ForEachContentRowIn(first, end, [&](int32 iRow, const SCListBoxContentRow& iContentRow) {
+        ShownRow& shownRow = shown[static_cast<std::size_t>(iRow - first)];
+        shownRow.contentRow = iContentRow;
         if (iSnapshot.fromChangeRecord) {
-            shown.push_back({iContentRow, iRow < recordEnd ? &kUnrecordedRow : nullptr, iRow >= stayedEnd});
+            shownRow.beforeP = iRow < recordEnd ? &kUnrecordedRow : nullptr;
+            shownRow.moved = iRow >= stayedEnd;
             return;
         }
         const int32 record = iRow - iSnapshot.firstRow;
         const RedrawSnapshot::Row* beforeP = record >= 0 && record < static_cast<int32>(iSnapshot.rows.size())
                                                  ? &iSnapshot.rows[static_cast<std::size_t>(record)]
                                                  : nullptr;
-        const bool moved = !beforeP || beforeP->contentRow != iContentRow ||
-                           (iSnapshot.hasTops && (!SameEdge(beforeP->top, rowTops.Top(iRow)) ||
-                                                  !SameEdge(beforeP->bottom, rowTops.Top(iRow + 1))));
-        shown.push_back({iContentRow, beforeP, moved});
+        shownRow.beforeP = beforeP;
+        shownRow.moved = !beforeP || beforeP->contentRow != iContentRow ||
+                         (iSnapshot.hasTops && (!SameEdge(beforeP->top, rowTops.Top(iRow)) ||
+                                                !SameEdge(beforeP->bottom, rowTops.Top(iRow + 1))));
     });
 
     // The cell states of the rows that stayed; a host error that a question leaves is thrown once all are
@@ -464,13 +470,17 @@ void PCSCListBoxController::RedrawChanged(int32 iFirstChangedRow, uint32 iRedraw
     LentVector<uint32> statesLent(mSpareRedrawBuffers.cellStates);
     std::vector<uint32>& states = *statesLent;
     states.resize(shown.size() * columnCount);
+    // In locals that no call can reach: the client's code called in between would otherwise make every
+    // question read them from memory again.
+    const uint64* const columnIDsP = columnIDs.data();
     for (std::size_t at = 0; at < shown.size(); ++at) {
-        const SCListBoxContentRow& contentRow = shown[at].contentRow;
-        if (shown[at].moved || !contentRow.contentP)
+        PCSCListBoxContent* const contentP = shown[at].contentRow.contentP;
+        if (shown[at].moved || !contentP)
             continue;
+        const int32 contentRowNumber = shown[at].contentRow.row;
+        uint32* const rowStatesP = states.data() + at * columnCount;
         for (std::size_t column = 0; column < columnCount; ++column)
-            contentRow.contentP->GetCellState(contentRow.row, columnIDs[column], this, nullptr,
-                                              &states[at * columnCount + column]);
+            contentP->GetCellState(contentRowNumber, columnIDsP[column], this, nullptr, &rowStatesP[column]);
     }
     SCThrowGlobalError();
 

@@ -26,9 +26,9 @@ void SCListBoxRowList::Move(int32 iFrom, int32 iTo) {
 
 void SCListBoxRowList::Assign(std::vector<SCListBoxRow> iRows) {
     Clear();
+    for (SCListBoxRow& row : iRows)
+        TakeSlot(std::move(row));
     mSize = static_cast<int32>(iRows.size());
-    mPool = std::move(iRows);
-    mSlotBlocks.resize(mPool.size());
     // Blocks half full, so that the next rows put in between do not split them at once.
     constexpr auto kFill = static_cast<int32>(kMaxBlockRows / 2);
     for (int32 first = 0; first < mSize; first += kFill) {
@@ -36,11 +36,11 @@ void SCListBoxRowList::Assign(std::vector<SCListBoxRow> iRows) {
         block.number = mBlocks.size() - 1;
         for (int32 slot = first; slot < std::min(mSize, first + kFill); ++slot) {
             const auto poolSlot = static_cast<uint32>(slot);
-            const SCListBoxContentRow& contentRow = mPool[poolSlot].contentRow;
+            const SCListBoxContentRow& contentRow = PoolRow(poolSlot).contentRow;
             block.entries.push_back({contentRow.contentP, contentRow.row, poolSlot});
             mSlotBlocks[poolSlot] = &block;
             block.selectedCount += SelectedAt(poolSlot);
-            mIndex.Add(mPool[poolSlot].contentRow, poolSlot);
+            mIndex.Add(contentRow, poolSlot);
         }
         mBlockStarts.push_back(first);
         mBlockFirstRows.push_back(block.entries.front().ContentRow());
@@ -49,7 +49,9 @@ void SCListBoxRowList::Assign(std::vector<SCListBoxRow> iRows) {
 }
 
 void SCListBoxRowList::Clear() {
-    mPool.clear();
+    for (uint32 slot = 0; slot < mPoolSize; ++slot)
+        PoolRow(slot) = SCListBoxRow{};
+    mPoolSize = 0;
     mFreeSlots.clear();
     mSlotBlocks.clear();
     mBlocks.clear();
@@ -64,7 +66,7 @@ bool SCListBoxRowList::SetSelected(int32 iIndex, uint16 iSelected) {
     const std::size_t blockNumber = BlockOf(iIndex);
     Block& block = *mBlocks[blockNumber];
     SCListBoxRow& row =
-        mPool[block.entries[static_cast<std::size_t>(iIndex - mBlockStarts[blockNumber])].slot];
+        PoolRow(block.entries[static_cast<std::size_t>(iIndex - mBlockStarts[blockNumber])].slot);
     if (row.selected == iSelected)
         return false;
     // Any value other than 0 is selected: only a change between the two moves the counts.
@@ -83,7 +85,7 @@ void SCListBoxRowList::CloseGap(const PCSCListBoxContent* iContentP, int32 iFirs
         for (Entry& entry : block->entries)
             if (entry.contentP == iContentP && entry.row >= firstBehind) {
                 entry.row -= iCount;
-                mPool[entry.slot].contentRow.row = entry.row;
+                PoolRow(entry.slot).contentRow.row = entry.row;
             }
     for (std::size_t block = 0; block < mBlocks.size(); ++block)
         mBlockFirstRows[block] = mBlocks[block]->entries.front().ContentRow();
@@ -107,6 +109,11 @@ int32 SCListBoxRowList::FindLast(const SCListBoxContentRow& iContentRow) const {
 }
 
 std::size_t SCListBoxRowList::BlockOf(int32 iIndex) const {
+    // The ends are asked most, without a search: the rows in view at the top, a row appended at the bottom.
+    if (mBlockStarts.size() < 2 || iIndex < mBlockStarts[1])
+        return 0;
+    if (iIndex >= mBlockStarts.back())
+        return mBlockStarts.size() - 1;
     const auto after = std::upper_bound(mBlockStarts.begin(), mBlockStarts.end(), iIndex);
     return static_cast<std::size_t>(std::distance(mBlockStarts.begin(), after) - 1);
 }
@@ -117,19 +124,22 @@ const SCListBoxRowList::Entry& SCListBoxRowList::EntryAt(int32 iIndex) const {
 }
 
 uint32 SCListBoxRowList::TakeSlot(SCListBoxRow iRow) {
+    uint32 slot = 0;
     if (mFreeSlots.empty()) {
-        mPool.push_back(std::move(iRow));
+        if (mPoolSize == mPoolChunks.size() * kPoolChunkRows)
+            mPoolChunks.push_back(std::make_unique<SCListBoxRow[]>(kPoolChunkRows));
+        slot = mPoolSize++;
         mSlotBlocks.push_back(nullptr);
-        return static_cast<uint32>(mPool.size() - 1);
+    } else {
+        slot = mFreeSlots.back();
+        mFreeSlots.pop_back();
     }
-    const uint32 slot = mFreeSlots.back();
-    mFreeSlots.pop_back();
-    mPool[slot] = std::move(iRow);
+    PoolRow(slot) = std::move(iRow);
     return slot;
 }
 
 void SCListBoxRowList::FreeSlot(uint32 iSlot) {
-    mPool[iSlot] = SCListBoxRow{};
+    PoolRow(iSlot) = SCListBoxRow{};
     mSlotBlocks[iSlot] = nullptr;
     mFreeSlots.push_back(iSlot);
 }
@@ -150,8 +160,7 @@ void SCListBoxRowList::InsertEntry(int32 iIndex, const Entry& iEntry) {
     ++mSize;
     if (block.entries.size() <= kMaxBlockRows) {
         mBlockFirstRows[blockNumber] = block.entries.front().ContentRow();
-        for (std::size_t later = blockNumber + 1; later < mBlockStarts.size(); ++later)
-            ++mBlockStarts[later];
+        ShiftBlockStartsBehind(blockNumber, 1);
         return;
     }
     const auto half = block.entries.begin() + static_cast<std::ptrdiff_t>(block.entries.size() / 2);
@@ -187,9 +196,21 @@ SCListBoxRowList::Entry SCListBoxRowList::EraseEntry(int32 iIndex) {
         return entry;
     }
     mBlockFirstRows[blockNumber] = block.entries.front().ContentRow();
-    for (std::size_t later = blockNumber + 1; later < mBlockStarts.size(); ++later)
-        --mBlockStarts[later];
+    ShiftBlockStartsBehind(blockNumber, -1);
     return entry;
+}
+
+void SCListBoxRowList::ShiftBlockStartsBehind(std::size_t iBlock, int32 iChange) {
+    // Eight at a time in a loop of fixed length, which the optimiser turns into vector adds at -O2 (a loop
+    // of unknown length it leaves one by one); this runs over hundreds of blocks on every insert.
+    constexpr std::size_t kLanes = 8;
+    int32* start = mBlockStarts.data() + iBlock + 1;
+    int32* const end = mBlockStarts.data() + mBlockStarts.size();
+    for (; end - start >= static_cast<std::ptrdiff_t>(kLanes); start += kLanes)
+        for (std::size_t lane = 0; lane < kLanes; ++lane)
+            start[lane] += iChange;
+    for (; start != end; ++start)
+        *start += iChange;
 }
 
 void SCListBoxRowList::RenumberBlocksFrom(std::size_t iBlock) {

@@ -28,8 +28,8 @@ public:
     int32 Size() const { return mSize; }
     // 0 <= iIndex < Size(). A row's content row changes only through CloseGap and its selected flag only
     // through SetSelected, never through the reference.
-    SCListBoxRow& At(int32 iIndex) { return mPool[EntryAt(iIndex).slot]; }
-    const SCListBoxRow& At(int32 iIndex) const { return mPool[EntryAt(iIndex).slot]; }
+    SCListBoxRow& At(int32 iIndex) { return PoolRow(EntryAt(iIndex).slot); }
+    const SCListBoxRow& At(int32 iIndex) const { return PoolRow(EntryAt(iIndex).slot); }
     SCListBoxContentRow ContentRowAt(int32 iIndex) const { return EntryAt(iIndex).ContentRow(); }
 
     // 0 <= iIndex <= Size(); Size() appends.
@@ -55,7 +55,7 @@ public:
                 continue;
             int32 index = mBlockStarts[block];
             for (const Entry& entry : mBlocks[block]->entries) {
-                const SCListBoxRow& row = mPool[entry.slot];
+                const SCListBoxRow& row = PoolRow(entry.slot);
                 if (row.selected != 0) {
                     if (!iVisit(index, row))
                         return;
@@ -77,13 +77,13 @@ public:
         int32 index = 0;
         for (const std::unique_ptr<Block>& block : mBlocks)
             for (const Entry& entry : block->entries)
-                iVisit(index++, mPool[entry.slot]);
+                iVisit(index++, PoolRow(entry.slot));
     }
     template <class Visit> void ForEach(Visit&& iVisit) {
         int32 index = 0;
         for (const std::unique_ptr<Block>& block : mBlocks)
             for (const Entry& entry : block->entries)
-                iVisit(index++, mPool[entry.slot]);
+                iVisit(index++, PoolRow(entry.slot));
     }
     // Calls iVisit(index, contentRow) for the rows [iFirst, iEnd), which lie within the rows; finds the first
     // by one search and walks on from there.
@@ -144,12 +144,21 @@ private:
         SCListBoxContentRow ContentRow() const { return {contentP, row}; }
     };
     struct Block {
+        // Room for the one entry more that splits the block: its entries are never copied to grow.
+        Block() { entries.reserve(kMaxBlockRows + 1); }
+
         std::vector<Entry> entries;
         // Where the block stands among the blocks.
         std::size_t number = 0;
         int32 selectedCount = 0;
     };
 
+    SCListBoxRow& PoolRow(uint32 iSlot) {
+        return mPoolChunks[iSlot / kPoolChunkRows][iSlot % kPoolChunkRows];
+    }
+    const SCListBoxRow& PoolRow(uint32 iSlot) const {
+        return mPoolChunks[iSlot / kPoolChunkRows][iSlot % kPoolChunkRows];
+    }
     std::size_t BlockOf(int32 iIndex) const;
     const Entry& EntryAt(int32 iIndex) const;
     uint32 TakeSlot(SCListBoxRow iRow);
@@ -158,13 +167,21 @@ private:
     void InsertEntry(int32 iIndex, const Entry& iEntry);
     // Takes the entry at the index out and answers it, without changing the pool or the index.
     Entry EraseEntry(int32 iIndex);
+    // Adds iChange to the first index of every block behind iBlock.
+    void ShiftBlockStartsBehind(std::size_t iBlock, int32 iChange);
     // The first index and first content row of every block from iBlock on, after that block changed.
     void RenumberBlocksFrom(std::size_t iBlock);
     int32 IndexOfSlot(uint32 iSlot) const;
     // 1 for a selected row, else 0.
-    int32 SelectedAt(uint32 iSlot) const { return mPool[iSlot].selected != 0 ? 1 : 0; }
+    int32 SelectedAt(uint32 iSlot) const { return PoolRow(iSlot).selected != 0 ? 1 : 0; }
 
-    std::vector<SCListBoxRow> mPool;
+    // The pool grows by chunks that never move: a growing list copies no row and touches its memory once,
+    // where a vector of rows doubling to 100,000 rows copies them all and touches twice their memory. A
+    // cleared list keeps its chunks for the next rows.
+    static constexpr uint32 kPoolChunkRows = 1024;
+    std::vector<std::unique_ptr<SCListBoxRow[]>> mPoolChunks;
+    // The slots handed out, used or free.
+    uint32 mPoolSize = 0;
     std::vector<uint32> mFreeSlots;
     // The block that holds each used slot.
     std::vector<Block*> mSlotBlocks;
