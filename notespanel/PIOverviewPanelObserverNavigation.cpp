@@ -5,7 +5,7 @@
 #include "framework/failure/FailThrow.h"
 #include "framework/formatting/DateTimeFormatters.h"
 #include "framework/formatting/IDTimeConversion.h"
-#include "framework/text/TextConversions.h"
+#include "framework/text/ReplaceAll.h"
 #include "framework/widgets/DropDownSelection.h"
 #include "framework/widgets/FindPanelWidget.h"
 #include "framework/widgets/HostObjects.h"
@@ -39,6 +39,7 @@
 #include "sdk/widgets/IStringListControlData.h"
 
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -60,9 +61,12 @@ void ForEachNoteOf(PIOverviewPanelObserver& ioPanel, IDocument* iDocumentP,
         iVisit(**note);
 }
 
-// The label of a date entry: the table's date-and-time text, as it stands (never a string key).
+// The label of a date entry: the table's date-and-time text, as it stands (never a string key). A list
+// holds one per minute, so the text goes from UTF-8 to the label's own encoding in one step.
 PMString DateEntryLabel(const kx::formatting::IDateTimeFormatter& iFormatter, uint64 iTicks) {
-    PMString label(UTF8ToWideWithNewlines(iFormatter.Format({true, IDTimeToUnixMillis(IDTime{iTicks})})));
+    const std::string text = ReplaceAllUTF8(iFormatter.Format({true, IDTimeToUnixMillis(IDTime{iTicks})}), 0,
+                                            "\xE2\x80\xA9", "\n");
+    PMString label(text.c_str(), PMString::kEncodingUTF8);
     label.SetTranslatable(kFalse);
     return label;
 }

@@ -17,7 +17,8 @@
 namespace qlry_bench {
 
 // A host with the plug-in's implementations and its own resources, and a generated document of notes
-// open in it as the front document. The notes panel is shown at once unless asked not to be.
+// open in it as the front document. The notes panel is shown at once unless asked not to be. The widget
+// call log, which tests read, is off: a user's host keeps none.
 class ShownNotesPanel {
 public:
     static constexpr WidgetID kNotesPanel{0x81C21};
@@ -25,6 +26,7 @@ public:
 
     explicit ShownNotesPanel(const host::GeneratedNotes& iNotes, Showing iShowing = Showing::kShown) {
         ThePlugIn.RegisterImplementations(PluginID{0x81C20});
+        mHost.UI().WidgetCalls().SetRecording(host::OperationLog::Recording::kOff);
         mHost.LoadResources(host::ResourceSet::FromFile(QLRY_RESOURCES_PATH));
         mDocument = mHost.OpenDocuments().Open(host::MakeNotesDocument(iNotes));
         if (!mDocument)
