@@ -194,12 +194,12 @@ void PIOverviewPanelObserver::RemoveStaleRows(ISCListBoxController* iControllerP
 
 void PIOverviewPanelObserver::AddStoryNotesToList(const UIDRef& iStory, bool& ioFillUsers,
                                                   bool& ioFillDates) {
-    UIDList notes(iStory.GetDataBase());
-    CollectStoryNotes(iStory, [&](UID iNote, InterfacePtr<INoteData>&) { notes.Append(iNote); });
-    for (int32 i = 0; i < notes.Length(); ++i) {
-        const InterfacePtr<INoteData> noteData = InstantiateObject<INoteData>(notes.GetRef(i));
-        if (!noteData)
-            continue;
+    // The walk already holds each note's data: keep it rather than ask the database for every note again.
+    // The story's notes are all gathered before the first row changes.
+    std::vector<InterfacePtr<INoteData>> notes;
+    CollectStoryNotes(
+        iStory, [&](UID, InterfacePtr<INoteData>& ioNoteData) { notes.push_back(std::move(ioNoteData)); });
+    for (const InterfacePtr<INoteData>& noteData : notes) {
         NoteRow row;
         FillNoteRow(iStory, noteData.get(), &row);
         if (!mUserFilter.empty() && !(mUserFilter == row.author))
