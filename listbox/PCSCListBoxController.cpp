@@ -465,26 +465,36 @@ void PCSCListBoxController::RedrawChanged(int32 iFirstChangedRow, uint32 iRedraw
     });
 
     // The cell states of the rows that stayed; a host error that a question leaves is thrown once all are
-    // asked.
+    // asked. Usually every row in view stayed and every cell answers 0: then nothing is redrawn, and the
+    // states are kept only from the first one that is not 0 on.
     const std::size_t columnCount = columnIDs.size();
     LentVector<uint32> statesLent(mSpareRedrawBuffers.cellStates);
     std::vector<uint32>& states = *statesLent;
-    states.resize(shown.size() * columnCount);
     // In locals that no call can reach: the client's code called in between would otherwise make every
     // question read them from memory again.
     const uint64* const columnIDsP = columnIDs.data();
+    bool anyToRedraw = false;
     for (std::size_t at = 0; at < shown.size(); ++at) {
         PCSCListBoxContent* const contentP = shown[at].contentRow.contentP;
-        if (shown[at].moved || !contentP)
+        if (shown[at].moved || !contentP) {
+            anyToRedraw = true;
             continue;
+        }
         const int32 contentRowNumber = shown[at].contentRow.row;
-        uint32* const rowStatesP = states.data() + at * columnCount;
-        for (std::size_t column = 0; column < columnCount; ++column)
-            contentP->GetCellState(contentRowNumber, columnIDsP[column], this, nullptr, &rowStatesP[column]);
+        for (std::size_t column = columnCount; column-- > 0;) {
+            uint32 state = 0;
+            contentP->GetCellState(contentRowNumber, columnIDsP[column], this, nullptr, &state);
+            if (state == 0)
+                continue;
+            if (states.empty())
+                states.resize(shown.size() * columnCount);
+            states[at * columnCount + column] = state;
+            anyToRedraw = true;
+        }
     }
     SCThrowGlobalError();
 
-    for (std::size_t at = 0; at < shown.size(); ++at) {
+    for (std::size_t at = 0; anyToRedraw && at < shown.size(); ++at) {
         const int32 row = first + static_cast<int32>(at);
         if (row >= mModel.CountRows())
             break;
@@ -500,7 +510,7 @@ void PCSCListBoxController::RedrawChanged(int32 iFirstChangedRow, uint32 iRedraw
             continue;
         }
         // The row stayed: only the cells whose state asks for it.
-        for (std::size_t column = columnCount; column-- > 0;) {
+        for (std::size_t column = columnCount; !states.empty() && column-- > 0;) {
             const uint32 state = states[at * columnCount + column];
             if (state > 3)
                 FailBug(kControllerTag, 754);

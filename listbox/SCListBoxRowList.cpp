@@ -32,7 +32,7 @@ void SCListBoxRowList::Assign(std::vector<SCListBoxRow> iRows) {
     // Blocks half full, so that the next rows put in between do not split them at once.
     constexpr auto kFill = static_cast<int32>(kMaxBlockRows / 2);
     for (int32 first = 0; first < mSize; first += kFill) {
-        Block& block = *mBlocks.emplace_back(std::make_unique<Block>());
+        Block& block = *mBlocks.emplace_back(NewBlock());
         block.number = mBlocks.size() - 1;
         for (int32 slot = first; slot < std::min(mSize, first + kFill); ++slot) {
             const auto poolSlot = static_cast<uint32>(slot);
@@ -54,6 +54,11 @@ void SCListBoxRowList::Clear() {
     mPoolSize = 0;
     mFreeSlots.clear();
     mSlotBlocks.clear();
+    for (std::unique_ptr<Block>& block : mBlocks) {
+        block->entries.clear();
+        block->selectedCount = 0;
+        mSpareBlocks.push_back(std::move(block));
+    }
     mBlocks.clear();
     mBlockStarts.clear();
     mBlockFirstRows.clear();
@@ -109,13 +114,26 @@ int32 SCListBoxRowList::FindLast(const SCListBoxContentRow& iContentRow) const {
 }
 
 std::size_t SCListBoxRowList::BlockOf(int32 iIndex) const {
-    // The ends are asked most, without a search: the rows in view at the top, a row appended at the bottom.
+    // The ends are asked most, without a search: the rows in view at the top, a row appended at the bottom;
+    // then the block found last.
     if (mBlockStarts.size() < 2 || iIndex < mBlockStarts[1])
         return 0;
     if (iIndex >= mBlockStarts.back())
         return mBlockStarts.size() - 1;
+    if (mBlockHint + 1 < mBlockStarts.size() && mBlockStarts[mBlockHint] <= iIndex &&
+        iIndex < mBlockStarts[mBlockHint + 1])
+        return mBlockHint;
     const auto after = std::upper_bound(mBlockStarts.begin(), mBlockStarts.end(), iIndex);
-    return static_cast<std::size_t>(std::distance(mBlockStarts.begin(), after) - 1);
+    mBlockHint = static_cast<std::size_t>(std::distance(mBlockStarts.begin(), after) - 1);
+    return mBlockHint;
+}
+
+std::unique_ptr<SCListBoxRowList::Block> SCListBoxRowList::NewBlock() {
+    if (mSpareBlocks.empty())
+        return std::make_unique<Block>();
+    std::unique_ptr<Block> block = std::move(mSpareBlocks.back());
+    mSpareBlocks.pop_back();
+    return block;
 }
 
 const SCListBoxRowList::Entry& SCListBoxRowList::EntryAt(int32 iIndex) const {
@@ -146,7 +164,7 @@ void SCListBoxRowList::FreeSlot(uint32 iSlot) {
 
 void SCListBoxRowList::InsertEntry(int32 iIndex, const Entry& iEntry) {
     if (mBlocks.empty() || (iIndex == mSize && mBlocks.back()->entries.size() >= kMaxBlockRows)) {
-        mBlocks.push_back(std::make_unique<Block>());
+        mBlocks.push_back(NewBlock());
         mBlocks.back()->number = mBlocks.size() - 1;
         mBlockStarts.push_back(mSize);
         mBlockFirstRows.push_back(iEntry.ContentRow());
@@ -164,12 +182,15 @@ void SCListBoxRowList::InsertEntry(int32 iIndex, const Entry& iEntry) {
         return;
     }
     const auto half = block.entries.begin() + static_cast<std::ptrdiff_t>(block.entries.size() / 2);
-    auto back = std::make_unique<Block>();
+    std::unique_ptr<Block> back = NewBlock();
     back->entries.assign(half, block.entries.end());
     block.entries.erase(half, block.entries.end());
+    // The rows' flags are read only when the block holds a selected row: they lie scattered over the pool.
+    const bool countSelected = block.selectedCount > 0;
     for (const Entry& entry : back->entries) {
         mSlotBlocks[entry.slot] = back.get();
-        back->selectedCount += SelectedAt(entry.slot);
+        if (countSelected)
+            back->selectedCount += SelectedAt(entry.slot);
     }
     block.selectedCount -= back->selectedCount;
     const auto at = static_cast<std::ptrdiff_t>(blockNumber) + 1;

@@ -105,8 +105,12 @@ public:
     // first the first rows of the blocks, then within one block. iGoesBefore must not change the rows (it may
     // throw).
     template <class GoesBefore> int32 PartitionPoint(int32 iEnd, GoesBefore&& iGoesBefore) const {
-        const auto blocksInRange = static_cast<std::size_t>(
-            std::lower_bound(mBlockStarts.begin(), mBlockStarts.end(), iEnd) - mBlockStarts.begin());
+        // A row appended behind the others is placed among all blocks: no search for the range.
+        const auto blocksInRange =
+            !mBlockStarts.empty() && iEnd > mBlockStarts.back()
+                ? mBlockStarts.size()
+                : static_cast<std::size_t>(std::lower_bound(mBlockStarts.begin(), mBlockStarts.end(), iEnd) -
+                                           mBlockStarts.begin());
         std::size_t low = 0;
         std::size_t high = blocksInRange;
         while (low < high) {
@@ -119,6 +123,8 @@ public:
         if (low == 0)
             return 0;
         const std::size_t block = low - 1;
+        // The row placed next goes into this block.
+        mBlockHint = block;
         const std::vector<Entry>& entries = mBlocks[block]->entries;
         const int32 start = mBlockStarts[block];
         int32 first = start + 1;
@@ -160,6 +166,8 @@ private:
         return mPoolChunks[iSlot / kPoolChunkRows][iSlot % kPoolChunkRows];
     }
     std::size_t BlockOf(int32 iIndex) const;
+    // An empty block, a spare one when there is one.
+    std::unique_ptr<Block> NewBlock();
     const Entry& EntryAt(int32 iIndex) const;
     uint32 TakeSlot(SCListBoxRow iRow);
     void FreeSlot(uint32 iSlot);
@@ -186,6 +194,10 @@ private:
     // The block that holds each used slot.
     std::vector<Block*> mSlotBlocks;
     std::vector<std::unique_ptr<Block>> mBlocks;
+    // Blocks of a cleared list, for the next rows: refilling a long list allocates no block anew.
+    std::vector<std::unique_ptr<Block>> mSpareBlocks;
+    // The block found last: the next index asked for lies mostly in it.
+    mutable std::size_t mBlockHint = 0;
     // The index and the content row of each block's first row.
     std::vector<int32> mBlockStarts;
     std::vector<SCListBoxContentRow> mBlockFirstRows;

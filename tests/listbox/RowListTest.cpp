@@ -23,12 +23,17 @@ std::vector<int32> NumbersOf(const SCListBoxRowList& iList) {
     return numbers;
 }
 
-// Long runs of inserts and erases at random places, across many block splits, against a plain vector.
+// Long runs of inserts and erases at random places, across many block splits, against a plain vector; halfway
+// the list is cleared, and the second half fills the blocks it kept.
 TEST(RowListTest, KeepsTheOrderOfAPlainVectorThroughInsertsAndErasesAnywhere) {
     std::mt19937 random(7);
     SCListBoxRowList list;
     std::vector<int32> reference;
-    for (int32 step = 0; step < 6000; ++step) {
+    for (int32 step = 0; step < 9000; ++step) {
+        if (step == 4500) {
+            list.Clear();
+            reference.clear();
+        }
         const bool erase = !reference.empty() && random() % 3 == 0;
         if (erase) {
             const auto index = static_cast<int32>(random() % reference.size());
