@@ -18,6 +18,7 @@
 #include "sdk/widgets/IPanorama.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -31,6 +32,10 @@ constexpr SourceLine kGeometryAttributesLine = 1630;
 constexpr SourceLine kRowTopLine = 1631;
 constexpr SourceLine kRowsViewLine = 653;
 constexpr SourceLine kRedrawModeLine = 693;
+
+// The rows in view after a change below them are read into an array on the stack up to this many; a taller
+// view takes the general way.
+constexpr int32 kRowsReadInPlace = 64;
 
 // Edges closer than this are one edge.
 constexpr PMReal kEdgeTolerance = 1e-8;
@@ -431,7 +436,6 @@ void PCSCListBoxController::RedrawChanged(int32 iFirstChangedRow, uint32 iRedraw
     const auto [first, end] = RowsMeeting(rowTops, visible);
     // With a change record the rows before its lowest changed index stayed and the others up to the old
     // count moved; nothing more is known of them.
-    static const RedrawSnapshot::Row kUnrecordedRow{};
     int32 recordEnd = 0;
     int32 stayedEnd = 0;
     if (iSnapshot.fromChangeRecord) {
@@ -441,84 +445,11 @@ void PCSCListBoxController::RedrawChanged(int32 iFirstChangedRow, uint32 iRedraw
                                  SameEdge(iSnapshot.rowCount * rowTops.Top(1), iSnapshot.listBottom);
         stayedEnd = sameHeights ? std::min(recordEnd, mModel.LowestChangedRow()) : 0;
     }
-    LentVector<ShownRow> shownLent(mSpareRedrawBuffers.shownRows);
-    std::vector<ShownRow>& shown = *shownLent;
-    // Written member by member in place: a row built aside and copied in whole is read back in wider loads
-    // than it was written with, which stalls on every row of every change.
-    shown.resize(static_cast<std::size_t>(std::max(0, end - first)));
-    mModel.ForEachContentRowIn(first, end, [&](int32 iRow, const SCListBoxContentRow& iContentRow) {
-        ShownRow& shownRow = shown[static_cast<std::size_t>(iRow - first)];
-        shownRow.contentRow = iContentRow;
-        if (iSnapshot.fromChangeRecord) {
-            shownRow.beforeP = iRow < recordEnd ? &kUnrecordedRow : nullptr;
-            shownRow.moved = iRow >= stayedEnd;
-            return;
-        }
-        const int32 record = iRow - iSnapshot.firstRow;
-        const RedrawSnapshot::Row* beforeP = record >= 0 && record < static_cast<int32>(iSnapshot.rows.size())
-                                                 ? &iSnapshot.rows[static_cast<std::size_t>(record)]
-                                                 : nullptr;
-        shownRow.beforeP = beforeP;
-        shownRow.moved = !beforeP || beforeP->contentRow != iContentRow ||
-                         (iSnapshot.hasTops && (!SameEdge(beforeP->top, rowTops.Top(iRow)) ||
-                                                !SameEdge(beforeP->bottom, rowTops.Top(iRow + 1))));
-    });
-
-    // The cell states of the rows that stayed; a host error that a question leaves is thrown once all are
-    // asked. Usually every row in view stayed and every cell answers 0: then nothing is redrawn, and the
-    // states are kept only from the first one that is not 0 on.
-    const std::size_t columnCount = columnIDs.size();
-    LentVector<uint32> statesLent(mSpareRedrawBuffers.cellStates);
-    std::vector<uint32>& states = *statesLent;
-    // In locals that no call can reach: the client's code called in between would otherwise make every
-    // question read them from memory again.
-    const uint64* const columnIDsP = columnIDs.data();
-    bool anyToRedraw = false;
-    for (std::size_t at = 0; at < shown.size(); ++at) {
-        PCSCListBoxContent* const contentP = shown[at].contentRow.contentP;
-        if (shown[at].moved || !contentP) {
-            anyToRedraw = true;
-            continue;
-        }
-        const int32 contentRowNumber = shown[at].contentRow.row;
-        for (std::size_t column = columnCount; column-- > 0;) {
-            uint32 state = 0;
-            contentP->GetCellState(contentRowNumber, columnIDsP[column], this, nullptr, &state);
-            if (state == 0)
-                continue;
-            if (states.empty())
-                states.resize(shown.size() * columnCount);
-            states[at * columnCount + column] = state;
-            anyToRedraw = true;
-        }
-    }
-    SCThrowGlobalError();
-
-    for (std::size_t at = 0; anyToRedraw && at < shown.size(); ++at) {
-        const int32 row = first + static_cast<int32>(at);
-        if (row >= mModel.CountRows())
-            break;
-        const RedrawSnapshot::Row* beforeP = shown[at].beforeP;
-        if (!beforeP) {
-            // A row the snapshot did not see in view.
-            CheckInvalidatingMode(iRedrawMode);
-            rowsView.services->InvalidateCellArea(row, kWholeRowColumnID, 1, 0.0, 0.0);
-            continue;
-        }
-        if (shown[at].moved) {
-            RedrawRowCell(rowsView, row, kWholeRowColumnID, iRedrawMode, beforeP->hasState, columnIDs);
-            continue;
-        }
-        // The row stayed: only the cells whose state asks for it.
-        for (std::size_t column = columnCount; !states.empty() && column-- > 0;) {
-            const uint32 state = states[at * columnCount + column];
-            if (state > 3)
-                FailBug(kControllerTag, 754);
-            if (state == 0 || (state == 2 && row < iFirstChangedRow))
-                continue;
-            RedrawRowCell(rowsView, row, columnIDs[column], iRedrawMode, beforeP->hasState, columnIDs);
-        }
-    }
+    const RowsInView rowsInView{rowsView, columnIDs, first, end, iFirstChangedRow, iRedrawMode};
+    if (iSnapshot.fromChangeRecord && stayedEnd >= end && end - first <= kRowsReadInPlace)
+        RedrawRowsThatAllStayed(rowsInView);
+    else
+        RedrawRowsThatMayHaveMoved(rowsInView, iSnapshot, rowTops, recordEnd, stayedEnd);
 
     // Where the old last rows stood.
     if (iSnapshot.listBottom > listBottom + kEdgeTolerance) {
@@ -528,6 +459,128 @@ void PCSCListBoxController::RedrawChanged(int32 iFirstChangedRow, uint32 iRedraw
             CheckInvalidatingMode(iRedrawMode);
             rowsView.view->Invalidate(&vacated);
         }
+    }
+}
+
+void PCSCListBoxController::RedrawRowsThatAllStayed(const RowsInView& iRows) {
+    // Their content rows are read before any client code runs (which may change the rows).
+    std::array<SCListBoxContentRow, kRowsReadInPlace> contentRows;
+    const auto rowCount = static_cast<std::size_t>(iRows.end - iRows.first);
+    mModel.ForEachContentRowIn(iRows.first, iRows.end,
+                               [&](int32 iRow, const SCListBoxContentRow& iContentRow) {
+                                   contentRows[static_cast<std::size_t>(iRow - iRows.first)] = iContentRow;
+                               });
+    LentVector<uint32> states(mSpareRedrawBuffers.cellStates);
+    bool anyToRedraw = false;
+    for (std::size_t at = 0; at < rowCount; ++at)
+        anyToRedraw =
+            AskStatesOfRowThatStayed(contentRows[at], at, rowCount, iRows.columnIDs, *states) || anyToRedraw;
+    SCThrowGlobalError();
+    for (std::size_t at = 0; anyToRedraw && at < rowCount; ++at) {
+        const int32 row = iRows.first + static_cast<int32>(at);
+        if (row >= mModel.CountRows())
+            break;
+        // No flag was recorded: the redraw reads it.
+        RedrawCellsOfRowThatStayed(iRows, row, *states, at, /*iHasState=*/0);
+    }
+}
+
+void PCSCListBoxController::RedrawRowsThatMayHaveMoved(const RowsInView& iRows,
+                                                       const RedrawSnapshot& iSnapshot,
+                                                       const SCListBoxRowTops& iRowTops, int32 iRecordEnd,
+                                                       int32 iStayedEnd) {
+    // With a change record nothing is known of a row but whether it moved.
+    static const RedrawSnapshot::Row kUnrecordedRow{};
+    const int32 first = iRows.first;
+    LentVector<ShownRow> shownLent(mSpareRedrawBuffers.shownRows);
+    std::vector<ShownRow>& shown = *shownLent;
+    // Written member by member in place: a row built aside and copied in whole is read back in wider loads
+    // than it was written with, which stalls on every row of every change.
+    shown.resize(static_cast<std::size_t>(std::max(0, iRows.end - first)));
+    mModel.ForEachContentRowIn(first, iRows.end, [&](int32 iRow, const SCListBoxContentRow& iContentRow) {
+        ShownRow& shownRow = shown[static_cast<std::size_t>(iRow - first)];
+        shownRow.contentRow = iContentRow;
+        if (iSnapshot.fromChangeRecord) {
+            shownRow.beforeP = iRow < iRecordEnd ? &kUnrecordedRow : nullptr;
+            shownRow.moved = iRow >= iStayedEnd;
+            return;
+        }
+        const int32 record = iRow - iSnapshot.firstRow;
+        const RedrawSnapshot::Row* beforeP = record >= 0 && record < static_cast<int32>(iSnapshot.rows.size())
+                                                 ? &iSnapshot.rows[static_cast<std::size_t>(record)]
+                                                 : nullptr;
+        shownRow.beforeP = beforeP;
+        shownRow.moved = !beforeP || beforeP->contentRow != iContentRow ||
+                         (iSnapshot.hasTops && (!SameEdge(beforeP->top, iRowTops.Top(iRow)) ||
+                                                !SameEdge(beforeP->bottom, iRowTops.Top(iRow + 1))));
+    });
+
+    // The cell states of the rows that stayed; a host error that a question leaves is thrown once all are
+    // asked.
+    LentVector<uint32> states(mSpareRedrawBuffers.cellStates);
+    for (std::size_t at = 0; at < shown.size(); ++at)
+        if (!shown[at].moved)
+            AskStatesOfRowThatStayed(shown[at].contentRow, at, shown.size(), iRows.columnIDs, *states);
+    SCThrowGlobalError();
+
+    for (std::size_t at = 0; at < shown.size(); ++at) {
+        const int32 row = first + static_cast<int32>(at);
+        if (row >= mModel.CountRows())
+            break;
+        const RedrawSnapshot::Row* beforeP = shown[at].beforeP;
+        if (!beforeP) {
+            // A row the snapshot did not see in view.
+            CheckInvalidatingMode(iRows.redrawMode);
+            iRows.rowsView.services->InvalidateCellArea(row, kWholeRowColumnID, 1, 0.0, 0.0);
+        } else if (shown[at].moved) {
+            RedrawRowCell(iRows.rowsView, row, kWholeRowColumnID, iRows.redrawMode, beforeP->hasState,
+                          iRows.columnIDs);
+        } else {
+            RedrawCellsOfRowThatStayed(iRows, row, *states, at, beforeP->hasState);
+        }
+    }
+}
+
+bool PCSCListBoxController::AskStatesOfRowThatStayed(const SCListBoxContentRow& iContentRow, std::size_t iAt,
+                                                     std::size_t iRowCount,
+                                                     const std::vector<uint64>& iColumnIDs,
+                                                     std::vector<uint32>& ioStates) {
+    PCSCListBoxContent* const contentP = iContentRow.contentP;
+    if (!contentP)
+        return false;
+    // In locals that no call can reach: the client's code called in between would otherwise make every
+    // question read them from memory again.
+    const int32 contentRowNumber = iContentRow.row;
+    const uint64* const columnIDsP = iColumnIDs.data();
+    const std::size_t columnCount = iColumnIDs.size();
+    bool asked = false;
+    for (std::size_t column = columnCount; column-- > 0;) {
+        uint32 state = 0;
+        contentP->GetCellState(contentRowNumber, columnIDsP[column], this, nullptr, &state);
+        if (state == 0)
+            continue;
+        if (ioStates.empty())
+            ioStates.resize(iRowCount * columnCount);
+        ioStates[iAt * columnCount + column] = state;
+        asked = true;
+    }
+    return asked;
+}
+
+void PCSCListBoxController::RedrawCellsOfRowThatStayed(const RowsInView& iRows, int32 iListBoxRow,
+                                                       const std::vector<uint32>& iStates, std::size_t iAt,
+                                                       uint16 iHasState) {
+    if (iStates.empty())
+        return;
+    const std::size_t columnCount = iRows.columnIDs.size();
+    for (std::size_t column = columnCount; column-- > 0;) {
+        const uint32 state = iStates[iAt * columnCount + column];
+        if (state > 3)
+            FailBug(kControllerTag, 754);
+        if (state == 0 || (state == 2 && iListBoxRow < iRows.firstChangedRow))
+            continue;
+        RedrawRowCell(iRows.rowsView, iListBoxRow, iRows.columnIDs[column], iRows.redrawMode, iHasState,
+                      iRows.columnIDs);
     }
 }
 

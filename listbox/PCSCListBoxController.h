@@ -207,6 +207,32 @@ private:
     bool RecordChangeInstead(RedrawSnapshot& oSnapshot);
     // Hands the snapshot's rows back for the next snapshot.
     void RedrawChanged(int32 iFirstChangedRow, uint32 iRedrawMode, RedrawSnapshot& ioSnapshot);
+    // The rows in view after a change, [first, end), and how to redraw them.
+    struct RowsInView {
+        const RowsView& rowsView;
+        const std::vector<uint64>& columnIDs;
+        int32 first;
+        int32 end;
+        int32 firstChangedRow;
+        uint32 redrawMode;
+    };
+    // Every row in view stayed (the usual change of a long list lies below them): only cells whose state asks
+    // for it are redrawn. At most kRowsReadInPlace rows.
+    void RedrawRowsThatAllStayed(const RowsInView& iRows);
+    // Any other change: rows the snapshot did not see and rows that moved are redrawn whole, the others where
+    // their cells' states ask for it. With a change record, rows [first, iStayedEnd) stayed and rows up to
+    // iRecordEnd were in the list before.
+    void RedrawRowsThatMayHaveMoved(const RowsInView& iRows, const RedrawSnapshot& iSnapshot,
+                                    const SCListBoxRowTops& iRowTops, int32 iRecordEnd, int32 iStayedEnd);
+    // Asks the visible cells of a row that did not move for their states, from the rightmost to the leftmost.
+    // A state other than 0 goes into ioStates (iRowCount rows of the visible columns, sized at the first
+    // such state) at row iAt. Answers whether there was one.
+    bool AskStatesOfRowThatStayed(const SCListBoxContentRow& iContentRow, std::size_t iAt,
+                                  std::size_t iRowCount, const std::vector<uint64>& iColumnIDs,
+                                  std::vector<uint32>& ioStates);
+    // Redraws the cells of a row that did not move whose state asks for it; empty states are all 0.
+    void RedrawCellsOfRowThatStayed(const RowsInView& iRows, int32 iListBoxRow,
+                                    const std::vector<uint32>& iStates, std::size_t iAt, uint16 iHasState);
     void RedrawRowCell(const RowsView& iRowsView, int32 iListBoxRow, uint64 iColumnID, uint32 iRedrawMode,
                        uint16 iHasState, const std::vector<uint64>& iVisibleColumnIDs);
     void ApplyPendingResort(uint32 iRedrawMode);
