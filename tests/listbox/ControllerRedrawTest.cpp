@@ -205,10 +205,17 @@ TEST_F(ControllerRedrawTest, AChangeOutOfViewAsksNothingOfTheRowsOutOfView) {
     ScrollTo(0.0, 100 * kRowPitch);
     mContent.cellStates[{101, kTextColumn}] = {0, 1};
     ForgetViewCalls();
-    mContent.cellStateCalls = 0;
+    mContent.cellStatesAsked.clear();
     Append({"", 1000});
     EXPECT_EQ(ViewCalls(), (std::vector<std::string>{"Cell 101 10", "UpdateScrollBars"}));
-    EXPECT_LT(mContent.cellStateCalls, 60);
+    EXPECT_LT(mContent.cellStatesAsked.size(), 60u);
+    // A row's cells are asked from the rightmost visible column to the leftmost.
+    ASSERT_GE(mContent.cellStatesAsked.size(), 3u);
+    const int32 firstRowInView = mContent.cellStatesAsked.front().first;
+    EXPECT_EQ(std::vector(mContent.cellStatesAsked.begin(), mContent.cellStatesAsked.begin() + 3),
+              (std::vector<std::pair<int32, uint64>>{{firstRowInView, kOtherColumn},
+                                                     {firstRowInView, kNumberColumn},
+                                                     {firstRowInView, kTextColumn}}));
 }
 
 TEST_F(ControllerRedrawTest, CellStatesOfAWholeRowAreTheUnionOfItsVisibleCells) {

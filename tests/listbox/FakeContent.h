@@ -76,7 +76,7 @@ public:
 
     void GetCellState(int32 iRow, uint64 iColumnID, ISCListBoxController*, uint16* oHasState,
                       uint32* oState) override {
-        ++cellStateCalls;
+        cellStatesAsked.emplace_back(iRow, iColumnID);
         const auto state = cellStates.find({iRow, iColumnID});
         if (oHasState)
             *oHasState = state == cellStates.end() ? 0 : state->second.first;
@@ -111,7 +111,8 @@ public:
     std::function<int32(int32, int32)> answer;
     std::function<void(int32)> onGetChildContent;
     std::map<std::pair<int32, uint64>, std::pair<uint16, uint32>> cellStates;
-    int cellStateCalls = 0;
+    // (row, column) of every GetCellState, in the order asked.
+    std::vector<std::pair<int32, uint64>> cellStatesAsked;
     std::vector<PMReal> rowHeights;
     int rowHeightCalls = 0;
     std::set<int32> clippedColumns;
