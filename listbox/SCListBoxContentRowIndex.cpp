@@ -96,3 +96,40 @@ void SCListBoxContentRowIndex::CloseGap(const PCSCListBoxContent* iContentP, int
                           slots.dense.begin() + static_cast<std::ptrdiff_t>(gapEnd));
     slots.others = std::move(others);
 }
+
+bool SCListBoxContentRowIndex::Contains(const PCSCListBoxContent* iContentP, int32 iRow) const {
+    const auto content = mContents.find(iContentP);
+    if (content == mContents.end())
+        return false;
+    const ContentSlots& slots = content->second;
+    if (iRow >= 0 && static_cast<std::size_t>(iRow) < slots.dense.size() &&
+        slots.dense[static_cast<std::size_t>(iRow)] != kNoSlot)
+        return true;
+    return slots.others.count(iRow) > 0;
+}
+
+int32 SCListBoxContentRowIndex::DenseEndOf(const PCSCListBoxContent* iContentP) const {
+    const auto content = mContents.find(iContentP);
+    if (content == mContents.end())
+        return 0;
+    return content->second.others.empty() ? static_cast<int32>(content->second.dense.size()) : -1;
+}
+
+void SCListBoxContentRowIndex::Renumber(const PCSCListBoxContent* iContentP,
+                                        const std::vector<int32>& iNumbers) {
+    const auto content = mContents.find(iContentP);
+    if (content == mContents.end())
+        return;
+    std::vector<uint32>& dense = content->second.dense;
+    // New numbers are never above the old ones: the slots move down in place.
+    std::size_t end = 0;
+    for (std::size_t row = 0; row < dense.size(); ++row) {
+        if (iNumbers[row] < 0)
+            continue;
+        end = static_cast<std::size_t>(iNumbers[row]) + 1;
+        dense[end - 1] = dense[row];
+    }
+    dense.resize(end);
+    while (!dense.empty() && dense.back() == kNoSlot)
+        dense.pop_back();
+}

@@ -25,6 +25,12 @@ public:
     // The content deleted its rows [iFirstRow, iFirstRow + iCount): its indexed rows behind them are numbered
     // iCount lower; indexed rows inside the run keep their numbers.
     void CloseGap(const PCSCListBoxContent* iContentP, int32 iFirstRow, int32 iCount);
+    // The end of the content's row numbers when they all lie in [0, end) with one row each, else -1 (a row
+    // shown twice, a negative number or one far beyond the others).
+    int32 DenseEndOf(const PCSCListBoxContent* iContentP) const;
+    // The content's rows, all numbered below iNumbers.size() with one row each, are numbered anew:
+    // iNumbers[old] is the new number, or -1 for a number without a row; the new numbers keep the order.
+    void Renumber(const PCSCListBoxContent* iContentP, const std::vector<int32>& iNumbers);
 
     // The number of slots that hold a row of the content.
     int32 CountRowsOf(const PCSCListBoxContent* iContentP) const {
@@ -33,6 +39,7 @@ public:
         const auto content = mContents.find(iContentP);
         return content == mContents.end() ? 0 : content->second.count;
     }
+    bool Contains(const PCSCListBoxContent* iContentP, int32 iRow) const;
     // Calls iVisit(slot) for every slot that holds a row naming the content row.
     template <class Visit> void ForEachSlot(const SCListBoxContentRow& iContentRow, Visit&& iVisit) const {
         const auto content = mContents.find(iContentRow.contentP);

@@ -184,7 +184,7 @@ void PIOverviewPanelObserver::ShowRowsReadAtOnce(ISCListBoxController* iControll
 
 void PIOverviewPanelObserver::RemoveStaleRows(ISCListBoxController* iControllerP) {
     for (int32 row = mListContent->CountRows(); row-- > 0;) {
-        if (!mListContent->GetRows()[static_cast<std::size_t>(row)].stale)
+        if (!mListContent->GetRow(row).stale)
             continue;
         mListContent->EraseRow(row);
         iControllerP->RemoveContentRows({mListContent.get(), row}, 1, kTrue, kRedrawChanged);
