@@ -108,11 +108,26 @@ bool SCListBoxContentRowIndex::Contains(const PCSCListBoxContent* iContentP, int
     return slots.others.count(iRow) > 0;
 }
 
-int32 SCListBoxContentRowIndex::DenseEndOf(const PCSCListBoxContent* iContentP) const {
+int32 SCListBoxContentRowIndex::MakeDense(const PCSCListBoxContent* iContentP) {
     const auto content = mContents.find(iContentP);
     if (content == mContents.end())
         return 0;
-    return content->second.others.empty() ? static_cast<int32>(content->second.dense.size()) : -1;
+    ContentSlots& slots = content->second;
+    const auto reach = 2 * static_cast<std::size_t>(slots.count) + kDenseReach;
+    std::size_t end = slots.dense.size();
+    for (const auto& [row, slot] : slots.others) {
+        const auto number = static_cast<std::size_t>(row);
+        const bool shownTwice =
+            slots.others.count(row) > 1 || (number < slots.dense.size() && slots.dense[number] != kNoSlot);
+        if (row < 0 || number >= reach || shownTwice)
+            return -1;
+        end = std::max(end, number + 1);
+    }
+    slots.dense.resize(end, kNoSlot);
+    for (const auto& [row, slot] : slots.others)
+        slots.dense[static_cast<std::size_t>(row)] = slot;
+    slots.others.clear();
+    return static_cast<int32>(slots.dense.size());
 }
 
 void SCListBoxContentRowIndex::Renumber(const PCSCListBoxContent* iContentP,

@@ -25,9 +25,10 @@ public:
     // The content deleted its rows [iFirstRow, iFirstRow + iCount): its indexed rows behind them are numbered
     // iCount lower; indexed rows inside the run keep their numbers.
     void CloseGap(const PCSCListBoxContent* iContentP, int32 iFirstRow, int32 iCount);
-    // The end of the content's row numbers when they all lie in [0, end) with one row each, else -1 (a row
-    // shown twice, a negative number or one far beyond the others).
-    int32 DenseEndOf(const PCSCListBoxContent* iContentP) const;
+    // Puts all the content's rows into its vector when their numbers allow it (one row each, none negative or
+    // far beyond the others: rows added out of order, as a rebuild adds them, may lie in the map) and answers
+    // the end of their numbers; -1 when they don't.
+    int32 MakeDense(const PCSCListBoxContent* iContentP);
     // The content's rows, all numbered below iNumbers.size() with one row each, are numbered anew:
     // iNumbers[old] is the new number, or -1 for a number without a row; the new numbers keep the order.
     void Renumber(const PCSCListBoxContent* iContentP, const std::vector<int32>& iNumbers);

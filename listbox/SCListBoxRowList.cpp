@@ -107,7 +107,7 @@ bool SCListBoxRowList::CloseGapLater(const PCSCListBoxContent* iContentP, int32 
     if (mRenumbering.IsPending() && mRenumbering.Content() != iContentP)
         FinishRenumbering();
     if (!mRenumbering.IsPending()) {
-        const int32 numberEnd = mIndex.DenseEndOf(iContentP);
+        const int32 numberEnd = mIndex.MakeDense(iContentP);
         if (numberEnd < 0)
             return false;
         mRenumbering.Start(iContentP, numberEnd);

@@ -30,7 +30,8 @@ int32 SCListBoxRowRenumbering::ToStored(int32 iCurrent) const {
     // stands right behind it.
     int32 position = 0;
     int32 wanted = iCurrent + 1;
-    for (auto step = static_cast<int32>(std::bit_floor(static_cast<uint32>(mNumberEnd))); step > 0; step /= 2) {
+    for (auto step = static_cast<int32>(std::bit_floor(static_cast<uint32>(mNumberEnd))); step > 0;
+         step /= 2) {
         const int32 next = position + step;
         if (next > mNumberEnd)
             continue;

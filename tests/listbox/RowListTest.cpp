@@ -174,8 +174,25 @@ TEST(RowListTest, NumbersRowsAsTheContentDoesWhileItClosesGapsOneAtATime) {
         list.Insert(index, row);
         reference.insert(reference.begin() + index, {iContent, rowCounts[iContent]++});
     };
-    for (int32 row = 0; row < 3000; ++row)
-        insert(row % 7 == 0 ? 1 : 0);
+    // The rows come as a rebuild assigns them, in an order of their own: their numbers are not ascending.
+    std::vector<SCListBoxRow> assigned;
+    for (int32 row = 0; row < 3000; ++row) {
+        const int32 content = row % 7 == 0 ? 1 : 0;
+        assigned.emplace_back().contentRow = {contents[content], rowCounts[content]};
+        reference.push_back({content, rowCounts[content]++});
+    }
+    std::vector<std::size_t> order(assigned.size());
+    for (std::size_t index = 0; index < order.size(); ++index)
+        order[index] = index;
+    std::shuffle(order.begin(), order.end(), random);
+    std::vector<SCListBoxRow> shuffled;
+    std::vector<Shown> shuffledReference;
+    for (std::size_t index : order) {
+        shuffled.push_back(assigned[index]);
+        shuffledReference.push_back(reference[index]);
+    }
+    list.Assign(std::move(shuffled));
+    reference = shuffledReference;
     const auto check = [&](int32 iContent, int32 iRow) {
         int32 first = -1, last = -1;
         for (std::size_t index = 0; index < reference.size(); ++index)
