@@ -2,6 +2,7 @@
 #include "framework/failure/Checks.h"
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
+#include "listbox/ControllerTag.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ListBoxColumnID.h"
 #include "listbox/ListBoxMessages.h"
@@ -16,11 +17,7 @@
 
 namespace {
 
-constexpr FileTag kControllerTag = MakeFileTag("*LCT");
-constexpr SourceLine kRowsViewLine = 653;
 constexpr SourceLine kCellStateAttributesLine = 1514;
-
-const char* const kRowInRange = "0 <= iListBoxRow && iListBoxRow<mRows.size()";
 
 // A twin that names its row by content row: the answer of the operation on the last row that names it, the
 // neutral answer when none does.
@@ -122,7 +119,7 @@ bool16 PCSCListBoxController::DeselectRow(int32 iListBoxRow, uint32 iRedrawMode,
     bool16 changed = kFalse;
     GuardedEntry(kControllerTag, 3032, [&] {
         if (iListBoxRow < 0 || iListBoxRow >= mModel.CountRows())
-            SCArgCheckFailed(kControllerTag, 3003, kRowInRange);
+            SCArgCheckFailed(kControllerTag, 3003, "0 <= iListBoxRow && iListBoxRow<mRows.size()");
         if (RequireAttributes(3007)->IsSelectionEnabled() == 0)
             return;
         if (!mModel.SetRowSelected(iListBoxRow, 0))

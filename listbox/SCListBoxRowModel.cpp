@@ -4,6 +4,7 @@
 #include "framework/failure/Checks.h"
 #include "framework/failure/FailThrow.h"
 #include "listbox/CompareContentRows.h"
+#include "listbox/ControllerTag.h"
 #include "listbox/LentVector.h"
 #include "listbox/ListBoxColumnID.h"
 #include "listbox/ListBoxSortKeys.h"
@@ -20,8 +21,6 @@ std::vector<SCListBoxSortSpec> ListBoxSortSpecs;
 
 namespace {
 
-// The row model is the controller's: its reports carry the controller's tag.
-constexpr FileTag kControllerTag = MakeFileTag("*LCT");
 constexpr SourceLine kContentCycleLine = 779;
 
 // Placing rows one by one pays while they are at most one in this many of the sorted rows; beyond that one
@@ -80,7 +79,7 @@ void SCListBoxRowModel::SetContent(PCSCListBoxContent* iContentP, uint64 iChildK
     try {
         ContentPath path;
         InsertRowsOfContent(iContentP, kInvalidColumnID, 0, -1, 0, 0, iChildKey, path);
-        Rebuild();
+        Rebuild(Resort::kChangedRows);
     } catch (...) {
         Clear();
         throw;
@@ -115,14 +114,14 @@ int32 SCListBoxRowModel::AppendContentRows(PCSCListBoxContent* iContentP, uint64
                                path);
 }
 
-void SCListBoxRowModel::Rebuild() {
+void SCListBoxRowModel::Rebuild(Resort iResort) {
     if (!mRootContent)
         return;
     LentVector<SCListBoxSortSpec> lentKeys(mSpareSortKeys);
     mSortKeySource.GetSortKeys(*lentKeys);
     const std::vector<SCListBoxSortSpec>& sortKeys = *lentKeys;
     ListBoxSortSpecs = sortKeys;
-    while (mSortedRootMode && sortKeys == mSortedKeys &&
+    while (iResort == Resort::kChangedRows && mSortedRootMode && sortKeys == mSortedKeys &&
            CountUnsortedRows() * kPlacementShare <= mSortedCount)
         if (CountUnsortedRows() == 0 || PlaceUnsortedRows(sortKeys))
             return;
@@ -264,7 +263,7 @@ int32 SCListBoxRowModel::InsertChildContent(int32 iListBoxRow, uint64 iChildKey,
 
 void SCListBoxRowModel::ExpandChildContent(int32 iListBoxRow, uint64 iChildKey) {
     if (InsertChildContent(iListBoxRow, iChildKey, kInvalidColumnID) != kNoChildContent)
-        Rebuild();
+        Rebuild(Resort::kChangedRows);
 }
 
 std::vector<int32> SCListBoxRowModel::CollectChildRows(int32 iListBoxRow, uint64 iChildKey) const {

@@ -23,7 +23,7 @@ namespace {
 
 using qlry_bench::ShownNotesPanel;
 
-constexpr int32 kAuthors = 100;
+constexpr int32 kNoteAuthors = 100;
 // Notes in the document of the caret move's floor: a move costs what it must in a document of any size.
 constexpr int32 kFewNotes = 1000;
 
@@ -32,7 +32,7 @@ host::GeneratedNotes NotesInOneStory(int32 iNotes) {
     host::GeneratedNotes notes;
     notes.notes = iNotes;
     notes.stories = 1;
-    notes.authors = kAuthors;
+    notes.authors = kNoteAuthors;
     notes.distinctMinutes = iNotes;
     notes.textLength = 10;
     return notes;
@@ -48,7 +48,7 @@ public:
 
     // The story and the place right after the anchor of the note that the panel's row shows.
     std::pair<UID, int32> CaretAfterNoteOfRow(int32 iRow) {
-        const NoteRow& row = Observer().GetListContent()->GetRows()[static_cast<std::size_t>(iRow)];
+        const NoteRow& row = Observer().GetListContent()->GetRow(iRow);
         const host::NoteContent* note = Documents().ContentOf(Document())->Note(row.noteUID);
         return {row.story.GetUID(), note->anchor + 1};
     }
