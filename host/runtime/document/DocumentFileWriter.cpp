@@ -11,18 +11,18 @@ namespace host {
 namespace {
 
 // Keys in the order the format describes them, which is how people write them.
-using Json = nlohmann::ordered_json;
+using OrderedJson = nlohmann::ordered_json;
 
-Json FlowJson(const Flow& flow);
+OrderedJson FlowJson(const Flow& flow);
 
-Json TableJson(const TableDescription& table) {
-    Json cells = Json::array();
+OrderedJson TableJson(const TableDescription& table) {
+    OrderedJson cells = OrderedJson::array();
     for (const CellDescription& cell : table.cells) {
         if (cell.threads.size() == 1) {
             cells.push_back(FlowJson(cell.threads[0]));
             continue;
         }
-        Json threads = Json::array();
+        OrderedJson threads = OrderedJson::array();
         for (const Flow& thread : cell.threads)
             threads.push_back(FlowJson(thread));
         cells.push_back({{"threads", std::move(threads)}});
@@ -30,16 +30,17 @@ Json TableJson(const TableDescription& table) {
     return {{"columns", table.columns}, {"cells", std::move(cells)}};
 }
 
-Json NoteJson(const NoteDescription& note) {
-    Json made = {{"author", CodePointsToUTF8(note.author)}, {"created", FormatUtcTime(note.createdMillis)}};
+OrderedJson NoteJson(const NoteDescription& note) {
+    OrderedJson made = {{"author", CodePointsToUTF8(note.author)},
+                        {"created", FormatUtcTime(note.createdMillis)}};
     if (note.modifiedMillis != note.createdMillis)
         made["modified"] = FormatUtcTime(note.modifiedMillis);
     made["text"] = CodePointsToUTF8(note.text);
     return made;
 }
 
-Json FlowJson(const Flow& flow) {
-    Json parts = Json::array();
+OrderedJson FlowJson(const Flow& flow) {
+    OrderedJson parts = OrderedJson::array();
     for (const FlowPart& part : flow) {
         if (const auto* text = std::get_if<std::u32string>(&part))
             parts.push_back(CodePointsToUTF8(*text));
@@ -51,11 +52,11 @@ Json FlowJson(const Flow& flow) {
     return parts;
 }
 
-Json EditorialJson(const EditorialDescription& editorial) {
-    Json configuration = Json::object();
+OrderedJson EditorialJson(const EditorialDescription& editorial) {
+    OrderedJson configuration = OrderedJson::object();
     for (const auto& [key, value] : editorial.configuration)
         configuration[std::to_string(key)] = value;
-    Json articles = Json::array();
+    OrderedJson articles = OrderedJson::array();
     for (const ArticleDescription& article : editorial.articles)
         articles.push_back({{"id", article.id},
                             {"name", CodePointsToUTF8(article.name)},
@@ -69,16 +70,16 @@ Json EditorialJson(const EditorialDescription& editorial) {
 } // namespace
 
 std::string WriteDocumentJson(const DocumentDescription& document) {
-    Json root = Json::object();
-    Json users = Json::array();
+    OrderedJson root = OrderedJson::object();
+    OrderedJson users = OrderedJson::array();
     for (const UserDescription& user : document.users)
         users.push_back({{"name", CodePointsToUTF8(user.name)}, {"color", UserColorName(user.colorIndex)}});
     root["users"] = std::move(users);
     if (document.editorial)
         root["editorial"] = EditorialJson(*document.editorial);
-    Json stories = Json::array();
+    OrderedJson stories = OrderedJson::array();
     for (const StoryDescription& story : document.stories) {
-        Json made = {{"name", story.name}};
+        OrderedJson made = {{"name", story.name}};
         if (story.hidden)
             made["hidden"] = true;
         if (!story.article.empty())
