@@ -83,7 +83,7 @@ void PCSCListBoxController::EndUpdate() {
 
 void PCSCListBoxController::ApplyPendingResort(uint32 iRedrawMode) {
     RedrawSnapshot snapshot = TakeRedrawSnapshot(iRedrawMode);
-    RebuildRows();
+    ResortChangedRows();
     RedrawChanged(0, iRedrawMode, snapshot);
 }
 
@@ -147,7 +147,7 @@ void PCSCListBoxController::InsertContentRows(PCSCListBoxContent* iContentP, uin
         if (!placedBySearch || !RecordChangeInstead(snapshot))
             snapshot = TakeRedrawSnapshot(iRedrawMode);
         mModel.AppendContentRows(iContentP, iParentKey, iFirstRow, iNumRows, level, iChildKeyToExpand);
-        RebuildRows();
+        ResortChangedRows();
         RedrawChanged(0, iRedrawMode, snapshot);
         RefreshView();
     });
@@ -221,7 +221,11 @@ void PCSCListBoxController::BuildRows(PCSCListBoxContent* iContentP, std::vector
 }
 
 void PCSCListBoxController::RebuildRows() {
-    mModel.Rebuild();
+    mModel.Rebuild(SCListBoxRowModel::Resort::kAllRows);
+}
+
+void PCSCListBoxController::ResortChangedRows() {
+    mModel.Rebuild(SCListBoxRowModel::Resort::kChangedRows);
 }
 
 void PCSCListBoxController::GetSortKeys(std::vector<SCListBoxSortSpec>& oSortKeys) {
@@ -253,7 +257,7 @@ bool16 PCSCListBoxController::RemoveSortColumn(uint64 iColumnID) {
 }
 
 void PCSCListBoxController::ShowNewSortKeys() {
-    RebuildRows();
+    ResortChangedRows();
     RequireRowsView(610).view->Invalidate(nullptr);
     InvalidateHeader();
 }

@@ -176,6 +176,9 @@ private:
     };
 
     void GetSortKeys(std::vector<SCListBoxSortSpec>& oSortKeys) override;
+    // The rebuild of the kit's own changes: appended rows and rows reported stale are placed, the others keep
+    // their order under unchanged keys (RebuildRows, the client's call, sorts them all).
+    void ResortChangedRows();
 
     InterfacePtr<ISCListBoxAttributes> RequireAttributes(SourceLine iLine) const;
     RowsView RequireRowsView(SourceLine iLine) const;
