@@ -30,12 +30,13 @@ PMReal LineCoordinate(PMReal iValue) {
 } // namespace
 
 SCListBoxTitleStripPainter::SCListBoxTitleStripPainter(PCSCListBoxHeaderView& iView,
-                                                       IGraphicsContext* iGraphicsContextP, IGraphicsPort& iPort,
-                                                       const PMRect& iVisible)
+                                                       IGraphicsContext* iGraphicsContextP,
+                                                       IGraphicsPort& iPort, const PMRect& iVisible)
     : mView(iView), mContext(iGraphicsContextP), mPort(iPort), mVisible(iVisible),
       mDarkUI(GetUILook(&iView).dark) {}
 
-void SCListBoxTitleStripPainter::FillTitleBackground(IGraphicsPort& iPort, bool iDarkUI, const PMRect& iRect) {
+void SCListBoxTitleStripPainter::FillTitleBackground(IGraphicsPort& iPort, bool iDarkUI,
+                                                     const PMRect& iRect) {
     SavedGraphicsState saved(iPort);
     const PMRGBColor background = Gray(iDarkUI ? 120 : 229);
     iPort.SetRGBColor(background.red, background.green, background.blue);

@@ -19,7 +19,8 @@ PMReal Constrain(PMReal iWanted, PMReal iMin, PMReal iMax) {
 } // namespace
 
 PMPoint PCResizablePanelView::ConstrainDimensions(const PMPoint& iWanted) const {
-    return PMPoint(Constrain(iWanted.X(), mMinWidth, mMaxWidth), Constrain(iWanted.Y(), mMinHeight, mMaxHeight));
+    return PMPoint(Constrain(iWanted.X(), mMinWidth, mMaxWidth),
+                   Constrain(iWanted.Y(), mMinHeight, mMaxHeight));
 }
 
 void PCResizablePanelView::ReadWrite(IPMStream* iStreamP, ImplementationID iImplementationID) {

@@ -40,7 +40,8 @@ void ReadInto(const std::vector<uint8>& iBytes) {
     ErrorUtils::PMSetGlobalErrorCode(kSuccess);
     fuzz::Check(host::AlertRecorder::Alerts().empty(), "reading showed an alert");
     if (iBytes.size() < 8) {
-        fuzz::Check(pending != kSuccess && data->GetState() == kStartState, "a short read passed or changed the state");
+        fuzz::Check(pending != kSuccess && data->GetState() == kStartState,
+                    "a short read passed or changed the state");
         return;
     }
     fuzz::Check(pending == kSuccess, "a whole read failed");

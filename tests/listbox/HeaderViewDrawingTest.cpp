@@ -58,12 +58,12 @@ TEST_F(HeaderViewDrawingTest, TitlesLieAtTheRowsCellsWithSeparatorsAndLines) {
     DrawStrip();
     // The strip is 250 x 20: the bottom line on its last row, titles from x 0 to 99 and 101 to 150, the
     // separator at 100, the line after the last title at 151, the empty rest from 152 to the right end.
-    EXPECT_THAT(Shapes(), ElementsAre(Gray(115) + " | " + Line(0, 19, 30000, 19),
-                                      Gray(229) + " | FillRect 0 0 99 19", "ShowText 3 13 font 263 \"C1\"",
-                                      Gray(177) + " | " + Line(100, 0, 100, 19),
-                                      Gray(229) + " | FillRect 101 0 150 19", "ShowText 104 13 font 263 \"C2\"",
-                                      Gray(115) + " | " + Line(151, 0, 151, 19),
-                                      Gray(229) + " | FillRect 152 0 251 19"));
+    EXPECT_THAT(Shapes(),
+                ElementsAre(Gray(115) + " | " + Line(0, 19, 30000, 19), Gray(229) + " | FillRect 0 0 99 19",
+                            "ShowText 3 13 font 263 \"C1\"", Gray(177) + " | " + Line(100, 0, 100, 19),
+                            Gray(229) + " | FillRect 101 0 150 19", "ShowText 104 13 font 263 \"C2\"",
+                            Gray(115) + " | " + Line(151, 0, 151, 19),
+                            Gray(229) + " | FillRect 152 0 251 19"));
     EXPECT_EQ(Port().Calls().front().operation, "SaveState");
 }
 
@@ -100,9 +100,9 @@ TEST_F(HeaderViewDrawingTest, APressedTitleHasTheSessionsPressedColourUnlessHeld
 TEST_F(HeaderViewDrawingTest, AStripWithoutColumnsIsFilledWhole) {
     Build();
     DrawStrip();
-    EXPECT_THAT(Shapes(), ElementsAre(Gray(115) + " | " + Line(0, 19, 30000, 19),
-                                      Gray(115) + " | " + Line(250, 0, 250, 19),
-                                      Gray(229) + " | FillRect 0 0 251 19"));
+    EXPECT_THAT(Shapes(),
+                ElementsAre(Gray(115) + " | " + Line(0, 19, 30000, 19),
+                            Gray(115) + " | " + Line(250, 0, 250, 19), Gray(229) + " | FillRect 0 0 251 19"));
 }
 
 TEST_F(HeaderViewDrawingTest, AStripScrolledSidewaysFillsWhatItShowsBeyondItsFrame) {
@@ -128,9 +128,12 @@ TEST_F(HeaderViewDrawingTest, NothingIsDrawnWithoutTitleHeightLinkVisibilityOrAf
              Case{"hidden", [&] { TitleStripView()->Hide(); }, [&] { TitleStripView()->Show(kTrue); }},
              Case{"de-initialised", [&] { PlugInState = kPlugInDeinitRequested; },
                   [&] { PlugInState = kPlugInRunning; }},
-             Case{"not linked",
-                  [&] { ListBoxPanoramaOf(InterfacePtr<IPanorama>(RowsView()).get())->SetLinkedPanorama(nullptr); },
-                  [] {}},
+             Case{
+                 "not linked",
+                 [&] {
+                     ListBoxPanoramaOf(InterfacePtr<IPanorama>(RowsView()).get())->SetLinkedPanorama(nullptr);
+                 },
+                 [] {}},
          }) {
         each.setUp();
         DrawStrip();
@@ -213,12 +216,14 @@ TEST_F(HeaderViewDrawingTest, ThePictureShowsTitlesSeparatorsAndTheBottomLine) {
     EXPECT_EQ(developed.At(10 + 151, 15 + 5), (Pixel{115, 115, 115})) << "the line after the last title";
     EXPECT_EQ(developed.At(10 + 200, 15 + 5), (Pixel{229, 229, 229})) << "the empty part";
     EXPECT_EQ(developed.At(10 + 50, 15 + 19), (Pixel{115, 115, 115})) << "the bottom line";
-    EXPECT_EQ(developed.CountIf(10, 15, 260, 35, [](const Pixel& iPixel) { return iPixel == DevelopedPicture::kSentinel; }),
+    EXPECT_EQ(developed.CountIf(10, 15, 260, 35,
+                                [](const Pixel& iPixel) { return iPixel == DevelopedPicture::kSentinel; }),
               0)
         << "the strip paints all of itself";
     // The title's text is drawn inside its title.
-    EXPECT_GT(developed.CountIf(10 + 3, 15, 10 + 99, 15 + 19, [](const Pixel& iPixel) { return iPixel[0] < 100; }),
-              0);
+    EXPECT_GT(
+        developed.CountIf(10 + 3, 15, 10 + 99, 15 + 19, [](const Pixel& iPixel) { return iPixel[0] < 100; }),
+        0);
 }
 
 } // namespace

@@ -79,7 +79,8 @@ protected:
         UID uid = kInvalidUID;
         ListBoxContentViewOf(RowsView())->GetTitleStripUID(&uid);
         return InterfacePtr<IControlView>(
-                   static_cast<IControlView*>(GetDataBase(RowsView())->Instantiate(uid, IControlView::kDefaultIID)))
+                   static_cast<IControlView*>(
+                       GetDataBase(RowsView())->Instantiate(uid, IControlView::kDefaultIID)))
             .get();
     }
     PCSCListBoxHeaderView& Strip() { return dynamic_cast<PCSCListBoxHeaderView&>(*TitleStripView()); }
@@ -88,8 +89,8 @@ protected:
     // Visible columns of the widths given, IDs 1, 2, ... in order, each titled "C<ID>" and left-aligned.
     void AddColumns(const std::vector<PMReal>& iWidths) {
         for (size_t index = 0; index < iWidths.size(); ++index)
-            Attributes()->AddColumn(index + 1, PMString(("C" + std::to_string(index + 1)).c_str()), 1, iWidths[index], 5.0,
-                                    5);
+            Attributes()->AddColumn(index + 1, PMString(("C" + std::to_string(index + 1)).c_str()), 1,
+                                    iWidths[index], 5.0, 5);
     }
 
     // Draws the whole strip into the recording port, which is cleared first.

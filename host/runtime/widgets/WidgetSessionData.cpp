@@ -30,14 +30,15 @@ void ForEachKept(Host& host, WidgetID panelID,
     const InterfacePtr<IPanelControlData> widgets(panel, IPanelControlData::kDefaultIID);
     std::function<void(const WidgetResource&)> walk = [&](const WidgetResource& widget) {
         IControlView* view = widget.id == layout->id ? panel
-                             : widgets                ? widgets->FindWidget(widget.id, kDeepestWidgetTree)
-                                                      : nullptr;
+                             : widgets               ? widgets->FindWidget(widget.id, kDeepestWidgetTree)
+                                                     : nullptr;
         if (view) {
             const InterfacePtr<IPMUnknown> boss(view, IID_IUNKNOWN);
             for (const Boss::Implementation& each : dynamic_cast<const Boss&>(*boss).Implementations()) {
-                const auto stored = std::find_if(widget.data.begin(), widget.data.end(), [&](const StoredData& data) {
-                    return data.implementation == each.record.id;
-                });
+                const auto stored =
+                    std::find_if(widget.data.begin(), widget.data.end(), [&](const StoredData& data) {
+                        return data.implementation == each.record.id;
+                    });
                 if (stored != widget.data.end() && !NamesWidgets(*stored))
                     visit(WidgetDataKey{panelID, widget.id, each.record.id}, each);
             }

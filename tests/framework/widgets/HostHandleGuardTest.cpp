@@ -39,7 +39,8 @@ TEST_F(HostHandleGuardTest, AHandleThatCannotGoBackIsADebugWarning) {
         SCHostHandleGuard guard;
         TheHost().SetUtilityAvailable(IHandleUtils::kDefaultIID, false);
     }
-    EXPECT_THAT(AlertTexts(), testing::ElementsAre(std::string(MakeAlertCode('W', MakeFileTag("*AMD"), 52).data())));
+    EXPECT_THAT(AlertTexts(),
+                testing::ElementsAre(std::string(MakeAlertCode('W', MakeFileTag("*AMD"), 52).data())));
     TheHost().SetUtilityAvailable(IHandleUtils::kDefaultIID, true);
 }
 

@@ -34,9 +34,9 @@ protected:
             "bossClasses": [{"id": "0x9D21", "interfaces": [{"iid": "0x601", "impl": "0x81C50"},
                 {"iid": "0x119", "impl": "0x180"}, {"iid": "0x60B", "impl": "0x147"}, {"iid": "0x607", "impl": "0x141"}]}],
             "panels": [{"widgetID": "0x9D20", "class": "0x9D21", "frame": [0, 0, 200, 150],
-                "data": {"0x81C50": [)" + real(iMinWidth) +
-                                                            ", " + real(iMinHeight) + ", " + real(iMaxWidth) +
-                                                            ", " + real(iMaxHeight) + "]}}]}"));
+                "data": {"0x81C50": [)" + real(iMinWidth) + ", " +
+                                                            real(iMinHeight) + ", " + real(iMaxWidth) + ", " +
+                                                            real(iMaxHeight) + "]}}]}"));
     }
 
     PCResizablePanelView mView{nullptr};
@@ -49,8 +49,9 @@ TEST_F(ResizablePanelViewTest, SizesStayWithinTheLimitsAndOneAboveTheMaximum) {
         PMReal wanted;
         PMReal width;
     };
-    for (const Case& each : {Case{300.0, 300.0}, Case{301.0, 301.0}, Case{500.0, 301.0}, Case{300.000000005, 300.000000005},
-                             Case{100.0, 120.0}, Case{119.999999995, 119.999999995}}) {
+    for (const Case& each :
+         {Case{300.0, 300.0}, Case{301.0, 301.0}, Case{500.0, 301.0}, Case{300.000000005, 300.000000005},
+          Case{100.0, 120.0}, Case{119.999999995, 119.999999995}}) {
         const PMPoint size = mView.ConstrainDimensions(PMPoint(each.wanted, 5000.0));
         EXPECT_EQ(size.X(), each.width) << each.wanted;
         EXPECT_EQ(size.Y(), 5000.0) << "no height limits";

@@ -74,13 +74,13 @@ TEST_F(TriStateControlDataTest, SettersDirtyAndRedrawOnlyWhenTheStateChanges) {
     };
     for (const Case& each : {
              Case{"select", 0, [](ISCTriStateControlData* iData) { iData->Select(kTrue); }, 2, true},
-             Case{"select a selected state", 2, [](ISCTriStateControlData* iData) { iData->Select(kTrue); }, 2,
-                  false},
+             Case{"select a selected state", 2, [](ISCTriStateControlData* iData) { iData->Select(kTrue); },
+                  2, false},
              Case{"deselect", 2, [](ISCTriStateControlData* iData) { iData->Deselect(kTrue); }, 0, true},
              Case{"mixed, not redrawn", 0, [](ISCTriStateControlData* iData) { iData->SetMixed(kFalse); }, 1,
                   false},
-             Case{"state 1 without redraw", 0, [](ISCTriStateControlData* iData) { iData->SetState(1, kFalse); },
-                  1, false},
+             Case{"state 1 without redraw", 0,
+                  [](ISCTriStateControlData* iData) { iData->SetState(1, kFalse); }, 1, false},
              Case{"any state", 1, [](ISCTriStateControlData* iData) { iData->SetState(7, kTrue); }, 7, true},
          }) {
         Data()->SetState(each.from, kFalse);
@@ -107,15 +107,16 @@ TEST_F(TriStateControlDataTest, AChangeTheHostCannotPrepareIsNotMade) {
 }
 
 TEST_F(TriStateControlDataTest, ABossWithoutViewIsABugAfterTheStateIsStored) {
-    InterfacePtr<ISCTriStateControlData> data(
-        static_cast<ISCTriStateControlData*>(CreateObject(ClassID{0x9D11}, ISCTriStateControlData::kDefaultIID)));
+    InterfacePtr<ISCTriStateControlData> data(static_cast<ISCTriStateControlData*>(
+        CreateObject(ClassID{0x9D11}, ISCTriStateControlData::kDefaultIID)));
     ASSERT_TRUE(data);
     struct Case {
         std::function<void()> set;
         SourceLine line;
     };
-    for (const Case& each : {Case{[&] { data->Select(kTrue); }, 72}, Case{[&] { data->Deselect(kTrue); }, 97},
-                             Case{[&] { data->SetMixed(kTrue); }, 122}, Case{[&] { data->SetState(5, kTrue); }, 148}}) {
+    for (const Case& each :
+         {Case{[&] { data->Select(kTrue); }, 72}, Case{[&] { data->Deselect(kTrue); }, 97},
+          Case{[&] { data->SetMixed(kTrue); }, 122}, Case{[&] { data->SetState(5, kTrue); }, 148}}) {
         const int32 before = data->GetState();
         each.set();
         EXPECT_NE(data->GetState(), before);

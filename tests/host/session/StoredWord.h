@@ -23,7 +23,8 @@ public:
     // Registers it with its persistence function.
     static void Register(host::ObjectModel& ioObjects) {
         sFailure = kSuccess;
-        host::FactoryRecord record = host::HostImplementationRecord<StoredWord, IStoredWord>(kImplementationID);
+        host::FactoryRecord record =
+            host::HostImplementationRecord<StoredWord, IStoredWord>(kImplementationID);
         record.persist = [](IPMUnknown* object, IPMStream* stream, ImplementationID id) {
             static_cast<StoredWord*>(object)->ReadWrite(stream, id);
         };

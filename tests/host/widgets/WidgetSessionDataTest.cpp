@@ -103,12 +103,14 @@ TEST_F(WidgetSessionDataTest, ADamagedEntryOrAFailedWriterIsNamed) {
               "session data of panel 0x9A70 widget 0x9A71 implementation 0x9A52: reading it left error 512 "
               "pending (it read past the end of its data)");
     data.widgets[Key(kKept)] = {0, 0, 0, 1, 2};
-    EXPECT_EQ(ErrorOf([&] { host::LoadWidgetData(TheHost(), data); }),
-              "session data of panel 0x9A70 widget 0x9A71 implementation 0x9A52: its reader left 1 of 5 bytes "
-              "unread");
+    EXPECT_EQ(
+        ErrorOf([&] { host::LoadWidgetData(TheHost(), data); }),
+        "session data of panel 0x9A70 widget 0x9A71 implementation 0x9A52: its reader left 1 of 5 bytes "
+        "unread");
     StoredWord::sFailure = 9;
-    EXPECT_EQ(ErrorOf([&] { host::SaveWidgetData(TheHost(), data); }),
-              "session data of panel 0x9A70 widget 0x9A70 implementation 0x9A52: writing it left error 9 pending");
+    EXPECT_EQ(
+        ErrorOf([&] { host::SaveWidgetData(TheHost(), data); }),
+        "session data of panel 0x9A70 widget 0x9A70 implementation 0x9A52: writing it left error 9 pending");
     StoredWord::sFailure = kSuccess;
     EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);
 }
