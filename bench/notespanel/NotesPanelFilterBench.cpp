@@ -35,8 +35,7 @@ host::GeneratedNotes NotesByAHundredAuthors(const benchmark::State& state) {
 
 // The author drop-down picked as a user picks it: the panel hears the change and rebuilds its rows.
 void PickAuthorEntry(ShownNotesPanel& ioPanel, int32 iEntry) {
-    InterfacePtr<IDropDownListController>(ioPanel.Widget(kUserFilterWidgetID))
-        ->Select(iEntry, kTrue, kTrue);
+    InterfacePtr<IDropDownListController>(ioPanel.Widget(kUserFilterWidgetID))->Select(iEntry, kTrue, kTrue);
 }
 
 int32 CountRows(ShownNotesPanel& iPanel) {
