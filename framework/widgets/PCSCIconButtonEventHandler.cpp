@@ -35,7 +35,8 @@ bool16 PCSCIconButtonEventHandler::LButtonDn(IEvent* iEventP) {
         PCSCIconButtonControlView& view = RequireButtonView(this, 91);
         const int32 mode = view.GetPopupMode();
         if (mode == PCSCIconButtonControlView::kPushButton) {
-            InterfacePtr<ITracker> tracker(static_cast<ITracker*>(CreateObject(kTrackerBoss, ITracker::kDefaultIID)));
+            InterfacePtr<ITracker> tracker(
+                static_cast<ITracker*>(CreateObject(kTrackerBoss, ITracker::kDefaultIID)));
             if (!tracker)
                 FailBug(kFileTag, 151);
             tracker->SetupTracker(&view, nullptr, nullptr);
@@ -51,7 +52,8 @@ bool16 PCSCIconButtonEventHandler::LButtonDn(IEvent* iEventP) {
     return handled;
 }
 
-void PCSCIconButtonEventHandler::OpenPopupMenu(IEvent* iEventP, PCSCIconButtonControlView& ioView, int32 iMode) {
+void PCSCIconButtonEventHandler::OpenPopupMenu(IEvent* iEventP, PCSCIconButtonControlView& ioView,
+                                               int32 iMode) {
     CEventHandler::LButtonDn(iEventP);
     const InterfacePtr<ITextControlData> text(this, ITextControlData::kDefaultIID);
     if (!text)

@@ -38,7 +38,8 @@ void ReadInto(const std::vector<uint8>& iBytes) {
     host.Objects().DefineClass(kButtonBoss, "icon button",
                                {{IControlView::kDefaultIID, kButtonViewImpl},
                                 {ITextControlData::kDefaultIID, host::kHostTextControlDataImpl}});
-    InterfacePtr<IControlView> view(static_cast<IControlView*>(CreateObject(kButtonBoss, IControlView::kDefaultIID)));
+    InterfacePtr<IControlView> view(
+        static_cast<IControlView*>(CreateObject(kButtonBoss, IControlView::kDefaultIID)));
     auto& button = dynamic_cast<PCSCIconButtonControlView&>(*view);
     const InterfacePtr<ITextControlData> text(view.get());
     const std::vector<uint8> before = Written(button);

@@ -71,14 +71,14 @@ protected:
         TheHost().UI().Panels().Show(kPanel);
         Window().SetPort(&mPort);
         for (WidgetID button : {kButton, kGroupedButton, kPopupButton})
-            InterfacePtr<ISubject>(Widget(button))->AttachObserver(Observer(), kIconButtonProtocol,
-                                                                    IObserver::kDefaultIID);
+            InterfacePtr<ISubject>(Widget(button))
+                ->AttachObserver(Observer(), kIconButtonProtocol, IObserver::kDefaultIID);
         WidgetTestObserver::sLog.clear();
     }
     void TearDown() override {
         for (WidgetID button : {kButton, kGroupedButton, kPopupButton})
-            InterfacePtr<ISubject>(Widget(button))->DetachObserver(Observer(), kIconButtonProtocol,
-                                                                    IObserver::kDefaultIID);
+            InterfacePtr<ISubject>(Widget(button))
+                ->DetachObserver(Observer(), kIconButtonProtocol, IObserver::kDefaultIID);
         Window().SetPort(nullptr);
         mGraphics.reset();
         GuardedCall::TearDown();
@@ -147,7 +147,8 @@ TEST_F(IconButtonTest, TheIconFollowsSelectionParentEnablingAndThePressedMouse) 
         State(each.button)->SetState(each.selected ? 2 : 0, kFalse);
         Widget(each.button)->Enable(each.enabled ? kTrue : kFalse);
         const PMRect box = Widget(each.button)->GetBBox();
-        TheHost().UI().Pointer().SetPosition(Screen(each.pressedInside ? box.Left() + 1.0 : 150.0, box.Top() + 1.0));
+        TheHost().UI().Pointer().SetPosition(
+            Screen(each.pressedInside ? box.Left() + 1.0 : 150.0, box.Top() + 1.0));
         TheHost().UI().Pointer().SetButtonDown(each.pressedInside);
         mGraphics->SetUIBright(!each.dark);
         EXPECT_EQ(DrawnIcon(each.button), std::to_string(each.icon));
@@ -195,7 +196,8 @@ TEST_F(IconButtonTest, APopUpButtonOpensItsMenuAtItsCornerWhileSelected) {
     EXPECT_TRUE(Window().PressMouse(Screen(90, 20)));
     // The button's box on the screen is (280, 110, 300, 130): mode 1 opens at its left-bottom corner.
     ASSERT_EQ(TheHost().UI().MenuPopUps().Lines().size(), 1u);
-    EXPECT_THAT(TheHost().UI().MenuPopUps().Lines()[0], testing::StartsWith("PopUpMenu(\"Menu:Sort\", (280, 130)"));
+    EXPECT_THAT(TheHost().UI().MenuPopUps().Lines()[0],
+                testing::StartsWith("PopUpMenu(\"Menu:Sort\", (280, 130)"));
     EXPECT_TRUE(State(kPopupButton)->IsSelected());
     EXPECT_TRUE(Window().ReleaseMouse(Screen(90, 20)));
     EXPECT_FALSE(State(kPopupButton)->IsSelected());
@@ -204,7 +206,8 @@ TEST_F(IconButtonTest, APopUpButtonOpensItsMenuAtItsCornerWhileSelected) {
     View(kPopupButton).ReadWrite(&reading, ImplementationID{0x81C65});
     Window().PressMouse(Screen(90, 20));
     ASSERT_EQ(TheHost().UI().MenuPopUps().Lines().size(), 2u);
-    EXPECT_THAT(TheHost().UI().MenuPopUps().Lines()[1], testing::StartsWith("PopUpMenu(\"Menu:Sort\", (300, 110)"))
+    EXPECT_THAT(TheHost().UI().MenuPopUps().Lines()[1],
+                testing::StartsWith("PopUpMenu(\"Menu:Sort\", (300, 110)"))
         << "any other mode: the right-top corner";
 }
 
