@@ -152,7 +152,7 @@ TEST_F(SessionDataTest, AFileOfTheFirstFormatHoldsNoWidgetData) {
               data);
 }
 
-struct DamagedCase {
+struct DamagedSessionFileCase {
     const char* name;
     std::vector<uint8> bytes;
     const char* error;
@@ -160,7 +160,7 @@ struct DamagedCase {
 
 TEST_F(SessionDataTest, ADamagedFileIsRefusedNamingTheByte) {
     const std::vector<uint8> widgetKey{0, 8, 0x1C, 0x21, 0, 8, 0x1C, 0x43, 0, 8, 0x1C, 0x52};
-    const std::vector<DamagedCase> cases{
+    const std::vector<DamagedSessionFileCase> cases{
         {"empty", {}, "f: byte 0: this is no session file (it does not begin with \"QSES\")"},
         {"another start",
          {'Q', 'S', 'E', 'X', 0, 1, 0, 0, 0, 0},
@@ -198,7 +198,7 @@ TEST_F(SessionDataTest, ADamagedFileIsRefusedNamingTheByte) {
         {"bytes after the last entry of the first format", Concatenated({kVersion1Start, {0, 0, 0, 0, 9}}),
          "f: byte 10: 1 bytes follow the last entry"},
     };
-    for (const DamagedCase& each : cases) {
+    for (const DamagedSessionFileCase& each : cases) {
         SCOPED_TRACE(each.name);
         EXPECT_EQ(ErrorOf([&] { host::SessionDataFromBytes(each.bytes, "f"); }), each.error);
     }
