@@ -4,6 +4,7 @@
 #include "FilterNotesStep.h"
 #include "HostEventEcho.h"
 #include "IdleLoopStep.h"
+#include "ListBoxInputStep.h"
 #include "LoadPlugInStep.h"
 #include "NoteNavigationSteps.h"
 #include "OpenDocumentStep.h"
@@ -61,6 +62,7 @@ std::vector<std::unique_ptr<DemoStep>> Steps(const Options& options, host::Docum
     withPicture(std::make_unique<SelectNoteRowStep>(kNotesPanelWidgets), "-selected");
     withPicture(std::make_unique<MoveCaretIntoNoteStep>(kNotesPanelWidgets), "-caret");
     steps.push_back(std::make_unique<RestoreFiltersStep>(kNotesPanelWidgets, filterStep));
+    steps.push_back(std::make_unique<ListBoxInputStep>(kNotesPanelWidgets, options.picture));
     // A step at once, then 60 seconds of host time.
     steps.push_back(std::make_unique<IdleLoopStep>(0, kIdleStepLength, 7));
     steps.push_back(std::make_unique<DateFormatChangeStep>());

@@ -944,33 +944,3 @@ PMString& PCSCListBoxController::ReservedText(PMString& oText, int32, int32) {
     oText = MakeUntranslatable("");
     return oText;
 }
-
-// Not built yet: the operations below answer a neutral value and change nothing.
-
-void PCSCListBoxController::RefreshChildContent(const SCListBoxContentRow&, uint64, int16, uint32) {}
-
-bool16 PCSCListBoxController::SetRowExpanded(int32, uint64, bool16, uint32, uint16) {
-    return kFalse;
-}
-
-bool16 PCSCListBoxController::SetContentRowExpanded(const SCListBoxContentRow&, uint64, bool16, uint32,
-                                                    uint16) {
-    return kFalse;
-}
-
-void PCSCListBoxController::GetRowLevel(int32, int32*, std::vector<SCListBoxRowPathEntry>*) {}
-
-void PCSCListBoxController::GetContentRowLevel(const SCListBoxContentRow&, int32*,
-                                               std::vector<SCListBoxRowPathEntry>*) {}
-
-int32 PCSCListBoxController::GetMaxLevel() {
-    return 0;
-}
-
-bool16 PCSCListBoxController::IsChildContentExpanded(int32, uint64) {
-    return kFalse;
-}
-
-bool16 PCSCListBoxController::IsContentRowChildContentExpanded(const SCListBoxContentRow&, uint64) {
-    return kFalse;
-}

@@ -3,6 +3,7 @@
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
 #include "listbox/ControllerTag.h"
+#include "listbox/ForwardToLastRow.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ListBoxColumnID.h"
 #include "listbox/ListBoxMessages.h"
@@ -19,19 +20,7 @@ namespace {
 
 constexpr SourceLine kCellStateAttributesLine = 1514;
 
-// A twin that names its row by content row: the answer of the operation on the last row that names it, the
-// neutral answer when none does.
-template <class Answer, class Forward>
-Answer ForwardToLastRow(const SCListBoxRowModel& iModel, const SCListBoxContentRow& iContentRow,
-                        SourceLine iGuardLine, Forward&& iForward) {
-    Answer answer{};
-    GuardedEntry(kControllerTag, iGuardLine, [&] {
-        const int32 row = iModel.FindLast(iContentRow);
-        if (row >= 0)
-            answer = iForward(row);
-    });
-    return answer;
-}
+const char* const kRowInRange = "0 <= iListBoxRow && iListBoxRow<mRows.size()";
 
 } // namespace
 
@@ -42,7 +31,7 @@ uint16 PCSCListBoxController::IsRowEnabled(int32 iListBoxRow) {
 }
 
 uint16 PCSCListBoxController::IsContentRowEnabled(const SCListBoxContentRow& iContentRow) {
-    return ForwardToLastRow<uint16>(mModel, iContentRow, 2549,
+    return ForwardToLastRow<uint16>(mModel, iContentRow, kControllerTag, 2549,
                                     [&](int32 iRow) { return IsRowEnabled(iRow); });
 }
 
@@ -59,7 +48,7 @@ bool16 PCSCListBoxController::SetRowEnabled(int32 iListBoxRow, uint16 iEnabled, 
 
 bool16 PCSCListBoxController::SetContentRowEnabled(const SCListBoxContentRow& iContentRow, uint16 iEnabled,
                                                    uint32 iRedrawMode) {
-    return ForwardToLastRow<bool16>(mModel, iContentRow, 2593,
+    return ForwardToLastRow<bool16>(mModel, iContentRow, kControllerTag, 2593,
                                     [&](int32 iRow) { return SetRowEnabled(iRow, iEnabled, iRedrawMode); });
 }
 
@@ -93,7 +82,7 @@ uint16 PCSCListBoxController::IsRowSelected(int32 iListBoxRow) {
 }
 
 uint16 PCSCListBoxController::IsContentRowSelected(const SCListBoxContentRow& iContentRow) {
-    return ForwardToLastRow<uint16>(mModel, iContentRow, 3245,
+    return ForwardToLastRow<uint16>(mModel, iContentRow, kControllerTag, 3245,
                                     [&](int32 iRow) { return IsRowSelected(iRow); });
 }
 
@@ -119,7 +108,7 @@ bool16 PCSCListBoxController::DeselectRow(int32 iListBoxRow, uint32 iRedrawMode,
     bool16 changed = kFalse;
     GuardedEntry(kControllerTag, 3032, [&] {
         if (iListBoxRow < 0 || iListBoxRow >= mModel.CountRows())
-            SCArgCheckFailed(kControllerTag, 3003, "0 <= iListBoxRow && iListBoxRow<mRows.size()");
+            SCArgCheckFailed(kControllerTag, 3003, kRowInRange);
         if (RequireAttributes(3007)->IsSelectionEnabled() == 0)
             return;
         if (!mModel.SetRowSelected(iListBoxRow, 0))
@@ -134,7 +123,7 @@ bool16 PCSCListBoxController::DeselectRow(int32 iListBoxRow, uint32 iRedrawMode,
 
 bool16 PCSCListBoxController::DeselectContentRow(const SCListBoxContentRow& iContentRow, uint32 iRedrawMode,
                                                  bool16 iBroadcast) {
-    return ForwardToLastRow<bool16>(mModel, iContentRow, 2982,
+    return ForwardToLastRow<bool16>(mModel, iContentRow, kControllerTag, 2982,
                                     [&](int32 iRow) { return DeselectRow(iRow, iRedrawMode, iBroadcast); });
 }
 

@@ -10,11 +10,15 @@
 #include "runtime/widgets/HostDialogMgr.h"
 #include "runtime/widgets/HostDocumentContextUtils.h"
 #include "runtime/widgets/HostDocumentSelection.h"
+#include "runtime/widgets/HostDragDropController.h"
+#include "runtime/widgets/HostDragDropSource.h"
 #include "runtime/widgets/HostDropDownListController.h"
 #include "runtime/widgets/HostDropDownListView.h"
+#include "runtime/widgets/HostEscapeOwner.h"
 #include "runtime/widgets/HostHandleUtils.h"
 #include "runtime/widgets/HostKeyFocus.h"
 #include "runtime/widgets/HostMenuManager.h"
+#include "runtime/widgets/HostMouseUtils.h"
 #include "runtime/widgets/HostPanelControlData.h"
 #include "runtime/widgets/HostPanelMgr.h"
 #include "runtime/widgets/HostPanelUtils.h"
@@ -55,6 +59,9 @@ constexpr ImplementationID kHostMenuManagerImpl{0x15A};
 constexpr ImplementationID kHostScrollBarValueImpl{0x15B};
 constexpr ImplementationID kHostScrollBarLinkImpl{0x15C};
 constexpr ImplementationID kHostKeyFocusImpl{0x15D};
+constexpr ImplementationID kHostMouseUtilsImpl{0x15E};
+constexpr ImplementationID kHostDragDropControllerImpl{0x15F};
+constexpr ImplementationID kHostEscapeOwnerImpl{0x161};
 
 constexpr ClassInterface kPanelView{IControlView::kDefaultIID, kHostControlViewImpl};
 constexpr ClassInterface kParent{IWidgetParent::kDefaultIID, kHostWidgetParentImpl};
@@ -99,6 +106,11 @@ void DefineHostWidgetClasses(ObjectModel& objects) {
              HostImplementationRecord<HostScrollBarValue, IScrollBarValue>(kHostScrollBarValueImpl),
              HostImplementationRecord<HostScrollBarLink, IScrollBarLink>(kHostScrollBarLinkImpl),
              HostImplementationRecord<HostKeyFocus, IKeyFocus>(kHostKeyFocusImpl),
+             HostImplementationRecord<HostMouseUtils, IMouseUtils>(kHostMouseUtilsImpl),
+             HostImplementationRecord<HostDragDropSource, IDragDropSource>(kHostDragDropSourceImpl),
+             HostImplementationRecord<HostDragDropController, IDragDropController>(
+                 kHostDragDropControllerImpl),
+             HostImplementationRecord<HostEscapeOwner, IEscapeOwner>(kHostEscapeOwnerImpl),
          })
         objects.RegisterImplementation(record);
 
@@ -123,7 +135,12 @@ void DefineHostWidgetClasses(ObjectModel& objects) {
                          {IStringListControlData::kDefaultIID, kHostStringListControlDataImpl}},
                         kHostPluginID);
     objects.DefineClass(kDialogBoss, "kDialogBoss",
-                        {kPanelView, kSubject, kParent, kPanelData, {IDialog::kDefaultIID, kHostDialogImpl}},
+                        {kPanelView,
+                         kSubject,
+                         kParent,
+                         kPanelData,
+                         {IDialog::kDefaultIID, kHostDialogImpl},
+                         {IEscapeOwner::kDefaultIID, kHostEscapeOwnerImpl}},
                         kHostPluginID);
     objects.DefineClass(kScrollBarWidgetBoss, "kScrollBarWidgetBoss",
                         {{IControlView::kDefaultIID, kHostScrollBarViewImpl},
@@ -151,7 +168,10 @@ void DefineHostWidgetClasses(ObjectModel& objects) {
                    {IViewUtils::kDefaultIID, kHostViewUtilsImpl},
                    {IHandleUtils::kDefaultIID, kHostHandleUtilsImpl},
                    {IDocumentContextUtils::kDefaultIID, kHostDocumentContextUtilsImpl},
-                   {ISelectionUtils::kDefaultIID, kHostSelectionUtilsImpl}},
+                   {ISelectionUtils::kDefaultIID, kHostSelectionUtilsImpl},
+                   {IMouseUtils::kDefaultIID, kHostMouseUtilsImpl}},
+                  kHostPluginID);
+    objects.AddIn(kSessionBoss, {{IDragDropController::kDefaultIID, kHostDragDropControllerImpl}},
                   kHostPluginID);
     objects.AddIn(kDocumentBoss, {{IDocumentSelection::kDefaultIID, kHostDocumentSelectionImpl}},
                   kHostPluginID);

@@ -26,6 +26,8 @@ IDialog* UserInterface::CreateDialog(const ResourceDescriptor& rsrcDescriptor, u
 }
 
 void UserInterface::ForgetPlugIn(PluginID plugin) {
+    // The plug-in's tracker or view may be the one followed: its code must run its abort while it is there.
+    mTracking.LoseCapture();
     mDialogs.ForgetPlugIn(plugin);
     mPanels.ForgetPlugIn(plugin);
 }
@@ -40,6 +42,7 @@ IActionManager* UserInterface::QueryActionManager() {
 }
 
 void UserInterface::CloseAll() {
+    mTracking.LoseCapture();
     mDialogs.Clear();
     mPanels.Clear();
     mWidgetDataBase.DropWhere([](const IPMUnknown*) { return true; });

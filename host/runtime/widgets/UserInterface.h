@@ -2,9 +2,12 @@
 
 #include "runtime/database/DataBase.h"
 #include "runtime/widgets/DialogList.h"
+#include "runtime/widgets/DragAndDrop.h"
 #include "runtime/widgets/HandleLedger.h"
 #include "runtime/widgets/OperationLog.h"
 #include "runtime/widgets/PanelList.h"
+#include "runtime/widgets/PointerState.h"
+#include "runtime/widgets/TrackingLoop.h"
 #include "runtime/widgets/WindowList.h"
 
 class IActionManager;
@@ -45,9 +48,17 @@ public:
     OperationLog& MenuPopUps() { return mMenuPopUps; }
     // The handles of utility 1665 that are out.
     HandleLedger& Handles() { return mHandles; }
-    // The Shift key as the user holds it (IsShiftKeyPressed); up at first. Tests and the demo set it.
-    void SetShiftKeyPressed(bool pressed) { mShiftKeyPressed = pressed; }
-    bool IsShiftKeyPressed() const { return mShiftKeyPressed; }
+    // The mouse and the modifier keys as the user holds them; the windows' input sets them.
+    PointerState& Pointer() { return mPointer; }
+    // The Shift key alone held down, or nothing (IsShiftKeyPressed); tests set it.
+    void SetShiftKeyPressed(bool pressed) {
+        mPointer.SetModifiers(pressed ? ModifierKeys::kExtend : ModifierKeys::kNone);
+    }
+    bool IsShiftKeyPressed() const { return mPointer.IsShiftPressed(); }
+    // The gesture that a tracker follows now.
+    TrackingLoop& Tracking() { return mTracking; }
+    // The stand-in's drag and drop: its settings and its log.
+    DragAndDrop& Dragging() { return mDragAndDrop; }
     // The application's action manager, built when first asked for, with a reference added; null when it
     // cannot be built.
     IActionManager* QueryActionManager();
@@ -55,8 +66,8 @@ public:
     // Closes and releases the plug-in's panels and dialogs and drops its dialog layouts, before its module
     // goes.
     void ForgetPlugIn(PluginID plugin);
-    // Closes and releases every panel and dialog, empties the widget database and releases the action
-    // manager, while the session is still there.
+    // Aborts a gesture followed now, closes and releases every panel and dialog, empties the widget database
+    // and releases the action manager, while the session is still there.
     void CloseAll();
 
 private:
@@ -65,7 +76,8 @@ private:
     OperationLog mViewGeometryCalls;
     OperationLog mMenuPopUps;
     HandleLedger mHandles;
-    bool mShiftKeyPressed = false;
+    PointerState mPointer;
+    DragAndDrop mDragAndDrop;
     IActionManager* mActionManager = nullptr; // one reference
     // Before the lists: the panels close their windows when they go, and the lists take their widgets out
     // of the database as they go.
@@ -73,6 +85,8 @@ private:
     DataBase mWidgetDataBase;
     PanelList mPanels{mWindows, mWidgetDataBase};
     DialogList mDialogs;
+    // Emptied (the gesture aborted) before the panels close.
+    TrackingLoop mTracking;
 };
 
 } // namespace host
