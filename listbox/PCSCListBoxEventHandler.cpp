@@ -30,20 +30,20 @@
 namespace {
 
 constexpr FileTag kEventHandlerTag = MakeFileTag("*LEH");
-constexpr PMReal kTolerance = 1e-8;
+constexpr PMReal kHandlerTolerance = 1e-8;
 // Menus open this far right of and below the click.
 constexpr PMReal kMenuOffset = 3.0;
 const char* const kTitleContextMenuPath = "0x81C20Ostrel UI Table Title Context Menu";
 
 bool IsNearZero(PMReal iValue) {
-    return std::abs(iValue) <= kTolerance;
+    return std::abs(iValue) <= kHandlerTolerance;
 }
 
 // The scroll step on one axis kept so that the offset stays inside [0, range].
 PMReal ClampedStep(PMReal iOffset, PMReal iStep, PMReal iRange) {
-    if (std::abs(iOffset + iStep) > iRange + kTolerance)
-        return iStep >= -kTolerance ? iRange - iOffset : -iOffset;
-    if (iOffset + iStep < -kTolerance)
+    if (std::abs(iOffset + iStep) > iRange + kHandlerTolerance)
+        return iStep >= -kHandlerTolerance ? iRange - iOffset : -iOffset;
+    if (iOffset + iStep < -kHandlerTolerance)
         return -iOffset;
     return iStep;
 }
@@ -275,10 +275,10 @@ bool16 PCSCListBoxEventHandler::MouseWheel(IEvent* iEventP) {
         PMRect bounds = panorama->GetBounds();
         const PMRect frame = view->GetFrame();
         bounds.Right(bounds.Right() - frame.Width());
-        if (bounds.Right() < -kTolerance)
+        if (bounds.Right() < -kHandlerTolerance)
             bounds.Right(0.0);
         bounds.Bottom(bounds.Bottom() - frame.Height());
-        if (bounds.Bottom() < -kTolerance)
+        if (bounds.Bottom() < -kHandlerTolerance)
             bounds.Bottom(0.0);
         // A positive amount turns towards the start.
         const PMReal dx = ClampedStep(offset.X(), -amounts.X() * step.X(), bounds.Width());

@@ -30,7 +30,7 @@
 namespace {
 
 constexpr FileTag kTrackerTag = MakeFileTag("*LTR");
-constexpr PMReal kTolerance = 1e-8;
+constexpr PMReal kTrackerTolerance = 1e-8;
 // A title pressed and moved this far sideways becomes a column move.
 constexpr PMReal kColumnMoveDistance = 2.99999999;
 // A resize follows the pointer while it stays this close above or below the title.
@@ -99,8 +99,8 @@ void PCSCListBoxTracker::ContinueTracking(const PMPoint& iPoint, bool16 iMoved) 
             MoveColumnToPoint(iPoint);
             break;
         case State::kColumnResize: {
-            const bool inBand = iPoint.Y() >= mPressedRect.Top() - kTolerance &&
-                                iPoint.Y() <= mPressedRect.Bottom() + kTolerance;
+            const bool inBand = iPoint.Y() >= mPressedRect.Top() - kTrackerTolerance &&
+                                iPoint.Y() <= mPressedRect.Bottom() + kTrackerTolerance;
             // Leaving the band snaps the column back.
             SetPressedColumnWidth(inBand ? RoundToWhole(mStartWidth + iPoint.X() - GetStartPoint().X())
                                          : mStartWidth);
@@ -149,8 +149,8 @@ PMPoint PCSCListBoxTracker::AutoScroll(const PMPoint& iDelta, const PMPoint& iPo
             if (mState != State::kRowDragged)
                 return;
             const InterfacePtr<IMouseUtils> mouse = UtilsBoss::Query<IMouseUtils>();
-            const bool moved = std::abs(iPoint.X() - mAutoScrollPoint.X()) >= kTolerance ||
-                               std::abs(iPoint.Y() - mAutoScrollPoint.Y()) >= kTolerance;
+            const bool moved = std::abs(iPoint.X() - mAutoScrollPoint.X()) >= kTrackerTolerance ||
+                               std::abs(iPoint.Y() - mAutoScrollPoint.Y()) >= kTrackerTolerance;
             if (!mouse || !mouse->IsDragging() || !moved)
                 return;
             answer = CTracker::AutoScroll(iDelta, iPoint);
@@ -231,7 +231,7 @@ void PCSCListBoxTracker::BeginTitlePress() {
         attributes->GetColumnMinWidth(minWidth, mPressedColumn, 1);
         SCThrowGlobalError();
         // A column without a minimum width cannot be resized.
-        if (std::abs(minWidth) <= kTolerance)
+        if (std::abs(minWidth) <= kTrackerTolerance)
             return;
         mPressedRect = TitleRectOf(mPressedColumn);
         mPressedRect.Inset(0.0, -kResizeBand);
@@ -345,13 +345,13 @@ uint8 PCSCListBoxTracker::TrackContentCell(uint32 iMode, const PMPoint& iPoint) 
         // Columns lie from content x 0.0 on, bounded by the visible area, as the hit tests lay them.
         PMReal left = 0.0;
         for (uint64 id : columnIDs) {
-            if (left > visible.Right() - kTolerance)
+            if (left > visible.Right() - kTrackerTolerance)
                 break;
             PMReal width = 0.0;
             attributes->GetColumnWidth(width, id, 1);
             const PMReal right = left + width - 1.0;
-            if (right >= visible.Left() - kTolerance && iPoint.X() >= left - kTolerance &&
-                iPoint.X() <= right + kTolerance) {
+            if (right >= visible.Left() - kTrackerTolerance && iPoint.X() >= left - kTrackerTolerance &&
+                iPoint.X() <= right + kTrackerTolerance) {
                 columnID = id;
                 cell = PMRect(left, top, right, bottom);
                 break;
@@ -506,12 +506,12 @@ void PCSCListBoxTracker::MoveColumnToPoint(const PMPoint& iPoint) {
         if (id == mPressedColumn) {
             passedPressed = true;
         } else if (!passedPressed) {
-            if (middle + kTolerance >= iPoint.X()) {
+            if (middle + kTrackerTolerance >= iPoint.X()) {
                 target = id;
                 hasTarget = true;
                 break;
             }
-        } else if (iPoint.X() >= middle - kTolerance) {
+        } else if (iPoint.X() >= middle - kTrackerTolerance) {
             target = index + 1 < columnIDs.size() ? columnIDs[index + 1] : kInvalidColumnID;
             hasTarget = true;
         }

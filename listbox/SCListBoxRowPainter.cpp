@@ -2,6 +2,7 @@
 
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/FailThrow.h"
+#include "listbox/GrayLevel.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ISCListBoxController.h"
 #include "listbox/IconCellPainters.h"
@@ -27,11 +28,6 @@ constexpr double kDarkUIFactor = 0.4;
 
 PMRGBColor Scaled(const PMRGBColor& iColor, double iFactor) {
     return {iColor.red * iFactor, iColor.green * iFactor, iColor.blue * iFactor};
-}
-
-PMRGBColor Gray(int iLevel) {
-    const PMReal level = iLevel / 255.0;
-    return {level, level, level};
 }
 
 void SetColor(IGraphicsPort* iPortP, const PMRGBColor& iColor) {
@@ -165,8 +161,8 @@ PMRGBColor SCListBoxRowPainter::BackgroundOf(const Row& iRow) {
         return mSetup.darkUI ? Scaled(color, kDarkUIFactor) : color;
     }
     if (mSetup.darkUI)
-        return Gray(iRow.stripe == 1 ? 60 : 98);
-    return Gray(iRow.stripe == 1 ? 224 : 246);
+        return GrayOfLevel(iRow.stripe == 1 ? 60 : 98);
+    return GrayOfLevel(iRow.stripe == 1 ? 224 : 246);
 }
 
 void SCListBoxRowPainter::DrawRowCells(const Row& iRow, PMRect iCell) {

@@ -2,6 +2,7 @@
 
 #include "framework/widgets/SCUILook.h"
 #include "listbox/CellTextPainter.h"
+#include "listbox/GrayLevel.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ListBoxViewGeometry.h"
 #include "listbox/PCSCListBoxHeaderView.h"
@@ -16,11 +17,6 @@ namespace {
 constexpr PMReal kLineWidth = 1.0;
 // The bottom line runs this far right, whatever the columns' width.
 constexpr PMReal kBottomLineEnd = 30000.0;
-
-PMRGBColor Gray(int iLevel) {
-    const PMReal level = iLevel / 255.0;
-    return {level, level, level};
-}
 
 // Lines fall on whole units.
 PMReal LineCoordinate(PMReal iValue) {
@@ -38,13 +34,13 @@ SCListBoxTitleStripPainter::SCListBoxTitleStripPainter(PCSCListBoxHeaderView& iV
 void SCListBoxTitleStripPainter::FillTitleBackground(IGraphicsPort& iPort, bool iDarkUI,
                                                      const PMRect& iRect) {
     SavedGraphicsState saved(iPort);
-    const PMRGBColor background = Gray(iDarkUI ? 120 : 229);
+    const PMRGBColor background = GrayOfLevel(iDarkUI ? 120 : 229);
     iPort.SetRGBColor(background.red, background.green, background.blue);
     iPort.FillRect(iRect);
 }
 
 void SCListBoxTitleStripPainter::DrawTitleStrip(SCListBoxTitleContext& ioTitle) {
-    ioTitle.lineColor = Gray(mDarkUI ? 57 : 115);
+    ioTitle.lineColor = GrayOfLevel(mDarkUI ? 57 : 115);
     ioTitle.work = ioTitle.frame;
     ioTitle.work.Right(ioTitle.work.Right() - 1.0);
     ioTitle.work.Bottom(ioTitle.work.Bottom() - 1.0);
@@ -85,7 +81,7 @@ void SCListBoxTitleStripPainter::DrawColumnTitle(SCListBoxTitleContext& ioTitle,
 
     if (iIndex > 0) {
         ioTitle.work.Left(ioTitle.work.Right() + 1.0);
-        const PMRGBColor separator = Gray(177);
+        const PMRGBColor separator = GrayOfLevel(177);
         mPort.SetRGBColor(separator.red, separator.green, separator.blue);
         const PMReal x = LineCoordinate(ioTitle.work.Left());
         StrokeLine(x, LineCoordinate(ioTitle.work.Top()), x, LineCoordinate(ioTitle.work.Bottom()));

@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
     int32 notes = 0;
     const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), notes);
     if (error != std::errc() || end != count.data() + count.size() || notes < 1 || notes > kMostNotes) {
-        std::cerr << "quillary-make-document: \"" << count << "\" is no number of notes from 1 to " << kMostNotes
-                  << "\n";
+        std::cerr << "quillary-make-document: \"" << count << "\" is no number of notes from 1 to "
+                  << kMostNotes << "\n";
         return 2;
     }
     host::GeneratedNotes wanted;

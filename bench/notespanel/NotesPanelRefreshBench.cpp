@@ -39,7 +39,7 @@ using qlry_bench::ShownNotesPanel;
 
 constexpr int32 kStories = 20;
 // Rows in view in the panel's list box, as many as the floor paints.
-constexpr int32 kScreenRows = 12;
+constexpr int32 kPanelScreenRows = 12;
 
 host::GeneratedNotes NotesOf(const benchmark::State& state) {
     host::GeneratedNotes notes;
@@ -125,7 +125,7 @@ void floor_collect_sort(benchmark::State& state) {
         std::stable_sort(rows.begin(), rows.end(), [](const PlainRow& a, const PlainRow& b) {
             return a.modified.GetTime() > b.modified.GetTime();
         });
-        for (int32 i = 0; i < kScreenRows && i < static_cast<int32>(rows.size()); ++i) {
+        for (int32 i = 0; i < kPanelScreenRows && i < static_cast<int32>(rows.size()); ++i) {
             const PlainRow& row = rows[static_cast<std::size_t>(i)];
             const PMReal top = 19.0 * i;
             FillCellRGB(&context, PMRect(3, top + 5, 11, top + 13), row.color, 0.0);

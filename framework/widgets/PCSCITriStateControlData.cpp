@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("*TSC");
+constexpr FileTag kTriStateTag = MakeFileTag("*TSC");
 
 } // namespace
 
@@ -33,7 +33,7 @@ void PCSCITriStateControlData::SetState(int32 iState, bool16 iInvalidate) {
 
 void PCSCITriStateControlData::ChangeState(int32 iState, bool16 iInvalidate, SourceLine iNoViewLine,
                                            SourceLine iGuardLine) {
-    GuardedEntry(kFileTag, iGuardLine, [&] {
+    GuardedEntry(kTriStateTag, iGuardLine, [&] {
         if (iState == mState)
             return;
         // A change the host could not prepare is not made: it could neither be saved nor undone.
@@ -42,14 +42,14 @@ void PCSCITriStateControlData::ChangeState(int32 iState, bool16 iInvalidate, Sou
         mState = iState;
         const InterfacePtr<IControlView> view(mBossP, IControlView::kDefaultIID);
         if (!view)
-            FailBug(kFileTag, iNoViewLine);
+            FailBug(kTriStateTag, iNoViewLine);
         if (iInvalidate != 0)
             view->Invalidate();
     });
 }
 
 void PCSCITriStateControlData::ReadWrite(IPMStream* iStreamP, ImplementationID) {
-    GuardedEntry(kFileTag, 53, [&] {
+    GuardedEntry(kTriStateTag, 53, [&] {
         int32 version = 0;
         int32 state = mState;
         iStreamP->XferInt32(version);

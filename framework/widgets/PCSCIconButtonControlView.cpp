@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("*IBV");
+constexpr FileTag kIconButtonViewTag = MakeFileTag("*IBV");
 // The host's group class: only under it does a selected button look selected.
 constexpr ClassID kGroupClass{1614};
 constexpr uint32 kDarkUIOffset = 5;
@@ -45,14 +45,14 @@ enum IconOffset : int32 {
 } // namespace
 
 void PCSCIconButtonControlView::SetRsrcID(RsrcID iRsrcID) {
-    GuardedEntry(kFileTag, 156, [&] {
+    GuardedEntry(kIconButtonViewTag, 156, [&] {
         DVControlView::SetRsrcID(iRsrcID);
         Invalidate();
     });
 }
 
 void PCSCIconButtonControlView::Draw(IViewPort* iViewPortP, HRGN iRegion) {
-    GuardedEntry(kFileTag, 139, [&] {
+    GuardedEntry(kIconButtonViewTag, 139, [&] {
         if (!GetVisibleState())
             return;
         uint32 iconID = GetRsrcID();
@@ -107,10 +107,10 @@ bool PCSCIconButtonControlView::MouseIsPressedInside() const {
 }
 
 void PCSCIconButtonControlView::NotifyClicked() {
-    GuardedEntry(kFileTag, 175, [&] {
+    GuardedEntry(kIconButtonViewTag, 175, [&] {
         const InterfacePtr<ISubject> subject(this, ISubject::kDefaultIID);
         if (!subject)
-            FailBug(kFileTag, 169);
+            FailBug(kIconButtonViewTag, 169);
         subject->Change(kIconButtonClickedMessage, kIconButtonProtocol, this, nullptr);
         SCThrowGlobalError();
     });

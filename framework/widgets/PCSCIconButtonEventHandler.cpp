@@ -17,13 +17,13 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("*IEH");
+constexpr FileTag kIconButtonHandlerTag = MakeFileTag("*IEH");
 
 PCSCIconButtonControlView& RequireButtonView(const IPMUnknown* iHandlerP, SourceLine iLine) {
     const InterfacePtr<IControlView> view(iHandlerP, IControlView::kDefaultIID);
     auto* button = dynamic_cast<PCSCIconButtonControlView*>(view.get());
     if (button == nullptr)
-        FailBug(kFileTag, iLine);
+        FailBug(kIconButtonHandlerTag, iLine);
     return *button;
 }
 
@@ -31,14 +31,14 @@ PCSCIconButtonControlView& RequireButtonView(const IPMUnknown* iHandlerP, Source
 
 bool16 PCSCIconButtonEventHandler::LButtonDn(IEvent* iEventP) {
     bool16 handled = kFalse;
-    GuardedEntry(kFileTag, 163, [&] {
+    GuardedEntry(kIconButtonHandlerTag, 163, [&] {
         PCSCIconButtonControlView& view = RequireButtonView(this, 91);
         const int32 mode = view.GetPopupMode();
         if (mode == PCSCIconButtonControlView::kPushButton) {
             InterfacePtr<ITracker> tracker(
                 static_cast<ITracker*>(CreateObject(kTrackerBoss, ITracker::kDefaultIID)));
             if (!tracker)
-                FailBug(kFileTag, 151);
+                FailBug(kIconButtonHandlerTag, 151);
             tracker->SetupTracker(&view, nullptr, nullptr);
             // An accepted tracker belongs to the host's tracking loop, which lets it go at the end.
             if (tracker->BeginTracking(iEventP) != 0)
@@ -57,13 +57,13 @@ void PCSCIconButtonEventHandler::OpenPopupMenu(IEvent* iEventP, PCSCIconButtonCo
     CEventHandler::LButtonDn(iEventP);
     const InterfacePtr<ITextControlData> text(this, ITextControlData::kDefaultIID);
     if (!text)
-        FailBug(kFileTag, 99);
+        FailBug(kIconButtonHandlerTag, 99);
     const PMString menuPath = text->GetString();
     if (menuPath.IsEmpty())
         return;
     const InterfacePtr<IMenuManager> menus(QueryMenuManager());
     if (!menus)
-        FailBug(kFileTag, 110);
+        FailBug(kIconButtonHandlerTag, 110);
     const PMRect box = ioView.WindowToGlobal(ioView.GetBBox());
     const SysRect systemBox = box.ToSys();
     const PMPoint anchor = iMode == PCSCIconButtonControlView::kPopupBelow
@@ -72,7 +72,7 @@ void PCSCIconButtonEventHandler::OpenPopupMenu(IEvent* iEventP, PCSCIconButtonCo
     const PMPoint clickPoint = iEventP->GetScreenPoint();
     const InterfacePtr<ISCTriStateControlData> state(this, ISCTriStateControlData::kDefaultIID);
     if (!state)
-        FailBug(kFileTag, 129);
+        FailBug(kIconButtonHandlerTag, 129);
     state->Select(kTrue);
     const SysRect windowBox = ioView.GetBBox().ToSys();
     HRGN region = CreateRectRgn(windowBox.left, windowBox.top, windowBox.right, windowBox.bottom);
@@ -83,13 +83,13 @@ void PCSCIconButtonEventHandler::OpenPopupMenu(IEvent* iEventP, PCSCIconButtonCo
 
 bool16 PCSCIconButtonEventHandler::LButtonUp(IEvent*) {
     bool16 handled = kFalse;
-    GuardedEntry(kFileTag, 196, [&] {
+    GuardedEntry(kIconButtonHandlerTag, 196, [&] {
         PCSCIconButtonControlView& view = RequireButtonView(this, 182);
         if (view.GetPopupMode() == PCSCIconButtonControlView::kPushButton)
             return;
         const InterfacePtr<ISCTriStateControlData> state(this, ISCTriStateControlData::kDefaultIID);
         if (!state)
-            FailBug(kFileTag, 188);
+            FailBug(kIconButtonHandlerTag, 188);
         state->Deselect(kTrue);
         view.Invalidate();
         handled = kTrue;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("*IBT");
+constexpr FileTag kIconButtonTrackerTag = MakeFileTag("*IBT");
 
 } // namespace
 
@@ -24,11 +24,11 @@ bool16 PCSCIconButtonTracker::DoBeginTracking(IEvent*) {
     mPressed = true;
     auto* view = dynamic_cast<PCSCIconButtonControlView*>(GetControlView());
     if (view == nullptr)
-        FailBug(kFileTag, 44);
+        FailBug(kIconButtonTrackerTag, 44);
     if (!view->IsInGroupClassParent()) {
         const InterfacePtr<ISubject> subject(view, ISubject::kDefaultIID);
         if (!subject)
-            FailBug(kFileTag, 49);
+            FailBug(kIconButtonTrackerTag, 49);
         // The button itself is the sender, as with its click.
         subject->Change(kIconButtonPressedMessage, kIconButtonProtocol, view, nullptr);
         SCThrowGlobalError();
@@ -37,7 +37,7 @@ bool16 PCSCIconButtonTracker::DoBeginTracking(IEvent*) {
 }
 
 void PCSCIconButtonTracker::ContinueTracking(const PMPoint& iPoint, bool16 iMoved) {
-    GuardedEntry(kFileTag, 75, [&] {
+    GuardedEntry(kIconButtonTrackerTag, 75, [&] {
         if (IControlView* view = GetControlView())
             view->Invalidate();
         CTracker::ContinueTracking(iPoint, iMoved);
@@ -45,7 +45,7 @@ void PCSCIconButtonTracker::ContinueTracking(const PMPoint& iPoint, bool16 iMove
 }
 
 void PCSCIconButtonTracker::AbortTracking(IEvent* iEventP) {
-    GuardedEntry(kFileTag, 133, [&] {
+    GuardedEntry(kIconButtonTrackerTag, 133, [&] {
         mPressed = false;
         CTracker::AbortTracking(iEventP);
     });
@@ -53,7 +53,7 @@ void PCSCIconButtonTracker::AbortTracking(IEvent* iEventP) {
 
 bool16 PCSCIconButtonTracker::EndTracking(IEvent* iEventP) {
     bool16 handled = kFalse;
-    GuardedEntry(kFileTag, 115, [&] {
+    GuardedEntry(kIconButtonTrackerTag, 115, [&] {
         CTracker::EndTracking(iEventP);
         if (!mPressed)
             return;
@@ -65,7 +65,7 @@ bool16 PCSCIconButtonTracker::EndTracking(IEvent* iEventP) {
         if (local.PointIn(GlobalToPasteboard(iEventP->GetScreenPoint()))) {
             const InterfacePtr<ISCTriStateControlData> state(view, ISCTriStateControlData::kDefaultIID);
             if (!state)
-                FailBug(kFileTag, 102);
+                FailBug(kIconButtonTrackerTag, 102);
             state->Select(kTrue);
             view->NotifyClicked();
         }

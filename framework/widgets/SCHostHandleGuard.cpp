@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("*AMD");
+constexpr FileTag kHandleGuardTag = MakeFileTag("*AMD");
 
 } // namespace
 
@@ -22,7 +22,7 @@ SCHostHandleGuard::~SCHostHandleGuard() {
         if (const auto utils = UtilsBoss::Query<IHandleUtils>())
             utils->ReleaseHandle(mHandle);
         else
-            DebugWarning(kFileTag, 52);
+            DebugWarning(kHandleGuardTag, 52);
     } catch (...) {
         // A destructor that runs while a failure travels must not throw another one.
     }
