@@ -5,3 +5,5 @@
 
 // Whether the user holds the Shift key down now; kFalse without a running host.
 HOST_API bool16 IsShiftKeyPressed();
+// Whether the user holds the command key (Ctrl on Windows) down now; kFalse without a running host.
+HOST_API bool16 IsCommandKeyPressed();

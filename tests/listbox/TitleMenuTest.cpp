@@ -1,0 +1,252 @@
+#include "framework/widgets/HostObjects.h"
+#include "listbox/ISCListBoxAttributes.h"
+#include "listbox/ListBoxTitleMenu.h"
+#include "listbox/PCSCListBoxAttributes.h"
+#include "listbox/PCSCListBoxEventHandler.h"
+#include "listbox/PCSCListBoxPanorama.h"
+#include "listbox/SCListBoxContentViewServices.h"
+#include "runtime/objectmodel/HostImplementationRecord.h"
+#include "sdk/actions/IActionComponent.h"
+#include "sdk/actions/IDynamicMenu.h"
+#include "sdk/actions/IMenuManager.h"
+#include "sdk/database/IDataBase.h"
+#include "sdk/database/PersistUtils.h"
+#include "sdk/objectmodel/CreateObject.h"
+#include "sdk/widgets/IEventHandler.h"
+#include "sdk/widgets/IPanorama.h"
+#include "tests/notespanel/NotesPanelFixture.h"
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr uint64 kAuthor = 0;
+constexpr uint64 kNote = 1;
+constexpr uint64 kCreated = 2;
+constexpr uint64 kModified = 4;
+constexpr ClassID kTitleMenuBoss{0x81C22};
+
+// The notes panel shown (its list box's columns: author, note, created, modified) and the title strip's
+// event handler, as a right click in the title strip leaves it before it pops the title menu up.
+class TitleMenuTest : public NotesPanelFixture {
+protected:
+    void SetUp() override {
+        NotesPanelFixture::SetUp();
+        ShowPanel();
+        IControlView* listBox = Widget(kNotesListWidgetID);
+        UID strip = kInvalidUID;
+        ListBoxContentViewOf(listBox)->GetTitleStripUID(&strip);
+        mStripHandler.reset(static_cast<IEventHandler*>(
+            GetDataBase(listBox)->Instantiate(strip, IEventHandler::kDefaultIID)));
+        ASSERT_NE(Handler(), nullptr);
+        mAttributes = InterfacePtr<ISCListBoxAttributes>(listBox);
+    }
+
+    void TearDown() override {
+        TheHost().UI().Menus().Dismiss();
+        mAttributes.reset();
+        mStripHandler.reset();
+        NotesPanelFixture::TearDown();
+    }
+
+    static InterfacePtr<IMenuManager> MenuManager() { return InterfacePtr<IMenuManager>(QueryMenuManager()); }
+    PCSCListBoxEventHandler* Handler() { return ListBoxEventHandlerOf(mStripHandler.get()); }
+    host::UserInterface& UI() { return TheHost().UI(); }
+
+    // The right click on a column (kInvalidColumnID: beside every column), then the menu as the user sees it.
+    std::vector<std::string> RightClick(uint64 iColumnID) {
+        Handler()->SetClickedColumn(iColumnID, iColumnID == kInvalidColumnID ? PMString()
+                                                                              : mAttributes->GetColumnTitle(iColumnID));
+        MenuManager()->PopUpMenu(PMString(kTitleMenuPath), PMPoint(303, 203), PMPoint(300, 200), kFalse,
+                         mStripHandler.get(), nullptr);
+        return UI().Menus().Current() ? UI().Menus().Current()->Lines() : std::vector<std::string>{};
+    }
+
+    std::vector<uint64> VisibleColumns() {
+        std::vector<uint64> columns;
+        mAttributes->GetVisibleColumnIDs(&columns);
+        return columns;
+    }
+
+public:
+    // Hidden extra columns "Extra 01" to "Extra <count>".
+    void AddHiddenColumns(int iCount) {
+        for (int i = 1; i <= iCount; ++i) {
+            char title[32];
+            std::snprintf(title, sizeof title, "Extra %02d", i);
+            ListBox()->AddColumn(100 + static_cast<uint64>(i), PMString(title), kFalse, 40.0, 20.0, 5);
+        }
+    }
+
+protected:
+    InterfacePtr<IEventHandler> mStripHandler;
+    InterfacePtr<ISCListBoxAttributes> mAttributes;
+};
+
+struct RebuildCase {
+    const char* name;
+    std::function<void(TitleMenuTest&)> arrange;
+    std::vector<std::string> expected;
+};
+
+std::vector<std::string> ShowsOfExtras(int iCount) {
+    std::vector<std::string> lines{"Hide “Author”", "-"};
+    for (int i = 1; i <= iCount; ++i) {
+        char line[32];
+        std::snprintf(line, sizeof line, "Show “Extra %02d”", i);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+class TitleMenuRebuildTest : public TitleMenuTest, public testing::WithParamInterface<RebuildCase> {
+public:
+    void HideThree() {
+        for (uint64 column : {kNote, kCreated, kModified})
+            ListBox()->HideColumn(column);
+    }
+};
+
+const RebuildCase kRebuildCases[] = {
+    {"NoHiddenColumnsNoSeparatorNoShowEntries", [](TitleMenuTest&) {}, {"Hide “Author”"}},
+    {"ThreeHiddenColumnsInTheOrderOfTheirTitles",
+     [](TitleMenuTest& test) { static_cast<TitleMenuRebuildTest&>(test).HideThree(); },
+     {"Hide “Author”", "-", "Show “Created”", "Show “Modified”", "Show “Note”"}},
+    {"FourteenHiddenColumnsGiveThirteenShowEntries", [](TitleMenuTest& test) { test.AddHiddenColumns(14); },
+     ShowsOfExtras(13)},
+};
+
+TEST_P(TitleMenuRebuildTest, BuildsTheMenuForTheClickedColumn) {
+    GetParam().arrange(*this);
+    EXPECT_EQ(RightClick(kAuthor), GetParam().expected);
+    EXPECT_TRUE(AlertTexts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(HiddenColumns, TitleMenuRebuildTest, testing::ValuesIn(kRebuildCases),
+                         [](const testing::TestParamInfo<RebuildCase>& info) { return info.param.name; });
+
+TEST_F(TitleMenuTest, TheShowEntriesStandAtTheirPositionsAfterTheSeparator) {
+    AddHiddenColumns(14);
+    RightClick(kAuthor);
+    std::vector<std::pair<uint32, double>> entries;
+    for (const host::MenuEntry& each : UI().Menus().EntriesOf(kTitleMenuPath))
+        entries.emplace_back(each.action.Get(), each.position);
+    ASSERT_EQ(entries.size(), 16u);
+    EXPECT_EQ(entries[0], std::make_pair(0x81C40u, 1.0));
+    EXPECT_EQ(entries[1], std::make_pair(0x81C42u, 2.0));
+    EXPECT_EQ(entries[2], std::make_pair(0x81C43u, 3.0));
+    EXPECT_EQ(entries[14], std::make_pair(0x81C4Fu, 15.0));
+    EXPECT_EQ(entries[15], std::make_pair(0x81C41u, 16.0));
+}
+
+TEST_F(TitleMenuTest, AMenuWithoutHiddenColumnsLosesTheShowEntriesOfTheLastOne) {
+    for (uint64 column : {kNote, kCreated})
+        ListBox()->HideColumn(column);
+    RightClick(kAuthor);
+    UI().Menus().Dismiss();
+    ListBox()->ShowColumn(kNote, kInvalidColumnID);
+    ListBox()->ShowColumn(kCreated, kInvalidColumnID);
+
+    EXPECT_EQ(RightClick(kAuthor), std::vector<std::string>{"Hide “Author”"});
+    EXPECT_EQ(UI().Menus().EntriesOf(kTitleMenuPath).size(), 2u) << "the hide entry and the dynamic action";
+    EXPECT_FALSE(UI().Actions().Find(kFirstShowColumnActionID));
+}
+
+TEST_F(TitleMenuTest, ChoosingHideHidesTheClickedColumn) {
+    RightClick(kCreated);
+    EXPECT_TRUE(UI().Menus().Choose(kHideColumnActionID));
+    EXPECT_EQ(VisibleColumns(), (std::vector<uint64>{kAuthor, kNote, kModified}));
+}
+
+TEST_F(TitleMenuTest, ChoosingAShowEntryShowsItsColumnInFrontOfTheClickedOne) {
+    for (uint64 column : {kNote, kCreated, kModified})
+        ListBox()->HideColumn(column);
+    RightClick(kAuthor); // shows Created, Modified, Note
+    EXPECT_TRUE(UI().Menus().Choose(ActionID{0x81C44}));
+    EXPECT_EQ(VisibleColumns(), (std::vector<uint64>{kModified, kAuthor}));
+}
+
+TEST_F(TitleMenuTest, AClickBesideTheColumnsDisablesHideAndShowsAtTheEnd) {
+    ListBox()->HideColumn(kNote);
+    EXPECT_EQ(RightClick(kInvalidColumnID), (std::vector<std::string>{"Hide (disabled)", "-", "Show “Note”"}));
+    EXPECT_FALSE(UI().Menus().Choose(kHideColumnActionID));
+    EXPECT_TRUE(UI().Menus().Choose(kFirstShowColumnActionID));
+    EXPECT_EQ(VisibleColumns(), (std::vector<uint64>{kAuthor, kCreated, kModified, kNote}));
+}
+
+TEST_F(TitleMenuTest, AColumnWithoutTitleCannotBeHiddenFromTheMenu) {
+    Handler()->SetClickedColumn(kCreated, PMString());
+    MenuManager()->PopUpMenu(PMString(kTitleMenuPath), PMPoint(), PMPoint(), kFalse, mStripHandler.get(), nullptr);
+    EXPECT_EQ(UI().Menus().Current()->Lines(), std::vector<std::string>{"Hide (disabled)"});
+}
+
+TEST_F(TitleMenuTest, WithoutAWidgetNothingIsRebuiltNorPerformed) {
+    ListBox()->HideColumn(kNote);
+    UI().Menus().Open(kTitleMenuPath, nullptr, PMPoint());
+    EXPECT_EQ(UI().Menus().Current()->Lines(), std::vector<std::string>{"Hide"});
+    EXPECT_TRUE(UI().Menus().Choose(kHideColumnActionID));
+    EXPECT_EQ(VisibleColumns(), (std::vector<uint64>{kAuthor, kCreated, kModified}));
+}
+
+TEST_F(TitleMenuTest, TheDynamicMenuRebuildsForItsOwnActionAlone) {
+    ListBox()->HideColumn(kNote);
+    const InterfacePtr<IDynamicMenu> menu(CreateObject<IDynamicMenu>(kTitleMenuBoss));
+    menu->RebuildMenu(kHideColumnActionID, mStripHandler.get());
+    EXPECT_FALSE(UI().Actions().Find(kFirstShowColumnActionID));
+    menu->RebuildMenu(kRebuildTitleMenuActionID, mStripHandler.get());
+    EXPECT_TRUE(UI().Actions().Find(kFirstShowColumnActionID));
+}
+
+TEST_F(TitleMenuTest, OutsideTheRunningStateEveryEntryIsDisabledAndNothingIsRebuiltOrDone) {
+    ListBox()->HideColumn(kNote);
+    RightClick(kAuthor);
+    UI().Menus().Dismiss();
+    ListBox()->HideColumn(kCreated);
+    PlugInState = kPlugInDeinitRequested;
+
+    EXPECT_EQ(RightClick(kAuthor), (std::vector<std::string>{"Hide (disabled)", "-", "Show “Note” (disabled)"}));
+    EXPECT_FALSE(UI().Menus().Choose(kHideColumnActionID));
+    const InterfacePtr<IActionComponent> component(CreateObject<IActionComponent>(kTitleMenuBoss));
+    component->DoAction(nullptr, kHideColumnActionID, PMPoint(), mStripHandler.get());
+    EXPECT_EQ(VisibleColumns(), (std::vector<uint64>{kAuthor, kModified}));
+}
+
+// Attributes that count the titles asked for.
+class TitleCountingAttributes : public PCSCListBoxAttributes {
+public:
+    using PCSCListBoxAttributes::PCSCListBoxAttributes;
+    const PMString& GetColumnTitle(uint64 iColumnID) override {
+        ++titlesAsked;
+        return PCSCListBoxAttributes::GetColumnTitle(iColumnID);
+    }
+    static inline int titlesAsked = 0;
+};
+
+// The limit of 13 show entries is checked before a title is copied: the fourteenth title is never asked
+// for.
+TEST_F(NotesPanelFixture, TheTitleMenuAsksNoTitleBeyondItsThirteenthEntry) {
+    constexpr ImplementationID kCountingAttributes{0x9B01};
+    TheHost().Objects().RegisterImplementation(
+        host::HostImplementationRecord<TitleCountingAttributes, ISCListBoxAttributes>(kCountingAttributes));
+    TheHost().LoadResources(host::ResourceSet::FromJson(R"({"bossClasses": [
+        {"id": "0x9B00", "interfaces": [{"iid": "0x612", "impl": "0x81C5A"}, {"iid": "0x81C22", "impl": "0x9B01"}]},
+        {"id": "0x9B02", "interfaces": [{"iid": "0x612", "impl": "0x81C5A"}, {"iid": "0x108", "impl": "0x81C58"}]}
+    ]})"));
+    const InterfacePtr<ISCListBoxAttributes> attributes(CreateObject<ISCListBoxAttributes>(ClassID{0x9B00}));
+    const InterfacePtr<IEventHandler> strip(CreateObject<IEventHandler>(ClassID{0x9B02}));
+    ListBoxPanoramaOf(InterfacePtr<IPanorama>(strip.get()).get())
+        ->SetLinkedPanorama(ListBoxPanoramaOf(InterfacePtr<IPanorama>(attributes.get()).get()));
+    for (uint64 i = 1; i <= 14; ++i)
+        attributes->AddColumn(100 + i, PMString("Extra"), 0, 40.0, 20.0, 5);
+    TitleCountingAttributes::titlesAsked = 0;
+
+    const InterfacePtr<IDynamicMenu> menu(CreateObject<IDynamicMenu>(kTitleMenuBoss));
+    menu->RebuildMenu(kRebuildTitleMenuActionID, strip.get());
+
+    EXPECT_EQ(TitleCountingAttributes::titlesAsked, 13);
+    EXPECT_EQ(ListBoxHiddenColumnIDs.size(), 14u);
+    EXPECT_TRUE(AlertTexts().empty());
+}
+
+} // namespace
