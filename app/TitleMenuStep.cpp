@@ -51,8 +51,10 @@ void RightClick(DemoContext& context, IControlView* strip, WidgetID panel) {
         return;
     context.out << "(the title strip takes no right click yet: the menu pops up as its click will make it)\n";
     const InterfacePtr<IApplication> application(GetExecutionContextSession()->QueryApplication());
-    const InterfacePtr<IMenuManager> menus(InterfacePtr<IActionManager>(application->QueryActionManager()).get());
-    menus->PopUpMenu(PMString(kTitleMenuPath), point + PMPoint(3.0, 3.0), point, kFalse, handler.get(), nullptr);
+    const InterfacePtr<IMenuManager> menus(
+        InterfacePtr<IActionManager>(application->QueryActionManager()).get());
+    menus->PopUpMenu(PMString(kTitleMenuPath), point + PMPoint(3.0, 3.0), point, kFalse, handler.get(),
+                     nullptr);
 }
 
 // The open menu's lines; empty when nothing opened.

@@ -80,8 +80,8 @@ void RebuildTitleContextMenu(const PCSCListBoxEventHandler& iHandler, IActionCom
     if (ListBoxHiddenColumnIDs.empty())
         return;
 
-    menuManager->AddMenuItem(kTitleMenuSeparatorActionID, PMString(kTitleMenuSeparatorPath), kSeparatorPosition,
-                             0, 0, 0, 0);
+    menuManager->AddMenuItem(kTitleMenuSeparatorActionID, PMString(kTitleMenuSeparatorPath),
+                             kSeparatorPosition, 0, 0, 0, 0);
     for (std::size_t i = 0; i < ListBoxHiddenColumnIDs.size(); ++i) {
         const ActionID action{kFirstShowColumnActionID.Get() + static_cast<uint32>(i)};
         // The limit first: a title beyond the thirteenth entry is never asked for.
@@ -90,8 +90,8 @@ void RebuildTitleContextMenu(const PCSCListBoxEventHandler& iHandler, IActionCom
         const PMString title = attributes->GetColumnTitle(ListBoxHiddenColumnIDs[i]);
         SCThrowGlobalError();
         actionManager->AddAction(iComponentP, action,
-                                 MakeKeyString("0x81C20mipifRtMouseSCListBox_ShowWithName", title), PMString(),
-                                 0, kShowActionEnablingFlags, 0, 0);
+                                 MakeKeyString("0x81C20mipifRtMouseSCListBox_ShowWithName", title),
+                                 PMString(), 0, kShowActionEnablingFlags, 0, 0);
         menuManager->AddMenuItem(action, menuPath, PositionOf(action), 0, 0, 0, 0);
     }
 }
@@ -105,8 +105,9 @@ void UpdateTitleContextMenuStates(const PCSCListBoxEventHandler& iHandler, Actio
         const PMString& title = iHandler.GetClickedColumnTitle();
         const bool enabled = iHandler.GetClickedColumnID() != kInvalidColumnID && !title.IsEmpty();
         ioListP->SetNthActionState(n, enabled ? kActionEnabled : kActionDisabled);
-        ioListP->SetNthActionName(n, enabled ? MakeKeyString("0x81C20mipifRtMouseSCListBox_HideWithName", title)
-                                             : PMString("0x81C20mipifRtMouseSCListBox_Hide"));
+        ioListP->SetNthActionName(n, enabled
+                                         ? MakeKeyString("0x81C20mipifRtMouseSCListBox_HideWithName", title)
+                                         : PMString("0x81C20mipifRtMouseSCListBox_Hide"));
     }
 }
 
@@ -120,7 +121,8 @@ void HandleTitleContextMenuAction(const PCSCListBoxEventHandler& iHandler, Actio
         const int64 index = static_cast<int64>(iActionID.Get()) - kFirstShowColumnActionID.Get();
         if (index < 0 || index >= static_cast<int64>(ListBoxHiddenColumnIDs.size()))
             return;
-        controller->ShowColumn(ListBoxHiddenColumnIDs[static_cast<std::size_t>(index)], iHandler.GetClickedColumnID());
+        controller->ShowColumn(ListBoxHiddenColumnIDs[static_cast<std::size_t>(index)],
+                               iHandler.GetClickedColumnID());
     }
     SCThrowGlobalError();
 }

@@ -232,7 +232,8 @@ void PCDlgControl::AttachToSubject(IPMUnknown* iSubjectOwnerP, ProtocolID iProto
         AttachObserverTo(iObserverP, iSubjectOwnerP, iProtocol, IObserver::kDefaultIID);
 }
 
-void PCDlgControl::DetachFromSubject(IPMUnknown* iSubjectOwnerP, ProtocolID iProtocol, IObserver* iObserverP) {
+void PCDlgControl::DetachFromSubject(IPMUnknown* iSubjectOwnerP, ProtocolID iProtocol,
+                                     IObserver* iObserverP) {
     if (iObserverP && iSubjectOwnerP)
         DetachObserverFrom(iObserverP, iSubjectOwnerP, iProtocol, IObserver::kDefaultIID);
 }

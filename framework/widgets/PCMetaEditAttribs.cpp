@@ -58,20 +58,24 @@ void PCMetaEditAttribs::SetRangeChecked(bool iChecked) {
 
 PCEditValue PCMetaEditAttribs::GetValue() const {
     bool16 invalid = kFalse;
-    const PMReal value = RequireViewInterface<ITextValue>(GetWrappedView(), kFileTag, 336)->GetTextAsValue(&invalid);
+    const PMReal value =
+        RequireViewInterface<ITextValue>(GetWrappedView(), kFileTag, 336)->GetTextAsValue(&invalid);
     return {invalid == kFalse, value};
 }
 
 void PCMetaEditAttribs::SetValue(const PCEditValue& iValue) {
     if (!iValue.valid) {
-        RequireViewInterface<ITextControlData>(GetWrappedView(), kFileTag, 461)->SetString(kNullString, kTrue, kTrue, kTrue);
+        RequireViewInterface<ITextControlData>(GetWrappedView(), kFileTag, 461)
+            ->SetString(kNullString, kTrue, kTrue, kTrue);
     } else if (std::trunc(iValue.value) == iValue.value) {
         PMString text;
         text.AsNumber(iValue.value, 1, /*round=*/kFalse, /*trailingZeros=*/kFalse);
         text.SetTranslatable(kFalse);
-        RequireViewInterface<ITextControlData>(GetWrappedView(), kFileTag, 434)->SetString(text, kTrue, kTrue, kTrue);
+        RequireViewInterface<ITextControlData>(GetWrappedView(), kFileTag, 434)
+            ->SetString(text, kTrue, kTrue, kTrue);
     } else {
-        RequireViewInterface<ITextValue>(GetWrappedView(), kFileTag, 447)->SetTextFromValue(iValue.value, kTrue, kTrue);
+        RequireViewInterface<ITextValue>(GetWrappedView(), kFileTag, 447)
+            ->SetTextFromValue(iValue.value, kTrue, kTrue);
     }
 }
 

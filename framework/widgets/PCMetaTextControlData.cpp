@@ -1,7 +1,7 @@
 #include "framework/widgets/PCMetaTextControlData.h"
 
-#include "framework/widgets/RequireViewInterface.h"
 #include "framework/text/ReplaceAll.h"
+#include "framework/widgets/RequireViewInterface.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/ITextControlData.h"
@@ -10,7 +10,6 @@ namespace {
 
 constexpr FileTag kFileTag = MakeFileTag("*MTC");
 
-
 } // namespace
 
 PMString PCMetaTextControlData::GetDisplayedText() const {
@@ -18,7 +17,8 @@ PMString PCMetaTextControlData::GetDisplayedText() const {
 }
 
 void PCMetaTextControlData::SetDisplayedText(const PMString& iText, bool16 iNotify) {
-    const InterfacePtr<ITextControlData> textData = RequireViewInterface<ITextControlData>(GetWrappedView(), kFileTag, 48);
+    const InterfacePtr<ITextControlData> textData =
+        RequireViewInterface<ITextControlData>(GetWrappedView(), kFileTag, 48);
     PMString text = iText;
     if (text.IsTranslatable() && !text.HasTranslated())
         text.Translate();

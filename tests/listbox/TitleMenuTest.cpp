@@ -56,10 +56,10 @@ protected:
 
     // The right click on a column (kInvalidColumnID: beside every column), then the menu as the user sees it.
     std::vector<std::string> RightClick(uint64 iColumnID) {
-        Handler()->SetClickedColumn(iColumnID, iColumnID == kInvalidColumnID ? PMString()
-                                                                              : mAttributes->GetColumnTitle(iColumnID));
+        Handler()->SetClickedColumn(
+            iColumnID, iColumnID == kInvalidColumnID ? PMString() : mAttributes->GetColumnTitle(iColumnID));
         MenuManager()->PopUpMenu(PMString(kTitleMenuPath), PMPoint(303, 203), PMPoint(300, 200), kFalse,
-                         mStripHandler.get(), nullptr);
+                                 mStripHandler.get(), nullptr);
         return UI().Menus().Current() ? UI().Menus().Current()->Lines() : std::vector<std::string>{};
     }
 
@@ -169,7 +169,8 @@ TEST_F(TitleMenuTest, ChoosingAShowEntryShowsItsColumnInFrontOfTheClickedOne) {
 
 TEST_F(TitleMenuTest, AClickBesideTheColumnsDisablesHideAndShowsAtTheEnd) {
     ListBox()->HideColumn(kNote);
-    EXPECT_EQ(RightClick(kInvalidColumnID), (std::vector<std::string>{"Hide (disabled)", "-", "Show “Note”"}));
+    EXPECT_EQ(RightClick(kInvalidColumnID),
+              (std::vector<std::string>{"Hide (disabled)", "-", "Show “Note”"}));
     EXPECT_FALSE(UI().Menus().Choose(kHideColumnActionID));
     EXPECT_TRUE(UI().Menus().Choose(kFirstShowColumnActionID));
     EXPECT_EQ(VisibleColumns(), (std::vector<uint64>{kAuthor, kCreated, kModified, kNote}));
@@ -177,7 +178,8 @@ TEST_F(TitleMenuTest, AClickBesideTheColumnsDisablesHideAndShowsAtTheEnd) {
 
 TEST_F(TitleMenuTest, AColumnWithoutTitleCannotBeHiddenFromTheMenu) {
     Handler()->SetClickedColumn(kCreated, PMString());
-    MenuManager()->PopUpMenu(PMString(kTitleMenuPath), PMPoint(), PMPoint(), kFalse, mStripHandler.get(), nullptr);
+    MenuManager()->PopUpMenu(PMString(kTitleMenuPath), PMPoint(), PMPoint(), kFalse, mStripHandler.get(),
+                             nullptr);
     EXPECT_EQ(UI().Menus().Current()->Lines(), std::vector<std::string>{"Hide (disabled)"});
 }
 
@@ -205,7 +207,8 @@ TEST_F(TitleMenuTest, OutsideTheRunningStateEveryEntryIsDisabledAndNothingIsRebu
     ListBox()->HideColumn(kCreated);
     PlugInState = kPlugInDeinitRequested;
 
-    EXPECT_EQ(RightClick(kAuthor), (std::vector<std::string>{"Hide (disabled)", "-", "Show “Note” (disabled)"}));
+    EXPECT_EQ(RightClick(kAuthor),
+              (std::vector<std::string>{"Hide (disabled)", "-", "Show “Note” (disabled)"}));
     EXPECT_FALSE(UI().Menus().Choose(kHideColumnActionID));
     const InterfacePtr<IActionComponent> component(CreateObject<IActionComponent>(kTitleMenuBoss));
     component->DoAction(nullptr, kHideColumnActionID, PMPoint(), mStripHandler.get());

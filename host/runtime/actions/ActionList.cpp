@@ -24,8 +24,14 @@ void ActionList::Declare(PluginID plugin, const std::vector<ActionResource>& act
         if (Find(each.id))
             throw std::runtime_error("the action " + HexID(each.id) + " of plug-in " + HexID(plugin) +
                                      " exists already");
-        ActionRecord record{each.id, PMString(each.name.c_str()), PMString(each.area.c_str()), each.enablingFlags,
-                            each.dynamic, plugin, each.component, {}};
+        ActionRecord record{each.id,
+                            PMString(each.name.c_str()),
+                            PMString(each.area.c_str()),
+                            each.enablingFlags,
+                            each.dynamic,
+                            plugin,
+                            each.component,
+                            {}};
         mActions.push_back(std::move(record));
     }
 }
@@ -34,8 +40,8 @@ void ActionList::Add(IActionComponent* component, ActionID id, const PMString& n
                      uint32 enablingFlags) {
     if (component)
         component->AddRef();
-    ActionRecord record{id, name, area, enablingFlags, false, PluginID{}, ClassID{},
-                        InterfacePtr<IActionComponent>(component)};
+    ActionRecord record{id,    name,       area,      enablingFlags,
+                        false, PluginID{}, ClassID{}, InterfacePtr<IActionComponent>(component)};
     Remove(id);
     mActions.push_back(std::move(record));
 }
@@ -52,7 +58,8 @@ void ActionList::Remove(ActionID id) {
 }
 
 const ActionRecord* ActionList::Find(ActionID id) const {
-    auto found = std::find_if(mActions.begin(), mActions.end(), [id](const ActionRecord& each) { return each.id == id; });
+    auto found = std::find_if(mActions.begin(), mActions.end(),
+                              [id](const ActionRecord& each) { return each.id == id; });
     return found != mActions.end() ? &*found : nullptr;
 }
 

@@ -58,7 +58,8 @@ void MenuList::Add(ActionID action, const std::string& path, double position) {
 }
 
 void MenuList::Remove(const std::string& path, ActionID action) {
-    std::erase_if(mEntries, [&](const MenuEntry& each) { return each.action == action && each.path == path; });
+    std::erase_if(mEntries,
+                  [&](const MenuEntry& each) { return each.action == action && each.path == path; });
 }
 
 void MenuList::Remove(ActionID action) {

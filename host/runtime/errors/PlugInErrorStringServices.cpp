@@ -14,12 +14,14 @@ namespace host {
 void PlugInErrorStringServices::Load(const ObjectModel& objects, PluginID plugin,
                                      const std::vector<ClassID>& classes) {
     for (ClassID each : classes) {
-        auto* built = static_cast<IErrorStringService*>(objects.CreateBoss(each, IErrorStringService::kDefaultIID));
+        auto* built =
+            static_cast<IErrorStringService*>(objects.CreateBoss(each, IErrorStringService::kDefaultIID));
         if (!built)
-            throw std::runtime_error("the error-string service " + HexID(each) + " of plug-in " + HexID(plugin) +
-                                     " could not be built");
+            throw std::runtime_error("the error-string service " + HexID(each) + " of plug-in " +
+                                     HexID(plugin) + " could not be built");
         // The registry's copies share the one reference, which goes with the last of them.
-        const std::shared_ptr<IErrorStringService> service(built, [](IErrorStringService* held) { held->Release(); });
+        const std::shared_ptr<IErrorStringService> service(
+            built, [](IErrorStringService* held) { held->Release(); });
         const int handle = ErrorStringServices::Add(
             [service](ErrorCode code, IPMUnknown* info) { return service->IsOwnError(code, info) != kFalse; },
             [service](ErrorCode code, IPMUnknown* info) { return service->GetErrorString(code, info); });

@@ -13,7 +13,9 @@ inline constexpr int16 kActionEnabled = 1;
 // the action component that owns their actions. An index out of the list throws std::out_of_range.
 class ActionStateList {
 public:
-    void Add(ActionID action, int16 state, const PMString& name) { mEntries.push_back({action, state, name}); }
+    void Add(ActionID action, int16 state, const PMString& name) {
+        mEntries.push_back({action, state, name});
+    }
 
     int32 Length() const { return static_cast<int32>(mEntries.size()); }
     ActionID GetNthAction(int32 n) const { return Entry(n).action; }

@@ -62,14 +62,19 @@ struct OwnershipCase {
 };
 
 const OwnershipCase kOwnershipCases[] = {
-    {"BelowTheSilentRange", 0x49ADF, false}, {"SilentAbort", 0x49AE0, true},
-    {"LastOfTheSilentRange", 0x49AEF, true}, {"AboveTheSilentRange", 0x49AF0, false},
-    {"BelowTheOwnRange", 0x81C1F, false},    {"FirstOwnCode", 0x81C20, true},
-    {"LastOwnCode", 0x81C7F, true},          {"AboveTheOwnRange", 0x81C80, false},
+    {"BelowTheSilentRange", 0x49ADF, false},
+    {"SilentAbort", 0x49AE0, true},
+    {"LastOfTheSilentRange", 0x49AEF, true},
+    {"AboveTheSilentRange", 0x49AF0, false},
+    {"BelowTheOwnRange", 0x81C1F, false},
+    {"FirstOwnCode", 0x81C20, true},
+    {"LastOwnCode", 0x81C7F, true},
+    {"AboveTheOwnRange", 0x81C80, false},
     {"HostCode", 1, false},
 };
 
-class ErrorOwnershipTest : public ErrorStringServiceTest, public testing::WithParamInterface<OwnershipCase> {};
+class ErrorOwnershipTest : public ErrorStringServiceTest,
+                           public testing::WithParamInterface<OwnershipCase> {};
 
 TEST_P(ErrorOwnershipTest, CodesWithoutFailureDataAreOwnedByRange) {
     EXPECT_EQ(mService->IsOwnError(GetParam().code, nullptr) != kFalse, GetParam().own);
@@ -133,8 +138,9 @@ TEST_F(ErrorStringServiceTest, OwnFailureDataGivesTheFailuresTextAsTheAlertShows
 // there for the next reader.
 TEST_F(ErrorStringServiceTest, AskingForTheTextLeavesTheHostsDataWhole) {
     CountedUnknown inner;
-    host::ErrorStringServices::Add([&inner](ErrorCode code, IPMUnknown* info) { return code == 77 && info == &inner; },
-                                   [](ErrorCode, IPMUnknown*) { return PMString("Disk full"); });
+    host::ErrorStringServices::Add(
+        [&inner](ErrorCode code, IPMUnknown* info) { return code == 77 && info == &inner; },
+        [](ErrorCode, IPMUnknown*) { return PMString("Disk full"); });
     SCFailInfoData* dataP = new SCFailInfoData(PMString());
     dataP->SetErrorInfo(&inner);
 

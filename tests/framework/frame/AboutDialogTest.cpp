@@ -41,7 +41,8 @@ struct AboutCase {
 const AboutCase kAboutCases[] = {
     {"NameVersionAndCopyrightBelowAnEmptyLine", 0x81C60, "\nQuillary 1.0 (c) us"},
     {"AFailureObjectAddsItsTextToWhatWasBuilt", kFailureObserver.Get(), "\nQuillary\nQuillary<|Disk full>"},
-    {"AnyOtherExceptionReplacesTheText", kForeignExceptionObserver.Get(), "Error while creating info text!\n"},
+    {"AnyOtherExceptionReplacesTheText", kForeignExceptionObserver.Get(),
+     "Error while creating info text!\n"},
 };
 
 // The plug-in's dialog 34600 laid out as its resources lay it out, on a class whose observer the case
@@ -54,7 +55,8 @@ protected:
         TheHost().Objects().RegisterImplementation(
             host::HostImplementationRecord<FailingAboutObserver<true>, IObserver>(kFailureObserver));
         TheHost().Objects().RegisterImplementation(
-            host::HostImplementationRecord<FailingAboutObserver<false>, IObserver>(kForeignExceptionObserver));
+            host::HostImplementationRecord<FailingAboutObserver<false>, IObserver>(
+                kForeignExceptionObserver));
         const std::string observer = "\"0x" + ToHex(GetParam().observer) + "\"";
         TheHost().LoadResources(host::ResourceSet::FromJson(R"json({
             "pluginID": "0x81C20",
@@ -62,7 +64,7 @@ protected:
             "bossClasses": [{"id": "0x81C25", "interfaces": [
                 {"iid": "0x601", "impl": "0x140"}, {"iid": "0x119", "impl": "0x180"}, {"iid": "0x607", "impl": "0x141"},
                 {"iid": "0x29", "impl": "0x146"}, {"iid": "0x11A", "impl": )json" +
-                                                                            observer + R"json(}]}],
+                                                            observer + R"json(}]}],
             "dialogs": [{"resourceID": "34600", "widgetID": "0x81C30", "class": "0x81C25", "widgets": [
                 {"widgetID": "0x81C31", "class": "0x141"},
                 {"widgetID": "0x602", "class": "0x143", "text": "OK"}]}]
@@ -78,7 +80,8 @@ protected:
     IDialog* Dialog() { return TheHost().UI().Dialogs().DialogOf(0); }
     std::string InfoText() {
         const InterfacePtr<IPanelControlData> panel(Dialog());
-        const InterfacePtr<ITextControlData> text(panel->FindWidget(PCAboutDialogObserver::kInfoTextWidgetID, 1));
+        const InterfacePtr<ITextControlData> text(
+            panel->FindWidget(PCAboutDialogObserver::kInfoTextWidgetID, 1));
         return text->GetString().GetUTF8String();
     }
 };

@@ -55,7 +55,11 @@ const StateCase kStateCases[] = {
     {"DeinitialisedDisablesTheOwnRangeAlone", kPlugInDeinitialised, false, {0, 1, 0, 1}, {}},
     {"StartingDisablesTheOwnRangeAlone", kPlugInStarting, false, {0, 1, 0, 1}, {}},
     // Kept as specified: the silent abort shows the script notice while a script runs.
-    {"TheSilentAbortShowsTheScriptNoticeInAScript", kPlugInStarting, true, {0, 1, 0, 1}, {"A script stopped."}},
+    {"TheSilentAbortShowsTheScriptNoticeInAScript",
+     kPlugInStarting,
+     true,
+     {0, 1, 0, 1},
+     {"A script stopped."}},
 };
 
 class ActionStatesTest : public ActionComponentTest, public testing::WithParamInterface<StateCase> {};

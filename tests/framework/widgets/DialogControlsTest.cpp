@@ -55,9 +55,9 @@ protected:
                 {"iid": "0x29", "impl": "0x146"}, {"iid": "0x11A", "impl": "0x9C01"}]}],
             "dialogs": [
                 {"resourceID": "34601", "widgetID": "0x9C30", "class": "0x9C00", "frame": [0, 0, 300, 200], )" +
-                                                                    widgets + R"(},
+                                                            widgets + R"(},
                 {"resourceID": "34602", "widgetID": "0x9C31", "class": "0x9C00", "frame": [0, 0, 300, 200], )" +
-                                                                    widgets + R"(}]})"));
+                                                            widgets + R"(}]})"));
         OpenPlugInDialog(kDialogA, false);
     }
 
@@ -248,7 +248,9 @@ TEST_P(DisplayedTextTest, ShowsTheTextWithItsLineFeeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, DisplayedTextTest, testing::ValuesIn(kDisplayedTextCases),
-                         [](const testing::TestParamInfo<DisplayedTextCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<DisplayedTextCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(DialogControlsTest, AStaticTextKeepsItsThirdAttributeOffAndForwardsTheOthers) {
     const InterfacePtr<IStaticTextAttributes> attributes(Widget(kText));
@@ -327,9 +329,9 @@ TEST_F(DialogControlsTest, ATextEditOnAStaticTextLacksItsEditInterfaces) {
     CatchFailure([&] { edit.GetMaxNumChars(); });
     CatchFailure([&] { edit.IsRangeChecked(); });
     CatchFailure([&] { edit.GetValue(); });
-    EXPECT_EQ(AlertTexts(), (std::vector<std::string>{BugCode(MakeFileTag("*MEA"), 385),
-                                                      BugCode(MakeFileTag("*MEA"), 399),
-                                                      BugCode(MakeFileTag("*MEA"), 336)}));
+    EXPECT_EQ(AlertTexts(),
+              (std::vector<std::string>{BugCode(MakeFileTag("*MEA"), 385), BugCode(MakeFileTag("*MEA"), 399),
+                                        BugCode(MakeFileTag("*MEA"), 336)}));
 }
 
 } // namespace
