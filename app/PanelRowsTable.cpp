@@ -91,13 +91,12 @@ std::vector<std::vector<std::string>> CutForTerminal(const std::vector<std::vect
     return cut;
 }
 
-// The notes panel's columns by ID, as its user knows them.
+} // namespace
+
 std::string ColumnName(uint64 iColumn) {
     static const char* const kNames[] = {"author", "excerpt", "created", "article", "modified"};
     return iColumn < std::size(kNames) ? kNames[iColumn] : "column " + std::to_string(iColumn);
 }
-
-} // namespace
 
 PanelRowsTable PanelRowsTable::Read(DemoContext& context, const NotesPanelWidgets& widgets) {
     IControlView* listBox = PanelWidget(context, widgets.panel, widgets.listBox);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/base/IDSpaces.h"
+#include "sdk/base/PMTypes.h"
 
 #include <ostream>
 #include <string>
@@ -15,6 +16,9 @@ struct NotesPanelWidgets {
     WidgetID countText;
     WidgetID storyFilter;
 };
+
+// The notes panel's columns by ID, as its user knows them: "author", "excerpt", ...
+std::string ColumnName(uint64 iColumn);
 
 // The notes panel's list as its user sees it: the column titles and, per row in the order the list box
 // shows them, the text each visible cell draws (a text cut to its column ends in "..."), read by drawing

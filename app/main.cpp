@@ -6,6 +6,7 @@
 #include "FilterNotesStep.h"
 #include "HostEventEcho.h"
 #include "IdleLoopStep.h"
+#include "ListBoxInputStep.h"
 #include "LoadPlugInStep.h"
 #include "NoteNavigationSteps.h"
 #include "OpenDocumentStep.h"
@@ -64,6 +65,7 @@ std::vector<std::unique_ptr<DemoStep>> Steps(const Options& options, host::Docum
     withPicture(std::make_unique<SelectNoteRowStep>(kNotesPanelWidgets), "-selected");
     withPicture(std::make_unique<MoveCaretIntoNoteStep>(kNotesPanelWidgets), "-caret");
     steps.push_back(std::make_unique<RestoreFiltersStep>(kNotesPanelWidgets, filterStep));
+    steps.push_back(std::make_unique<ListBoxInputStep>(kNotesPanelWidgets, options.picture));
     steps.push_back(std::make_unique<TitleMenuStep>(
         kNotesPanelWidgets,
         options.picture.empty() ? std::filesystem::path() : PictureWithSuffix(options.picture, "-hidden")));

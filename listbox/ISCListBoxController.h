@@ -60,10 +60,10 @@ public:
     // Makes the content the root and shows all its rows (the child contents of iChildKeyToExpand expanded
     // at every depth); null forgets the root. The client keeps the content alive while it is set.
     virtual void SetContent(PCSCListBoxContent* iContentP, uint64 iChildKeyToExpand) = 0;
-    // Re-reads the rows of an expanded child content. iChildKeyToExpandBelow is widened with its sign: -1 is
-    // none.
+    // Re-reads the rows of an expanded child content, the child contents of iChildKeyToExpandBelow expanded
+    // at every depth (kInvalidColumnID: none).
     virtual void RefreshChildContent(const SCListBoxContentRow& iContentRow, uint64 iChildKey,
-                                     int16 iChildKeyToExpandBelow, uint32 iRedrawMode) = 0;
+                                     uint64 iChildKeyToExpandBelow, uint32 iRedrawMode) = 0;
     virtual bool16 AddColumn(uint64 iColumnID, const PMString& iTitle, bool16 iVisible, PMReal iWidth,
                              PMReal iMinWidth, uint16 iAlignment) = 0;
     virtual bool16 RemoveColumn(uint64 iColumnID) = 0;

@@ -6,8 +6,10 @@
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ISCListBoxController.h"
 #include "sdk/base/InterfacePtr.h"
+#include "sdk/objectmodel/UtilsBoss.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IPanorama.h"
+#include "sdk/widgets/IViewUtils.h"
 
 #include <vector>
 
@@ -20,6 +22,22 @@ PMRect VisibleContentArea(const IControlView* iViewP) {
     const PMPoint offset = GetPanoramaScrollOffset(panorama.get());
     visible.MoveRel(offset.X(), offset.Y());
     return visible;
+}
+
+PMPoint ScreenToViewContent(const PMPoint& iScreenPoint, const IControlView* iViewP) {
+    const InterfacePtr<IViewUtils> viewUtils = UtilsBoss::Query<IViewUtils>();
+    return viewUtils ? viewUtils->ScreenToContent(iScreenPoint, iViewP) : iScreenPoint;
+}
+
+int32 RowAtClampedY(ISCListBoxController* iControllerP, const PMRect& iVisible, PMReal iY) {
+    PMReal y = iY;
+    if (y < iVisible.Top() - kCoordinateTolerance)
+        y = iVisible.Top();
+    else if (y >= iVisible.Bottom() - kCoordinateTolerance)
+        y = iVisible.Bottom() - 1.0;
+    // The row whose band [top - 1e-8, bottom - 1e-8) holds y.
+    const int32 row = iControllerP->FindFirstRowEndingBelow(y);
+    return row < iControllerP->CountRows() ? row : -1;
 }
 
 PMReal ShownRowTop(ISCListBoxController* iControllerP, int32 iListBoxRow) {

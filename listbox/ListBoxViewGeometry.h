@@ -2,6 +2,7 @@
 
 #include "framework/failure/FileTag.h"
 #include "sdk/base/PMTypes.h"
+#include "sdk/graphics/PMPoint.h"
 #include "sdk/graphics/PMRect.h"
 
 class IControlView;
@@ -24,6 +25,15 @@ inline constexpr PMReal kWholeRowRight = 30000.0;
 // The part of the content coordinates that the view shows: its frame at (0, 0) moved by the scroll offset.
 // A view without a panorama ends the operation silently.
 PMRect VisibleContentArea(const IControlView* iViewP);
+
+// An event's screen point in the view's content coordinates, through the host's view utilities (118846);
+// the point as it is when the host offers none.
+PMPoint ScreenToViewContent(const PMPoint& iScreenPoint, const IControlView* iViewP);
+
+// The row under the content y once y is held inside the visible area (above its top: the top; at or past
+// its bottom: its last unit); -1 when no row lies there. The mouse's row for the tracker and the event
+// handler.
+int32 RowAtClampedY(ISCListBoxController* iControllerP, const PMRect& iVisible, PMReal iY);
 
 // The top of a shown row; a null controller or a row that is not shown fails an argument check.
 PMReal ShownRowTop(ISCListBoxController* iControllerP, int32 iListBoxRow);

@@ -83,7 +83,7 @@ void PCSCListBoxController::EndUpdate() {
 
 void PCSCListBoxController::ApplyPendingResort(uint32 iRedrawMode) {
     RedrawSnapshot snapshot = TakeRedrawSnapshot(iRedrawMode);
-    RebuildRows();
+    ResortChangedRows();
     RedrawChanged(0, iRedrawMode, snapshot);
 }
 
@@ -147,7 +147,7 @@ void PCSCListBoxController::InsertContentRows(PCSCListBoxContent* iContentP, uin
         if (!placedBySearch || !RecordChangeInstead(snapshot))
             snapshot = TakeRedrawSnapshot(iRedrawMode);
         mModel.AppendContentRows(iContentP, iParentKey, iFirstRow, iNumRows, level, iChildKeyToExpand);
-        RebuildRows();
+        ResortChangedRows();
         RedrawChanged(0, iRedrawMode, snapshot);
         RefreshView();
     });
@@ -221,7 +221,11 @@ void PCSCListBoxController::BuildRows(PCSCListBoxContent* iContentP, std::vector
 }
 
 void PCSCListBoxController::RebuildRows() {
-    mModel.Rebuild();
+    mModel.Rebuild(SCListBoxRowModel::Resort::kAllRows);
+}
+
+void PCSCListBoxController::ResortChangedRows() {
+    mModel.Rebuild(SCListBoxRowModel::Resort::kChangedRows);
 }
 
 void PCSCListBoxController::GetSortKeys(std::vector<SCListBoxSortSpec>& oSortKeys) {
@@ -253,7 +257,7 @@ bool16 PCSCListBoxController::RemoveSortColumn(uint64 iColumnID) {
 }
 
 void PCSCListBoxController::ShowNewSortKeys() {
-    RebuildRows();
+    ResortChangedRows();
     RequireRowsView(610).view->Invalidate(nullptr);
     InvalidateHeader();
 }
@@ -941,34 +945,4 @@ std::vector<uint64> PCSCListBoxController::VisibleColumnIDs(ISCListBoxAttributes
 PMString& PCSCListBoxController::ReservedText(PMString& oText, int32, int32) {
     oText = MakeUntranslatable("");
     return oText;
-}
-
-// Not built yet: the operations below answer a neutral value and change nothing.
-
-void PCSCListBoxController::RefreshChildContent(const SCListBoxContentRow&, uint64, int16, uint32) {}
-
-bool16 PCSCListBoxController::SetRowExpanded(int32, uint64, bool16, uint32, uint16) {
-    return kFalse;
-}
-
-bool16 PCSCListBoxController::SetContentRowExpanded(const SCListBoxContentRow&, uint64, bool16, uint32,
-                                                    uint16) {
-    return kFalse;
-}
-
-void PCSCListBoxController::GetRowLevel(int32, int32*, std::vector<SCListBoxRowPathEntry>*) {}
-
-void PCSCListBoxController::GetContentRowLevel(const SCListBoxContentRow&, int32*,
-                                               std::vector<SCListBoxRowPathEntry>*) {}
-
-int32 PCSCListBoxController::GetMaxLevel() {
-    return 0;
-}
-
-bool16 PCSCListBoxController::IsChildContentExpanded(int32, uint64) {
-    return kFalse;
-}
-
-bool16 PCSCListBoxController::IsContentRowChildContentExpanded(const SCListBoxContentRow&, uint64) {
-    return kFalse;
 }

@@ -43,7 +43,7 @@ public:
                            uint64 iChildKeyToExpand, uint32 iRedrawMode) override;
     void SetContent(PCSCListBoxContent* iContentP, uint64 iChildKeyToExpand) override;
     void RefreshChildContent(const SCListBoxContentRow& iContentRow, uint64 iChildKey,
-                             int16 iChildKeyToExpandBelow, uint32 iRedrawMode) override;
+                             uint64 iChildKeyToExpandBelow, uint32 iRedrawMode) override;
     bool16 AddColumn(uint64 iColumnID, const PMString& iTitle, bool16 iVisible, PMReal iWidth,
                      PMReal iMinWidth, uint16 iAlignment) override;
     bool16 RemoveColumn(uint64 iColumnID) override;
@@ -176,6 +176,9 @@ private:
     };
 
     void GetSortKeys(std::vector<SCListBoxSortSpec>& oSortKeys) override;
+    // The rebuild of the kit's own changes: appended rows and rows reported stale are placed, the others keep
+    // their order under unchanged keys (RebuildRows, the client's call, sorts them all).
+    void ResortChangedRows();
 
     InterfacePtr<ISCListBoxAttributes> RequireAttributes(SourceLine iLine) const;
     RowsView RequireRowsView(SourceLine iLine) const;

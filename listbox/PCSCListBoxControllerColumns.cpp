@@ -103,7 +103,7 @@ void PCSCListBoxController::ShowColumnGone(bool iWasVisible, bool iWasSortKey) {
         return;
     }
     if (iWasSortKey)
-        RebuildRows();
+        ResortChangedRows();
     RefreshColumns(TotalWidth::kChanged);
 }
 

@@ -2,6 +2,7 @@
 #include "framework/failure/Checks.h"
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
+#include "listbox/ForwardToLastRow.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ListBoxColumnID.h"
 #include "listbox/ListBoxMessages.h"
@@ -22,20 +23,6 @@ constexpr SourceLine kCellStateAttributesLine = 1514;
 
 const char* const kRowInRange = "0 <= iListBoxRow && iListBoxRow<mRows.size()";
 
-// A twin that names its row by content row: the answer of the operation on the last row that names it, the
-// neutral answer when none does.
-template <class Answer, class Forward>
-Answer ForwardToLastRow(const SCListBoxRowModel& iModel, const SCListBoxContentRow& iContentRow,
-                        SourceLine iGuardLine, Forward&& iForward) {
-    Answer answer{};
-    GuardedEntry(kControllerTag, iGuardLine, [&] {
-        const int32 row = iModel.FindLast(iContentRow);
-        if (row >= 0)
-            answer = iForward(row);
-    });
-    return answer;
-}
-
 } // namespace
 
 // The enabled flag.
@@ -45,7 +32,7 @@ uint16 PCSCListBoxController::IsRowEnabled(int32 iListBoxRow) {
 }
 
 uint16 PCSCListBoxController::IsContentRowEnabled(const SCListBoxContentRow& iContentRow) {
-    return ForwardToLastRow<uint16>(mModel, iContentRow, 2549,
+    return ForwardToLastRow<uint16>(mModel, iContentRow, kControllerTag, 2549,
                                     [&](int32 iRow) { return IsRowEnabled(iRow); });
 }
 
@@ -62,7 +49,7 @@ bool16 PCSCListBoxController::SetRowEnabled(int32 iListBoxRow, uint16 iEnabled, 
 
 bool16 PCSCListBoxController::SetContentRowEnabled(const SCListBoxContentRow& iContentRow, uint16 iEnabled,
                                                    uint32 iRedrawMode) {
-    return ForwardToLastRow<bool16>(mModel, iContentRow, 2593,
+    return ForwardToLastRow<bool16>(mModel, iContentRow, kControllerTag, 2593,
                                     [&](int32 iRow) { return SetRowEnabled(iRow, iEnabled, iRedrawMode); });
 }
 
@@ -96,7 +83,7 @@ uint16 PCSCListBoxController::IsRowSelected(int32 iListBoxRow) {
 }
 
 uint16 PCSCListBoxController::IsContentRowSelected(const SCListBoxContentRow& iContentRow) {
-    return ForwardToLastRow<uint16>(mModel, iContentRow, 3245,
+    return ForwardToLastRow<uint16>(mModel, iContentRow, kControllerTag, 3245,
                                     [&](int32 iRow) { return IsRowSelected(iRow); });
 }
 
@@ -137,7 +124,7 @@ bool16 PCSCListBoxController::DeselectRow(int32 iListBoxRow, uint32 iRedrawMode,
 
 bool16 PCSCListBoxController::DeselectContentRow(const SCListBoxContentRow& iContentRow, uint32 iRedrawMode,
                                                  bool16 iBroadcast) {
-    return ForwardToLastRow<bool16>(mModel, iContentRow, 2982,
+    return ForwardToLastRow<bool16>(mModel, iContentRow, kControllerTag, 2982,
                                     [&](int32 iRow) { return DeselectRow(iRow, iRedrawMode, iBroadcast); });
 }
 

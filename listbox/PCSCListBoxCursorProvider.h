@@ -6,4 +6,6 @@
 class PCSCListBoxCursorProvider : public CCursorProvider {
 public:
     explicit PCSCListBoxCursorProvider(IPMUnknown* iBossP) : CCursorProvider(iBossP) {}
+
+    CursorSpec ChooseCursor(const PMPoint& iScreenPoint) override;
 };

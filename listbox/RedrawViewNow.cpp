@@ -25,3 +25,10 @@ void RedrawViewNow(IControlView* iViewP) {
     const RectRegion region(iViewP->GetBBox().ToSys());
     iViewP->ForceRedraw(region.Get(), kTrue);
 }
+
+void RedrawViewAreaNow(IControlView* iViewP, const PMRect& iContentRect) {
+    PMRect area = iContentRect;
+    iViewP->ContentToWindowTransform(&area);
+    const RectRegion region(area.ToSys());
+    iViewP->ForceRedraw(region.Get(), kTrue);
+}

@@ -96,3 +96,55 @@ void SCListBoxContentRowIndex::CloseGap(const PCSCListBoxContent* iContentP, int
                           slots.dense.begin() + static_cast<std::ptrdiff_t>(gapEnd));
     slots.others = std::move(others);
 }
+
+bool SCListBoxContentRowIndex::Contains(const PCSCListBoxContent* iContentP, int32 iRow) const {
+    const auto content = mContents.find(iContentP);
+    if (content == mContents.end())
+        return false;
+    const ContentSlots& slots = content->second;
+    if (iRow >= 0 && static_cast<std::size_t>(iRow) < slots.dense.size() &&
+        slots.dense[static_cast<std::size_t>(iRow)] != kNoSlot)
+        return true;
+    return slots.others.count(iRow) > 0;
+}
+
+int32 SCListBoxContentRowIndex::MakeDense(const PCSCListBoxContent* iContentP) {
+    const auto content = mContents.find(iContentP);
+    if (content == mContents.end())
+        return 0;
+    ContentSlots& slots = content->second;
+    const auto reach = 2 * static_cast<std::size_t>(slots.count) + kDenseReach;
+    std::size_t end = slots.dense.size();
+    for (const auto& [row, slot] : slots.others) {
+        const auto number = static_cast<std::size_t>(row);
+        const bool shownTwice =
+            slots.others.count(row) > 1 || (number < slots.dense.size() && slots.dense[number] != kNoSlot);
+        if (row < 0 || number >= reach || shownTwice)
+            return -1;
+        end = std::max(end, number + 1);
+    }
+    slots.dense.resize(end, kNoSlot);
+    for (const auto& [row, slot] : slots.others)
+        slots.dense[static_cast<std::size_t>(row)] = slot;
+    slots.others.clear();
+    return static_cast<int32>(slots.dense.size());
+}
+
+void SCListBoxContentRowIndex::Renumber(const PCSCListBoxContent* iContentP,
+                                        const std::vector<int32>& iNumbers) {
+    const auto content = mContents.find(iContentP);
+    if (content == mContents.end())
+        return;
+    std::vector<uint32>& dense = content->second.dense;
+    // New numbers are never above the old ones: the slots move down in place.
+    std::size_t end = 0;
+    for (std::size_t row = 0; row < dense.size(); ++row) {
+        if (iNumbers[row] < 0)
+            continue;
+        end = static_cast<std::size_t>(iNumbers[row]) + 1;
+        dense[end - 1] = dense[row];
+    }
+    dense.resize(end);
+    while (!dense.empty() && dense.back() == kNoSlot)
+        dense.pop_back();
+}

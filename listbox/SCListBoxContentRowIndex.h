@@ -25,6 +25,13 @@ public:
     // The content deleted its rows [iFirstRow, iFirstRow + iCount): its indexed rows behind them are numbered
     // iCount lower; indexed rows inside the run keep their numbers.
     void CloseGap(const PCSCListBoxContent* iContentP, int32 iFirstRow, int32 iCount);
+    // Puts all the content's rows into its vector when their numbers allow it (one row each, none negative or
+    // far beyond the others: rows added out of order, as a rebuild adds them, may lie in the map) and answers
+    // the end of their numbers; -1 when they don't.
+    int32 MakeDense(const PCSCListBoxContent* iContentP);
+    // The content's rows, all numbered below iNumbers.size() with one row each, are numbered anew:
+    // iNumbers[old] is the new number, or -1 for a number without a row; the new numbers keep the order.
+    void Renumber(const PCSCListBoxContent* iContentP, const std::vector<int32>& iNumbers);
 
     // The number of slots that hold a row of the content.
     int32 CountRowsOf(const PCSCListBoxContent* iContentP) const {
@@ -33,6 +40,7 @@ public:
         const auto content = mContents.find(iContentP);
         return content == mContents.end() ? 0 : content->second.count;
     }
+    bool Contains(const PCSCListBoxContent* iContentP, int32 iRow) const;
     // Calls iVisit(slot) for every slot that holds a row naming the content row.
     template <class Visit> void ForEachSlot(const SCListBoxContentRow& iContentRow, Visit&& iVisit) const {
         const auto content = mContents.find(iContentRow.contentP);

@@ -4,6 +4,8 @@
 #include <utility>
 
 void SCListBoxRowList::Insert(int32 iIndex, SCListBoxRow iRow) {
+    // A new row's number is a current one: stored and current numbers must agree from here on.
+    FinishRenumbering();
     const SCListBoxContentRow contentRow = iRow.contentRow;
     const uint32 slot = TakeSlot(std::move(iRow));
     mSelectedCount += SelectedAt(slot);
@@ -63,6 +65,7 @@ void SCListBoxRowList::Clear() {
     mBlockStarts.clear();
     mBlockFirstRows.clear();
     mIndex.Clear();
+    mRenumbering.Reset();
     mSize = 0;
     mSelectedCount = 0;
 }
@@ -83,8 +86,9 @@ bool SCListBoxRowList::SetSelected(int32 iIndex, uint16 iSelected) {
 }
 
 void SCListBoxRowList::CloseGap(const PCSCListBoxContent* iContentP, int32 iFirstRow, int32 iCount) {
-    if (iCount <= 0)
+    if (iCount <= 0 || CloseGapLater(iContentP, iFirstRow, iCount))
         return;
+    FinishRenumbering();
     const int64 firstBehind = int64{iFirstRow} + iCount;
     for (const std::unique_ptr<Block>& block : mBlocks)
         for (Entry& entry : block->entries)
@@ -97,9 +101,50 @@ void SCListBoxRowList::CloseGap(const PCSCListBoxContent* iContentP, int32 iFirs
     mIndex.CloseGap(iContentP, iFirstRow, iCount);
 }
 
+bool SCListBoxRowList::CloseGapLater(const PCSCListBoxContent* iContentP, int32 iFirstRow, int32 iCount) {
+    if (iFirstRow < 0)
+        return false;
+    if (mRenumbering.IsPending() && mRenumbering.Content() != iContentP)
+        FinishRenumbering();
+    if (!mRenumbering.IsPending()) {
+        const int32 numberEnd = mIndex.MakeDense(iContentP);
+        if (numberEnd < 0)
+            return false;
+        mRenumbering.Start(iContentP, numberEnd);
+    }
+    std::vector<int32> stored;
+    mRenumbering.StoredNumbersOf(iFirstRow, iCount, stored);
+    // A row still shown inside the gap keeps its number, which then names two rows: only a renumbering
+    // can say so.
+    for (int32 number : stored)
+        if (mIndex.Contains(iContentP, number))
+            return false;
+    mRenumbering.CloseGaps(stored);
+    return true;
+}
+
+void SCListBoxRowList::FinishRenumbering() {
+    if (!mRenumbering.IsPending())
+        return;
+    if (mRenumbering.HasClosedGaps()) {
+        const PCSCListBoxContent* contentP = mRenumbering.Content();
+        const std::vector<int32> numbers = mRenumbering.CurrentNumbers();
+        for (const std::unique_ptr<Block>& block : mBlocks)
+            for (Entry& entry : block->entries)
+                if (entry.contentP == contentP) {
+                    entry.row = numbers[static_cast<std::size_t>(entry.row)];
+                    PoolRow(entry.slot).contentRow.row = entry.row;
+                }
+        for (std::size_t block = 0; block < mBlocks.size(); ++block)
+            mBlockFirstRows[block] = mBlocks[block]->entries.front().ContentRow();
+        mIndex.Renumber(contentP, numbers);
+    }
+    mRenumbering.Reset();
+}
+
 int32 SCListBoxRowList::FindFirst(const SCListBoxContentRow& iContentRow) const {
     int32 first = -1;
-    mIndex.ForEachSlot(iContentRow, [&](uint32 iSlot) {
+    mIndex.ForEachSlot(StoredContentRow(iContentRow), [&](uint32 iSlot) {
         const int32 index = IndexOfSlot(iSlot);
         if (first < 0 || index < first)
             first = index;
@@ -109,7 +154,8 @@ int32 SCListBoxRowList::FindFirst(const SCListBoxContentRow& iContentRow) const 
 
 int32 SCListBoxRowList::FindLast(const SCListBoxContentRow& iContentRow) const {
     int32 last = -1;
-    mIndex.ForEachSlot(iContentRow, [&](uint32 iSlot) { last = std::max(last, IndexOfSlot(iSlot)); });
+    mIndex.ForEachSlot(StoredContentRow(iContentRow),
+                       [&](uint32 iSlot) { last = std::max(last, IndexOfSlot(iSlot)); });
     return last;
 }
 

@@ -2,11 +2,13 @@
 
 #include "listbox/SCListBoxContentRowIndex.h"
 #include "listbox/SCListBoxRow.h"
+#include "listbox/SCListBoxRowRenumbering.h"
 #include "sdk/base/PMTypes.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The shown rows in display order. The rows stay where they were put in a pool; the order is a list of
@@ -17,6 +19,11 @@
 // counts its selected rows, so that the selected rows of a long list are found without reading every row: a
 // row's selected flag changes through SetSelected alone. Any change invalidates the references it handed
 // out.
+//
+// A content that deletes many of its rows one at a time closes a gap in its row numbers each time. The rows
+// behind a gap are not renumbered at once: the entries and the index keep the numbers of the last
+// renumbering, and what the list hands out is translated (SCListBoxRowRenumbering) until a change that needs
+// the numbers as they are (an insert, a gap that the fast way cannot close) renumbers them all in one pass.
 class SCListBoxRowList {
 public:
     static constexpr std::size_t kMaxBlockRows = 256;
@@ -28,9 +35,9 @@ public:
     int32 Size() const { return mSize; }
     // 0 <= iIndex < Size(). A row's content row changes only through CloseGap and its selected flag only
     // through SetSelected, never through the reference.
-    SCListBoxRow& At(int32 iIndex) { return PoolRow(EntryAt(iIndex).slot); }
-    const SCListBoxRow& At(int32 iIndex) const { return PoolRow(EntryAt(iIndex).slot); }
-    SCListBoxContentRow ContentRowAt(int32 iIndex) const { return EntryAt(iIndex).ContentRow(); }
+    SCListBoxRow& At(int32 iIndex) { return CurrentRow(EntryAt(iIndex)); }
+    const SCListBoxRow& At(int32 iIndex) const { return CurrentRow(EntryAt(iIndex)); }
+    SCListBoxContentRow ContentRowAt(int32 iIndex) const { return CurrentContentRow(EntryAt(iIndex)); }
 
     // 0 <= iIndex <= Size(); Size() appends.
     void Insert(int32 iIndex, SCListBoxRow iRow);
@@ -55,7 +62,7 @@ public:
                 continue;
             int32 index = mBlockStarts[block];
             for (const Entry& entry : mBlocks[block]->entries) {
-                const SCListBoxRow& row = PoolRow(entry.slot);
+                const SCListBoxRow& row = CurrentRow(entry);
                 if (row.selected != 0) {
                     if (!iVisit(index, row))
                         return;
@@ -77,13 +84,13 @@ public:
         int32 index = 0;
         for (const std::unique_ptr<Block>& block : mBlocks)
             for (const Entry& entry : block->entries)
-                iVisit(index++, PoolRow(entry.slot));
+                iVisit(index++, std::as_const(CurrentRow(entry)));
     }
     template <class Visit> void ForEach(Visit&& iVisit) {
         int32 index = 0;
         for (const std::unique_ptr<Block>& block : mBlocks)
             for (const Entry& entry : block->entries)
-                iVisit(index++, PoolRow(entry.slot));
+                iVisit(index++, CurrentRow(entry));
     }
     // Calls iVisit(index, contentRow) for the rows [iFirst, iEnd), which lie within the rows; finds the first
     // by one search and walks on from there.
@@ -97,7 +104,7 @@ public:
                 ++block;
                 at = 0;
             }
-            iVisit(index, mBlocks[block]->entries[at].ContentRow());
+            iVisit(index, CurrentContentRow(mBlocks[block]->entries[at]));
         }
     }
     // The first index in [0, iEnd) for which iGoesBefore(index, contentRow) answers false, iEnd when there is
@@ -115,7 +122,7 @@ public:
         std::size_t high = blocksInRange;
         while (low < high) {
             const std::size_t middle = low + (high - low) / 2;
-            if (iGoesBefore(mBlockStarts[middle], mBlockFirstRows[middle]))
+            if (iGoesBefore(mBlockStarts[middle], CurrentContentRow(mBlockFirstRows[middle])))
                 low = middle + 1;
             else
                 high = middle;
@@ -131,7 +138,7 @@ public:
         int32 last = std::min(iEnd, start + static_cast<int32>(entries.size()));
         while (first < last) {
             const int32 middle = first + (last - first) / 2;
-            if (iGoesBefore(middle, entries[static_cast<std::size_t>(middle - start)].ContentRow()))
+            if (iGoesBefore(middle, CurrentContentRow(entries[static_cast<std::size_t>(middle - start)])))
                 first = middle + 1;
             else
                 last = middle;
@@ -159,12 +166,37 @@ private:
         int32 selectedCount = 0;
     };
 
-    SCListBoxRow& PoolRow(uint32 iSlot) {
+    // The chunks are the list's own even in a const list: a row read through a const list still takes its
+    // current number (CurrentRow).
+    SCListBoxRow& PoolRow(uint32 iSlot) const {
         return mPoolChunks[iSlot / kPoolChunkRows][iSlot % kPoolChunkRows];
     }
-    const SCListBoxRow& PoolRow(uint32 iSlot) const {
-        return mPoolChunks[iSlot / kPoolChunkRows][iSlot % kPoolChunkRows];
+    // The content row of a stored number as the content numbers it now.
+    SCListBoxContentRow CurrentContentRow(const SCListBoxContentRow& iStored) const {
+        if (!mRenumbering.IsPending() || iStored.contentP != mRenumbering.Content())
+            return iStored;
+        return {iStored.contentP, mRenumbering.ToCurrent(iStored.row)};
     }
+    SCListBoxContentRow StoredContentRow(const SCListBoxContentRow& iCurrent) const {
+        if (!mRenumbering.IsPending() || iCurrent.contentP != mRenumbering.Content())
+            return iCurrent;
+        return {iCurrent.contentP, mRenumbering.ToStored(iCurrent.row)};
+    }
+    SCListBoxContentRow CurrentContentRow(const Entry& iEntry) const {
+        return CurrentContentRow(iEntry.ContentRow());
+    }
+    // The entry's row with its current number written into it.
+    SCListBoxRow& CurrentRow(const Entry& iEntry) const {
+        SCListBoxRow& row = PoolRow(iEntry.slot);
+        if (mRenumbering.IsPending() && iEntry.contentP == mRenumbering.Content())
+            row.contentRow.row = mRenumbering.ToCurrent(iEntry.row);
+        return row;
+    }
+    // Closes the gap by translation when the content's numbers allow it; false when the rows must be
+    // renumbered now.
+    bool CloseGapLater(const PCSCListBoxContent* iContentP, int32 iFirstRow, int32 iCount);
+    // Gives every row of the renumbered content its current number in entries, rows and index.
+    void FinishRenumbering();
     std::size_t BlockOf(int32 iIndex) const;
     // An empty block, a spare one when there is one.
     std::unique_ptr<Block> NewBlock();
@@ -202,6 +234,7 @@ private:
     std::vector<int32> mBlockStarts;
     std::vector<SCListBoxContentRow> mBlockFirstRows;
     SCListBoxContentRowIndex mIndex;
+    SCListBoxRowRenumbering mRenumbering;
     int32 mSize = 0;
     int32 mSelectedCount = 0;
 };

@@ -80,7 +80,7 @@ void SCListBoxRowModel::SetContent(PCSCListBoxContent* iContentP, uint64 iChildK
     try {
         ContentPath path;
         InsertRowsOfContent(iContentP, kInvalidColumnID, 0, -1, 0, 0, iChildKey, path);
-        Rebuild();
+        Rebuild(Resort::kChangedRows);
     } catch (...) {
         Clear();
         throw;
@@ -115,14 +115,14 @@ int32 SCListBoxRowModel::AppendContentRows(PCSCListBoxContent* iContentP, uint64
                                path);
 }
 
-void SCListBoxRowModel::Rebuild() {
+void SCListBoxRowModel::Rebuild(Resort iResort) {
     if (!mRootContent)
         return;
     LentVector<SCListBoxSortSpec> lentKeys(mSpareSortKeys);
     mSortKeySource.GetSortKeys(*lentKeys);
     const std::vector<SCListBoxSortSpec>& sortKeys = *lentKeys;
     ListBoxSortSpecs = sortKeys;
-    while (mSortedRootMode && sortKeys == mSortedKeys &&
+    while (iResort == Resort::kChangedRows && mSortedRootMode && sortKeys == mSortedKeys &&
            CountUnsortedRows() * kPlacementShare <= mSortedCount)
         if (CountUnsortedRows() == 0 || PlaceUnsortedRows(sortKeys))
             return;
@@ -264,7 +264,7 @@ int32 SCListBoxRowModel::InsertChildContent(int32 iListBoxRow, uint64 iChildKey,
 
 void SCListBoxRowModel::ExpandChildContent(int32 iListBoxRow, uint64 iChildKey) {
     if (InsertChildContent(iListBoxRow, iChildKey, kInvalidColumnID) != kNoChildContent)
-        Rebuild();
+        Rebuild(Resort::kChangedRows);
 }
 
 std::vector<int32> SCListBoxRowModel::CollectChildRows(int32 iListBoxRow, uint64 iChildKey) const {

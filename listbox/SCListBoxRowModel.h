@@ -85,9 +85,13 @@ public:
     // appended.
     int32 AppendContentRows(PCSCListBoxContent* iContentP, uint64 iParentKey, int32 iFirstRow, int32 iCount,
                             int32 iLevel, uint64 iChildKey);
+    // kChangedRows trusts the order of the rows it sorted last as long as the keys are the same: it places
+    // only the rows appended or reported stale since. kAllRows sorts every content's rows anew: the client's
+    // way to repair an order after it changed key values without reporting them.
+    enum class Resort { kChangedRows, kAllRows };
     // Takes the sort keys and puts every row at its place; drops the rows of contents no longer reached from
     // the root. Nothing without a root.
-    void Rebuild();
+    void Rebuild(Resort iResort);
     // Appends the shown rows of the content and of its expanded child contents as a rebuild under the keys
     // orders them, each content's rows at the first place that names the content; changes nothing.
     void BuildSubtree(PCSCListBoxContent* iContentP, const std::vector<SCListBoxSortSpec>& iSortKeys,

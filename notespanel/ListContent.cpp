@@ -48,11 +48,11 @@ ListContent::ListContent(bool iEditorialColumn)
 ListContent::~ListContent() = default;
 
 int32 ListContent::CountRows() {
-    return static_cast<int32>(mRows.size());
+    return static_cast<int32>(mRows.Size());
 }
 
 bool ListContent::IsRow(int32 iRow) const {
-    return iRow >= 0 && static_cast<std::size_t>(iRow) < mRows.size();
+    return iRow >= 0 && static_cast<std::size_t>(iRow) < mRows.Size();
 }
 
 int32 ListContent::Compare(int32 iRow1, int32 iRow2, const std::vector<SCListBoxSortSpec>& iSortKeys) {
@@ -61,8 +61,8 @@ int32 ListContent::Compare(int32 iRow1, int32 iRow2, const std::vector<SCListBox
         // A list box that still shows rows the content no longer has compares them as equal.
         if (!IsRow(iRow1) || !IsRow(iRow2))
             return;
-        const NoteRow& a = mRows[static_cast<std::size_t>(iRow1)];
-        const NoteRow& b = mRows[static_cast<std::size_t>(iRow2)];
+        const NoteRow& a = GetRow(iRow1);
+        const NoteRow& b = GetRow(iRow2);
         for (const SCListBoxSortSpec& key : iSortKeys) {
             int32 order = 0;
             switch (key.columnID) {
@@ -104,7 +104,7 @@ void ListContent::DrawCell(IGraphicsContext* iGraphicsContextP, const PMRect& iC
     GuardedEntry(kFileTag, 194, [&] {
         if (!IsRow(iRow))
             return;
-        const NoteRow& row = mRows[static_cast<std::size_t>(iRow)];
+        const NoteRow& row = GetRow(iRow);
         switch (iColumnID) {
         case kAuthorColumnID: {
             const PMRect box = ColorBoxOf(iCell);
@@ -146,8 +146,8 @@ void ListContent::DrawCell(IGraphicsContext* iGraphicsContextP, const PMRect& iC
 int32 ListContent::FindRowByNoteUID(UID iNoteUID) const {
     if (!mRowByNoteUIDValid) {
         mRowByNoteUID.clear();
-        for (std::size_t i = mRows.size(); i-- > 0;)
-            mRowByNoteUID[mRows[i].noteUID] = static_cast<int32>(i);
+        for (auto row = static_cast<int32>(mRows.Size()); row-- > 0;)
+            mRowByNoteUID[GetRow(row).noteUID] = row;
         mRowByNoteUIDValid = true;
     }
     const auto found = mRowByNoteUID.find(iNoteUID);
@@ -155,8 +155,8 @@ int32 ListContent::FindRowByNoteUID(UID iNoteUID) const {
 }
 
 int32 ListContent::AppendRow(const NoteRow& iRow) {
-    const auto index = static_cast<int32>(mRows.size());
-    mRows.push_back(iRow);
+    const int32 index = CountRows();
+    mRows.Append(iRow);
     if (mRowByNoteUIDValid)
         mRowByNoteUID.try_emplace(iRow.noteUID, index);
     return index;
@@ -165,10 +165,8 @@ int32 ListContent::AppendRow(const NoteRow& iRow) {
 void ListContent::EraseRow(int32 iRow) {
     if (!IsRow(iRow))
         return;
-    const auto at = mRows.begin() + iRow;
-    const bool wasLast = static_cast<std::size_t>(iRow) + 1 == mRows.size();
-    if (wasLast && mRowByNoteUIDValid) {
-        const auto found = mRowByNoteUID.find(at->noteUID);
+    if (iRow + 1 == CountRows() && mRowByNoteUIDValid) {
+        const auto found = mRowByNoteUID.find(GetRow(iRow).noteUID);
         if (found != mRowByNoteUID.end() && found->second == iRow)
             mRowByNoteUID.erase(found);
     } else {
@@ -176,16 +174,16 @@ void ListContent::EraseRow(int32 iRow) {
         // removal of a rebuild.
         mRowByNoteUIDValid = false;
     }
-    mRows.erase(at);
+    mRows.Erase(static_cast<std::size_t>(iRow));
 }
 
 void ListContent::ClearRows() {
-    mRows.clear();
+    mRows.Clear();
     mRowByNoteUID.clear();
     mRowByNoteUIDValid = true;
 }
 
 void ListContent::MarkAllRowsStale() {
-    for (NoteRow& row : mRows)
-        row.stale = true;
+    for (int32 row = 0; row < CountRows(); ++row)
+        GetRow(row).stale = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "listbox/PCSCListBoxContent.h"
+#include "notespanel/GapVector.h"
 #include "notespanel/NoteRow.h"
 
 #include <unordered_map>
@@ -23,13 +24,14 @@ public:
     // The index of the row of the note; -1 when no row shows it.
     int32 FindRowByNoteUID(UID iNoteUID) const;
 
-    // The rows, read freely; they change only through the operations below, which keep the lookup by note
-    // UID in step.
-    const std::vector<NoteRow>& GetRows() const { return mRows; }
-    NoteRow& GetRow(int32 iRow) { return mRows[static_cast<std::size_t>(iRow)]; }
+    // The rows, read freely (0 <= iRow < CountRows()); they change only through the operations below, which
+    // keep the lookup by note UID in step.
+    const NoteRow& GetRow(int32 iRow) const { return mRows.At(static_cast<std::size_t>(iRow)); }
+    NoteRow& GetRow(int32 iRow) { return mRows.At(static_cast<std::size_t>(iRow)); }
     // Answers the new row's index.
     int32 AppendRow(const NoteRow& iRow);
-    // The rows behind it move one index down.
+    // The rows behind it move one index down. Erasing many rows from the last to the first costs the rows
+    // kept between them, not every row behind each one.
     void EraseRow(int32 iRow);
     void ClearRows();
     void MarkAllRowsStale();
@@ -44,7 +46,7 @@ public:
 private:
     bool IsRow(int32 iRow) const;
 
-    std::vector<NoteRow> mRows;
+    GapVector<NoteRow> mRows;
     bool mEditorialColumn = false;
     // Note UID -> its first row, made again after a removal moved rows (see EraseRow).
     mutable std::unordered_map<UID, int32> mRowByNoteUID;

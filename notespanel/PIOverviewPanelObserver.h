@@ -94,7 +94,7 @@ private:
     // The rebuild's walk of the document's stories that the story filter lets through: attaches to each
     // and merges its notes into the rows.
     void WalkStories(bool& ioFillUsers, bool& ioFillDates);
-    // After the walk of a rebuild that began with no rows: hands every row read to the list box at once.
+    // After the walk of a rebuild: hands the rows it appended to the list box at once.
     void ShowRowsReadAtOnce(ISCListBoxController* iControllerP);
     // Takes the rows that the rebuild did not see again out of the content and the list box, last first.
     void RemoveStaleRows(ISCListBoxController* iControllerP);
@@ -117,8 +117,9 @@ private:
     IDTime mFromDate;
     IDTime mToDate;
     bool mSyncSelection = true;
-    // While a rebuild that began with no rows walks the notes, new rows wait to be shown all at once.
-    bool mShowNewRowsAtEnd = false;
+    // While a rebuild walks the notes, the rows it appends from this index on wait to be shown all at once;
+    // -1 outside a walk, where a new row goes to the list box at once.
+    int32 mFirstRowToShow = -1;
 
     // Navigation: the row lookup of caret moves, and the rebuild's depth.
     NoteSpanIndex IndexNoteSpans(const UIDRef& iStory, const ITextModel& iTextModel,

@@ -106,9 +106,10 @@ void PIOverviewPanelObserver::RebuildNoteList(bool iFillUsers, bool iFillDates) 
 
     bool fillUsers = iFillUsers;
     bool fillDates = iFillDates;
-    // A list that starts empty takes its rows in one go once they are all read: one sort of them all
-    // instead of a sorted insertion per row. Rows read before a failure are still shown.
-    mShowNewRowsAtEnd = mListContent->CountRows() == 0;
+    // The new rows go to the list box in one go once they are all read: one sort of them all, or one search
+    // each when they are few, instead of an insertion with its redraw per row. Rows read before a failure
+    // are still shown.
+    mFirstRowToShow = mListContent->CountRows();
     try {
         WalkStories(fillUsers, fillDates);
     } catch (...) {
@@ -173,18 +174,22 @@ void PIOverviewPanelObserver::WalkStories(bool& ioFillUsers, bool& ioFillDates) 
 }
 
 void PIOverviewPanelObserver::ShowRowsReadAtOnce(ISCListBoxController* iControllerP) {
-    if (!mShowNewRowsAtEnd)
+    const int32 first = mFirstRowToShow;
+    mFirstRowToShow = -1;
+    const int32 count = mListContent->CountRows() - first;
+    if (first < 0 || count <= 0)
         return;
-    mShowNewRowsAtEnd = false;
-    if (mListContent->CountRows() == 0)
-        return;
-    iControllerP->SetContent(mListContent.get(), kInvalidColumnID);
+    if (first == 0)
+        iControllerP->SetContent(mListContent.get(), kInvalidColumnID);
+    else
+        iControllerP->InsertContentRows(mListContent.get(), kInvalidColumnID, first, count, kInvalidColumnID,
+                                        kRedrawChanged);
     SCThrowGlobalError();
 }
 
 void PIOverviewPanelObserver::RemoveStaleRows(ISCListBoxController* iControllerP) {
     for (int32 row = mListContent->CountRows(); row-- > 0;) {
-        if (!mListContent->GetRows()[static_cast<std::size_t>(row)].stale)
+        if (!mListContent->GetRow(row).stale)
             continue;
         mListContent->EraseRow(row);
         iControllerP->RemoveContentRows({mListContent.get(), row}, 1, kTrue, kRedrawChanged);
@@ -296,7 +301,7 @@ void PIOverviewPanelObserver::FillNoteRow(const UIDRef& iStory, INoteData* iNote
 
 void PIOverviewPanelObserver::AddOrUpdateNoteRow(const NoteRow& iRow, bool& ioFillUsers, bool& ioFillDates) {
     const int32 index = mListContent->FindRowByNoteUID(iRow.noteUID);
-    if (index < 0 && mShowNewRowsAtEnd) {
+    if (index < 0 && mFirstRowToShow >= 0) {
         mListContent->AppendRow(iRow);
         return;
     }

@@ -245,7 +245,7 @@ void PIOverviewPanelObserver::GoToNote(uint8 iMode) {
     const SCListBoxContentRow selected = controller->GetFirstSelectedRow().contentRow;
     if (!selected.contentP || !IsShownRow(selected))
         return;
-    const NoteRow& row = mListContent->GetRows()[static_cast<std::size_t>(selected.row)];
+    const NoteRow& row = mListContent->GetRow(selected.row);
     const UIDRef story = row.story;
     const UID note = row.noteUID;
     const InterfacePtr<ITextModel> textModel = InstantiateObject<ITextModel>(story);
@@ -335,9 +335,8 @@ NoteSpanIndex PIOverviewPanelObserver::IndexNoteSpans(const UIDRef& iStory, cons
     std::vector<NoteSpan> spans;
     if (!noteUtils)
         return NoteSpanIndex(std::move(spans));
-    const std::vector<NoteRow>& rows = mListContent->GetRows();
-    for (int32 i = static_cast<int32>(rows.size()) - 1; i >= 0; --i) {
-        const NoteRow& row = rows[static_cast<std::size_t>(i)];
+    for (int32 i = mListContent->CountRows() - 1; i >= 0; --i) {
+        const NoteRow& row = mListContent->GetRow(i);
         if (row.story != iStory)
             continue;
         NoteSpan span;
@@ -351,13 +350,11 @@ NoteSpanIndex PIOverviewPanelObserver::IndexNoteSpans(const UIDRef& iStory, cons
 }
 
 bool PIOverviewPanelObserver::IsShownRow(const SCListBoxContentRow& iRow) const {
-    return iRow.contentP == mListContent.get() && iRow.row >= 0 &&
-           iRow.row < static_cast<int32>(mListContent->GetRows().size());
+    return iRow.contentP == mListContent.get() && iRow.row >= 0 && iRow.row < mListContent->CountRows();
 }
 
 bool PIOverviewPanelObserver::ShowsNoteOf(int32 iRow, const UIDRef& iStory) const {
-    return IsShownRow({mListContent.get(), iRow}) &&
-           mListContent->GetRows()[static_cast<std::size_t>(iRow)].story == iStory;
+    return IsShownRow({mListContent.get(), iRow}) && mListContent->GetRow(iRow).story == iStory;
 }
 
 void PIOverviewPanelObserver::PrepareActiveContext() const {

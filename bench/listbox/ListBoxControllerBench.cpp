@@ -226,7 +226,8 @@ void walk_rows(benchmark::State& state) {
     }
 }
 
-// 1,000 rows deleted one at a time at scattered places, each removed with the rows behind it renumbered.
+// 1,000 rows deleted one at a time at scattered places, each removed with the rows behind it renumbered. The
+// content's own erasure from its vector, O(n) a row, is not the list box's: it is left out of the time.
 void remove_rows(benchmark::State& state) {
     constexpr int kRemovals = 1000;
     NoteListBox listBox(state.range(0));
@@ -239,7 +240,9 @@ void remove_rows(benchmark::State& state) {
         state.ResumeTiming();
         for (int removal = 0; removal < kRemovals; ++removal) {
             const int32 row = static_cast<int32>(random() % content.rows.size());
+            state.PauseTiming();
             content.rows.erase(content.rows.begin() + row);
+            state.ResumeTiming();
             controller.RemoveContentRows({&content, row}, 1, kTrue, 1);
         }
     }

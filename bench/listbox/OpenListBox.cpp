@@ -3,9 +3,13 @@
 #include "framework/frame/PPlugIn.h"
 #include "framework/widgets/PanoramaOffsets.h"
 #include "listbox/CellFillPainters.h"
+#include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ISCListBoxController.h"
+#include "runtime/idle/HostClock.h"
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/widgets/UserInterface.h"
+#include "runtime/widgets/ViewGeometry.h"
+#include "runtime/widgets/Window.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IPanelControlData.h"
@@ -52,7 +56,9 @@ OpenListBox::OpenListBox(int32 iRows) : mContent(iRows) {
                 {"iid": "0x81C23", "impl": "0x81C54"}, {"iid": "0x612", "impl": "0x81C5A"},
                 {"iid": "0x81C29", "impl": "0x81C56"}, {"iid": "0x108", "impl": "0x81C58"}]},
             {"id": "0x81C53", "interfaces": [{"iid": "0x601", "impl": "0x81C59"}, {"iid": "0x119", "impl": "0x180"},
-                {"iid": "0x60B", "impl": "0x147"}, {"iid": "0x612", "impl": "0x81C5A"}]}
+                {"iid": "0x60B", "impl": "0x147"}, {"iid": "0x612", "impl": "0x81C5A"},
+                {"iid": "0x108", "impl": "0x81C58"}, {"iid": "0x9", "impl": "0x81C55"}]},
+            {"id": "0x81C54", "interfaces": [{"iid": "0x123", "impl": "0x81C5B"}]}
         ],
         "panels": [{"widgetID": "0x9C00", "class": "0x140", "frame": [0, 0, 520, 588], "widgets": [
             {"widgetID": "0x9C01", "class": "0x81C52", "frame": [0, 0, 520, 588], "data": {"0x81C52": )" +
@@ -65,6 +71,42 @@ OpenListBox::OpenListBox(int32 iRows) : mContent(iRows) {
 
 OpenListBox::~OpenListBox() {
     InterfacePtr<ISCListBoxController>(mView)->SetContent(nullptr, 0);
+}
+
+void OpenListBox::ShowContent(PCSCListBoxContent* iContentP) {
+    Controller()->SetContent(iContentP ? iContentP : &mContent, 0);
+}
+
+ISCListBoxController* OpenListBox::Controller() const {
+    return InterfacePtr<ISCListBoxController>(mView).get();
+}
+
+ISCListBoxAttributes* OpenListBox::Attributes() const {
+    return InterfacePtr<ISCListBoxAttributes>(mView).get();
+}
+
+host::Window& OpenListBox::Window() const {
+    return *host::WindowOf(mView);
+}
+
+PMPoint OpenListBox::RowPoint(int32 iRow) const {
+    const host::ViewPlacement rows = host::PlacementOf(mView);
+    PMReal top = 0.0;
+    Controller()->GetRowTop(top, iRow);
+    return rows.window->ScreenOrigin() + rows.contentOrigin + PMPoint(50.0, top + kRowPitch / 2.0);
+}
+
+PMPoint OpenListBox::TitlePoint(PMReal iX) const {
+    const host::ViewPlacement rows = host::PlacementOf(mView);
+    // The title strip lies right above the rows, 18.0 high, and scrolls with them sideways.
+    return rows.window->ScreenOrigin() + PMPoint(rows.contentOrigin.X() + iX, rows.box.Top() - 9.0);
+}
+
+void OpenListBox::Click(const PMPoint& iScreenPoint, host::ModifierKeys iModifiers) {
+    // A pause first, so that two clicks make no double-click.
+    mHost.Clock().Advance(1000);
+    Window().PressMouse(iScreenPoint, iModifiers);
+    Window().ReleaseMouse(iScreenPoint, iModifiers);
 }
 
 void OpenListBox::ScrollToRow(int32 iRow) {

@@ -3,9 +3,12 @@
 #include "listbox/PCSCListBoxContent.h"
 #include "runtime/Host.h"
 #include "runtime/graphics/CountingViewPort.h"
+#include "runtime/widgets/Window.h"
 
 class IControlView;
 class IPanorama;
+class ISCListBoxAttributes;
+class ISCListBoxController;
 
 namespace qlry_bench {
 
@@ -29,7 +32,7 @@ private:
 };
 
 // An open panel with one list box of the kit (five visible columns 100.0 wide, no scroll bars) showing iRows
-// rows, one screen of 30 rows high, painted into a port that only counts.
+// rows, one screen of 30 rows high, painted into a port that only counts. Its window takes input.
 class OpenListBox {
 public:
     explicit OpenListBox(int32 iRows);
@@ -43,6 +46,20 @@ public:
     uint64 Fills() const { return mPort.Calls(host::CountingViewPort::Operation::kFillRect); }
     // The rows view's panorama, held by the list box.
     IPanorama* Panorama() const;
+    // Shows the content's rows in place of the filled ones (null: the filled ones again). The caller keeps
+    // the content alive while it is shown.
+    void ShowContent(PCSCListBoxContent* iContentP);
+    // Held by the list box.
+    ISCListBoxController* Controller() const;
+    ISCListBoxAttributes* Attributes() const;
+    // The window of the panel, which takes the user's input (the list box's event handlers, tracker and
+    // title strip's cursor provider are the kit's).
+    host::Window& Window() const;
+    // Screen points: the middle of a row (as it lies now), a point of the title strip at a content x.
+    PMPoint RowPoint(int32 iRow) const;
+    PMPoint TitlePoint(PMReal iX) const;
+    // A click of its own (no double-click with the one before).
+    void Click(const PMPoint& iScreenPoint, host::ModifierKeys iModifiers = host::ModifierKeys::kNone);
 
 private:
     host::Host mHost;

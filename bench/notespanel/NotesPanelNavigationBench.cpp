@@ -48,7 +48,7 @@ public:
 
     // The story and the place right after the anchor of the note that the panel's row shows.
     std::pair<UID, int32> CaretAfterNoteOfRow(int32 iRow) {
-        const NoteRow& row = Observer().GetListContent()->GetRows()[static_cast<std::size_t>(iRow)];
+        const NoteRow& row = Observer().GetListContent()->GetRow(iRow);
         const host::NoteContent* note = Documents().ContentOf(Document())->Note(row.noteUID);
         return {row.story.GetUID(), note->anchor + 1};
     }

@@ -163,17 +163,15 @@ void walk_notes(benchmark::State& state) {
 // deferred refresh.
 void edit_one_note(benchmark::State& state) {
     ShownNotesPanel panel(NotesOf(state));
-    const ListContent& content = *panel.Observer().GetListContent();
-    const UID note = content.GetRows()[content.GetRows().size() / 2].noteUID;
+    ListContent& content = *panel.Observer().GetListContent();
+    const UID note = content.GetRow(content.CountRows() / 2).noteUID;
     const std::u32string texts[2] = {U"Edited once.", U"Edited again."};
     int edit = 0;
     for (auto _ : state) {
         host::DocumentEdits::EditNoteText(panel.Document(), note, texts[edit++ % 2]);
         panel.Host().RunIdle(0);
     }
-    if (content.GetRows()[static_cast<std::size_t>(content.FindRowByNoteUID(note))]
-            .excerpt.GetUTF8String()
-            .rfind("Edited", 0) != 0)
+    if (content.GetRow(content.FindRowByNoteUID(note)).excerpt.GetUTF8String().rfind("Edited", 0) != 0)
         state.SkipWithError("the edit did not reach the panel's row");
 }
 

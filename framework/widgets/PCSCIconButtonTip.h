@@ -7,4 +7,7 @@
 class PCSCIconButtonTip : public PlainImplementation<ITip> {
 public:
     explicit PCSCIconButtonTip(IPMUnknown* iBossP) : PlainImplementation(iBossP) {}
+
+    // Not built yet: no tip.
+    PMString GetTipText(const PMPoint&) override { return PMString(); }
 };

@@ -22,13 +22,5 @@ set(expected
     "rows that went: 1, rows that came: 0 (of 8 before, 7 now)\n"
     "  - Bruno | The story filter leaves this note out. |")
 
-set(rest "${out}")
-foreach(line IN LISTS expected)
-    string(FIND "${rest}" "${line}" at)
-    if(at EQUAL -1)
-        message(FATAL_ERROR "missing, or out of order: \"${line}\"\n--- output:\n${out}")
-    endif()
-    string(LENGTH "${line}" length)
-    math(EXPR after "${at} + ${length}")
-    string(SUBSTRING "${rest}" ${after} -1 rest)
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectLinesInOrder.cmake)
+expect_lines_in_order("${out}" ${expected})

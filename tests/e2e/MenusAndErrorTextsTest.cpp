@@ -43,7 +43,8 @@ protected:
 
 TEST_F(MenusAndErrorTextsTest, TheAboutEntryOpensTheAboutDialogWithThePlugInsText) {
     host::UserInterface& ui = mHost.UI();
-    EXPECT_THAT(ui.Menus().Open("Main:Help", nullptr, PMPoint()).Lines(), testing::ElementsAre("About Quillary…"));
+    EXPECT_THAT(ui.Menus().Open("Main:Help", nullptr, PMPoint()).Lines(),
+                testing::ElementsAre("About Quillary…"));
     ASSERT_TRUE(ui.Menus().Choose(ActionID{0x81C21}));
     IDialog* dialog = ui.Dialogs().DialogOf(0);
     ASSERT_NE(dialog, nullptr);
@@ -77,12 +78,15 @@ TEST_F(MenusAndErrorTextsTest, TheTitleMenuOpensForTheTitleStripsEventHandler) {
     const InterfacePtr<IEventHandler> handler(strip);
     ASSERT_TRUE(handler);
     const InterfacePtr<IApplication> application(GetExecutionContextSession()->QueryApplication());
-    const InterfacePtr<IMenuManager> menus(InterfacePtr<IActionManager>(application->QueryActionManager()).get());
-    menus->PopUpMenu(PMString(kTitleMenuPath), PMPoint(213, 193), PMPoint(210, 190), kFalse, handler.get(), nullptr);
+    const InterfacePtr<IMenuManager> menus(
+        InterfacePtr<IActionManager>(application->QueryActionManager()).get());
+    menus->PopUpMenu(PMString(kTitleMenuPath), PMPoint(213, 193), PMPoint(210, 190), kFalse, handler.get(),
+                     nullptr);
 
     EXPECT_THAT(mHost.UI().MenuPopUps().Lines(),
-                testing::ElementsAre("PopUpMenu(\"0x81C20Ostrel UI Table Title Context Menu\", (213, 193), (210, 190), 0, "
-                                     "0x0, null)"));
+                testing::ElementsAre(
+                    "PopUpMenu(\"0x81C20Ostrel UI Table Title Context Menu\", (213, 193), (210, 190), 0, "
+                    "0x0, null)"));
     ASSERT_TRUE(mHost.UI().Menus().Current());
     EXPECT_THAT(mHost.UI().Menus().Current()->Lines(), testing::ElementsAre("Hide (disabled)"));
     mHost.UI().Menus().Dismiss();

@@ -135,7 +135,7 @@ TEST_F(ChildContentTest, AChildReadAgainShowsItsCurrentRows) {
     mA.values = {{"a0", 0}, {"z1", 0}, {"a2", 0}};
     EXPECT_TRUE(mModel.EraseRows(mModel.CollectChildRows(row, kKeyA)));
     EXPECT_EQ(mModel.InsertChildContent(row, kKeyA, kInvalidColumnID), 3);
-    mModel.Rebuild();
+    mModel.Rebuild(SCListBoxRowModel::Resort::kChangedRows);
     EXPECT_TRUE(ShowsAllRootRows());
     EXPECT_THAT(Shown(), ElementsAre("R2/0", "C1/1", "C0/1", "R1/0", "R0/0", "A1/1", "A2/1", "A0/1"));
     for (int32 index = 0; index < mModel.CountRows(); ++index)
@@ -180,7 +180,7 @@ TEST_F(ChildContentTest, ChildRowsOfARemovedRowGoWithTheNextRebuild) {
     mModel.SetContent(&mRoot, kKeyA);
     mModel.RemoveContentRows({&mRoot, 0}, 1, SCListBoxRowModel::Shift::kKeepRowNumbers);
     EXPECT_EQ(mModel.CountShownRows(&mA), 2);
-    mModel.Rebuild();
+    mModel.Rebuild(SCListBoxRowModel::Resort::kChangedRows);
     EXPECT_EQ(mModel.CountShownRows(&mA), 0);
     EXPECT_TRUE(Consistent({1, 2}));
 }

@@ -15,12 +15,6 @@ const Calls kRefreshWithScrollRange{"Invalidate", "Title Invalidate", "UpdateScr
 
 class ControllerColumnsTest : public ListBoxFixture {
 protected:
-    // The visible columns, left to right.
-    std::vector<uint64> Visible() {
-        std::vector<uint64> columnIDs;
-        mAttributes->GetVisibleColumnIDs(&columnIDs);
-        return columnIDs;
-    }
     PMReal StoredWidth(uint64 iColumnID) {
         PMReal width = 0.0;
         return mAttributes->GetColumnWidth(width, iColumnID, 0);

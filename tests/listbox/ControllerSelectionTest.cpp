@@ -19,22 +19,11 @@ class ControllerSelectionTest : public ListBoxFixture {
 protected:
     void SetUp() override {
         ListBoxFixture::SetUp();
-        DefineObserverBoss(TheHost().Objects());
-        mObserver = NewRecordingObserver("client");
-        mObserver->mOnUpdate = [](ChangeID iChange) {
-            ViewCalls().push_back(iChange == kListBoxSelectionChangedMessage ? kSelectionChanged
-                                                                             : "Message other");
-        };
-        Subject()->AttachObserver(mObserver.get(), kListBoxProtocol, IObserver::kDefaultIID);
+        ObserveClientMessages([](const std::string& iMessage) {
+            ViewCalls().push_back(iMessage == "selection" ? kSelectionChanged : "Message other");
+        });
         Show({{"a", 0}, {"b", 1}, {"c", 2}, {"d", 3}, {"e", 4}});
     }
-    void TearDown() override {
-        Subject()->DetachObserver(mObserver.get(), kListBoxProtocol, IObserver::kDefaultIID);
-        mObserver.reset();
-        ListBoxFixture::TearDown();
-    }
-
-    InterfacePtr<ISubject> Subject() { return InterfacePtr<ISubject>(RowsView()); }
 
     // The list-box rows selected now, read row by row.
     std::vector<int32> SelectedRowsOneByOne() {
@@ -44,23 +33,11 @@ protected:
                 rows.push_back(row);
         return rows;
     }
-    // The rows selected by the calls a client makes, under multiple selection, without redraw or message.
-    void SelectOnly(const std::vector<int32>& iRows) {
-        const uint16 multiple = mAttributes->IsMultipleSelection();
-        mAttributes->SetMultipleSelection(1);
-        mController->DeselectAll(0, kFalse);
-        for (int32 row : iRows) {
-            int32 selected = row;
-            mController->SelectRow(&selected, kFalse, 0, kFalse);
-        }
-        mAttributes->SetMultipleSelection(multiple);
-    }
     int32 SelectRow(int32 iRow, bool16 iNotify = kTrue, uint32 iMode = 1, bool16 iBroadcast = kTrue) {
         mLastAnswer = mController->SelectRow(&iRow, iNotify, iMode, iBroadcast);
         return iRow;
     }
 
-    InterfacePtr<RecordingObserver> mObserver;
     bool16 mLastAnswer = kFalse;
 };
 

@@ -65,6 +65,21 @@ TEST_F(ControllerSortingTest, AHiddenColumnThatHoldsAKeyStillSorts) {
     EXPECT_TRUE(ShowsAllRows());
 }
 
+// A client that changed key values without reporting them repairs the order with an explicit rebuild, even
+// when the keys are the same and no change was reported since the last sort.
+TEST_F(ControllerSortingTest, AnExplicitRebuildSortsEveryRowAgain) {
+    mAttributes->SetSortColumn(kNumberColumn, 2);
+    Show({{"a", 10}, {"b", 20}, {"c", 30}, {"d", 40}, {"e", 50}});
+    ASSERT_EQ(ShownRowNumbers(), (std::vector<int32>{0, 1, 2, 3, 4}));
+    mContent.values[0].number = 60;
+    mContent.values[1].number = 70;
+    mContent.compareCalls = 0;
+    mController->RebuildRows();
+    EXPECT_GT(mContent.compareCalls, 0);
+    EXPECT_EQ(ShownRowNumbers(), (std::vector<int32>{2, 3, 4, 0, 1}));
+    EXPECT_TRUE(ShowsAllRows());
+}
+
 TEST_F(ControllerSortingTest, SettingAKeyResortsAndRedrawsTheRowsAndTitles) {
     ShowTies();
     ForgetViewCalls();

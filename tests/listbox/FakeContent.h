@@ -29,8 +29,8 @@ public:
         int64 number = 0;
     };
 
-    explicit FakeContent(std::vector<Value> iValues = {})
-        : PCSCListBoxContent(PMString()), values(std::move(iValues)) {}
+    explicit FakeContent(std::vector<Value> iValues = {}, const PMString& iName = PMString())
+        : PCSCListBoxContent(iName), values(std::move(iValues)) {}
 
     // Three-way under the keys, without counting: what Compare answers.
     int32 Order(int32 iRow1, int32 iRow2, const std::vector<SCListBoxSortSpec>& iSortKeys) const {
@@ -102,6 +102,10 @@ public:
         if (onAboutToSelect)
             onAboutToSelect(ioRow);
     }
+    uint8 TrackCell(uint32 iMode, IControlView*, const PMPoint*, PMRect*, SCListBoxContentRow* ioRow,
+                    uint64 iColumnID) override {
+        return onTrackCell ? onTrackCell(iMode, *ioRow, iColumnID) : 0;
+    }
 
     std::vector<Value> values;
     std::vector<uint64> childKeys;
@@ -117,4 +121,6 @@ public:
     int rowHeightCalls = 0;
     std::set<int32> clippedColumns;
     std::function<void(SCListBoxContentRow*)> onAboutToSelect;
+    // Answers whether the content tracks the gesture on the cell itself.
+    std::function<uint8(uint32, const SCListBoxContentRow&, uint64)> onTrackCell;
 };

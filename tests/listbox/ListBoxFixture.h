@@ -5,6 +5,7 @@
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ISCListBoxController.h"
 #include "listbox/ListBoxColumnID.h"
+#include "listbox/ListBoxMessages.h"
 #include "listbox/PCSCListBoxPanorama.h"
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "runtime/objectmodel/ObjectModel.h"
@@ -16,11 +17,15 @@
 #include "sdk/database/PersistUtils.h"
 #include "sdk/errors/ErrorUtils.h"
 #include "sdk/objectmodel/CreateObject.h"
+#include "sdk/widgets/ICursorProvider.h"
+#include "sdk/widgets/IDragDropSource.h"
 #include "sdk/widgets/IEventHandler.h"
 #include "sdk/widgets/IPanelControlData.h"
 #include "sdk/widgets/IPanorama.h"
+#include "sdk/widgets/ITracker.h"
 #include "sdk/widgets/IWidgetParent.h"
 #include "tests/framework/frame/GuardedHostFixture.h"
+#include "tests/host/observer/RecordingObserver.h"
 #include "tests/listbox/FakeContent.h"
 #include "tests/listbox/FocusableHandler.h"
 #include "tests/listbox/RecordingRowsView.h"
@@ -64,17 +69,24 @@ protected:
         const host::ClassInterface parent{IWidgetParent::kDefaultIID, host::kHostWidgetParentImpl};
         objects.RegisterImplementation(
             host::HostImplementationRecord<FocusableHandler, IEventHandler>(kEventHandlerImpl));
-        const host::ClassInterface eventHandler{IEventHandler::kDefaultIID, kEventHandlerImpl};
-        objects.DefineClass(kListBoxBoss, "list box",
-                            {attributes,
-                             controller,
-                             {IControlView::kDefaultIID, kRowsViewImpl},
-                             panorama,
-                             subject,
-                             parent,
-                             eventHandler});
-        objects.DefineClass(kTitleStripBoss, "title strip",
-                            {{IControlView::kDefaultIID, kTitleStripViewImpl}, panorama, parent});
+        const Input input = GetInput();
+        const host::ClassInterface eventHandler{IEventHandler::kDefaultIID, input == Input::kModule
+                                                                                ? kModuleEventHandlerImpl
+                                                                                : kEventHandlerImpl};
+        std::vector<host::ClassInterface> listBox = {
+            attributes, controller,  {IControlView::kDefaultIID, kRowsViewImpl}, panorama, subject,
+            parent,     eventHandler};
+        std::vector<host::ClassInterface> titleStrip = {
+            {IControlView::kDefaultIID, kTitleStripViewImpl}, panorama, parent};
+        if (input == Input::kModule) {
+            listBox.push_back({IDragDropSource::kDefaultIID, host::kHostDragDropSourceImpl});
+            titleStrip.push_back(eventHandler);
+            titleStrip.push_back({ICursorProvider::kDefaultIID, kModuleCursorProviderImpl});
+            objects.DefineClass(kTrackerBoss, "list-box tracker",
+                                {{ITracker::kDefaultIID, kModuleTrackerImpl}});
+        }
+        objects.DefineClass(kListBoxBoss, "list box", listBox);
+        objects.DefineClass(kTitleStripBoss, "title strip", titleStrip);
         objects.DefineClass(
             kViewlessListBoxBoss, "list box without rows view",
             {attributes, controller, {IControlView::kDefaultIID, kTitleStripViewImpl}, panorama, parent});
@@ -101,7 +113,17 @@ protected:
         ASSERT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);
     }
 
+    // Who handles the list box's input: a handler that can hold the key focus and does nothing else, or
+    // the module's event handler, tracker and cursor provider (the title strip's too), with the host's
+    // recording drag source.
+    enum class Input { kFocusOnly, kModule };
+    virtual Input GetInput() const { return Input::kFocusOnly; }
+
     void TearDown() override {
+        if (mClientObserver)
+            InterfacePtr<ISubject>(RowsView())
+                ->DetachObserver(mClientObserver.get(), kListBoxProtocol, IObserver::kDefaultIID);
+        mClientObserver.reset();
         mController.reset();
         mAttributes.reset();
         GuardedHostFixture::TearDown();
@@ -142,6 +164,37 @@ protected:
                                        kInvalidColumnID, iRedrawMode);
     }
 
+    // The visible columns, left to right.
+    std::vector<uint64> Visible() {
+        std::vector<uint64> columnIDs;
+        mAttributes->GetVisibleColumnIDs(&columnIDs);
+        return columnIDs;
+    }
+    // The rows selected by the calls a client makes, under multiple selection, without redraw or message.
+    void SelectOnly(const std::vector<int32>& iRows) {
+        const uint16 multiple = mAttributes->IsMultipleSelection();
+        mAttributes->SetMultipleSelection(1);
+        mController->DeselectAll(0, kFalse);
+        for (int32 row : iRows) {
+            int32 selected = row;
+            mController->SelectRow(&selected, kFalse, 0, kFalse);
+        }
+        mAttributes->SetMultipleSelection(multiple);
+    }
+    // Hands each message the list box sends its client, as "selection", "double-click" or "other", to the
+    // function, from now until the test ends.
+    void ObserveClientMessages(std::function<void(const std::string&)> iLog) {
+        DefineObserverBoss(TheHost().Objects());
+        mClientObserver = NewRecordingObserver("client");
+        mClientObserver->mOnUpdate = [log = std::move(iLog)](ChangeID iChange) {
+            log(iChange == kListBoxSelectionChangedMessage ? "selection"
+                : iChange == kListBoxDoubleClickMessage    ? "double-click"
+                                                           : "other");
+        };
+        InterfacePtr<ISubject>(RowsView())
+            ->AttachObserver(mClientObserver.get(), kListBoxProtocol, IObserver::kDefaultIID);
+    }
+
     std::vector<SCListBoxSortSpec> SortKeys() {
         std::vector<SCListBoxSortSpec> keys;
         mAttributes->GetSortSpecs(&keys);
@@ -180,6 +233,7 @@ protected:
     static void ForgetViewCalls() { ListBoxViewLog::sLines.clear(); }
 
     FakeContent mContent;
+    InterfacePtr<RecordingObserver> mClientObserver;
     InterfacePtr<ISCListBoxAttributes> mAttributes;
     InterfacePtr<ISCListBoxController> mController;
 
@@ -190,6 +244,10 @@ private:
     static constexpr ImplementationID kRowsViewImpl{0x9B03};
     static constexpr ImplementationID kTitleStripViewImpl{0x9B04};
     static constexpr ImplementationID kEventHandlerImpl{0x9B06};
+    static constexpr ImplementationID kModuleEventHandlerImpl{0x81C58};
+    static constexpr ImplementationID kModuleCursorProviderImpl{0x81C55};
+    static constexpr ImplementationID kModuleTrackerImpl{0x81C5B};
+    static constexpr ClassID kTrackerBoss{0x81C54};
     static constexpr WidgetID kPanel{0x9B10};
     static constexpr WidgetID kListBox{0x9B11};
     static constexpr WidgetID kTitleStrip{0x9B12};

@@ -1,5 +1,7 @@
 #include "listbox/SCListBoxRowList.h"
 
+#include "listbox/PCSCListBoxContent.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -148,6 +150,102 @@ TEST(RowListTest, FindsContentRowsAsAWalkWouldThroughEveryChange) {
     EXPECT_EQ(NumbersOf(list), reference);
     for (std::size_t index = 0; index < reference.size(); ++index)
         ASSERT_EQ(list.ContentRowAt(static_cast<int32>(index)).row, reference[index]);
+}
+
+// A content that deletes its rows one at a time and closes each gap, as a rebuild of the notes panel does,
+// mixed with reads, moves, inserts and gaps in a second content, against plain vectors: every number the list
+// answers is the current one, whether the renumbering is still pending or was just finished.
+TEST(RowListTest, NumbersRowsAsTheContentDoesWhileItClosesGapsOneAtATime) {
+    std::mt19937 random(13);
+    alignas(8) static const char otherContent = 0;
+    PCSCListBoxContent* const contents[] = {
+        nullptr, reinterpret_cast<PCSCListBoxContent*>(const_cast<char*>(&otherContent))};
+    struct Shown {
+        int32 content;
+        int32 row;
+    };
+    SCListBoxRowList list;
+    std::vector<Shown> reference;
+    int32 rowCounts[2] = {0, 0};
+    const auto insert = [&](int32 iContent) {
+        const auto index = static_cast<int32>(random() % (reference.size() + 1));
+        SCListBoxRow row;
+        row.contentRow = {contents[iContent], rowCounts[iContent]};
+        list.Insert(index, row);
+        reference.insert(reference.begin() + index, {iContent, rowCounts[iContent]++});
+    };
+    // The rows come as a rebuild assigns them, in an order of their own: their numbers are not ascending.
+    std::vector<SCListBoxRow> assigned;
+    for (int32 row = 0; row < 3000; ++row) {
+        const int32 content = row % 7 == 0 ? 1 : 0;
+        assigned.emplace_back().contentRow = {contents[content], rowCounts[content]};
+        reference.push_back({content, rowCounts[content]++});
+    }
+    std::vector<std::size_t> order(assigned.size());
+    for (std::size_t index = 0; index < order.size(); ++index)
+        order[index] = index;
+    std::shuffle(order.begin(), order.end(), random);
+    std::vector<SCListBoxRow> shuffled;
+    std::vector<Shown> shuffledReference;
+    for (std::size_t index : order) {
+        shuffled.push_back(assigned[index]);
+        shuffledReference.push_back(reference[index]);
+    }
+    list.Assign(std::move(shuffled));
+    reference = shuffledReference;
+    const auto check = [&](int32 iContent, int32 iRow) {
+        int32 first = -1, last = -1;
+        for (std::size_t index = 0; index < reference.size(); ++index)
+            if (reference[index].content == iContent && reference[index].row == iRow) {
+                last = static_cast<int32>(index);
+                first = first < 0 ? last : first;
+            }
+        ASSERT_EQ(list.FindFirst({contents[iContent], iRow}), first);
+        ASSERT_EQ(list.FindLast({contents[iContent], iRow}), last);
+    };
+    for (int32 step = 0; step < 3000 && !reference.empty(); ++step) {
+        const auto choice = random() % 100;
+        const int32 content = choice % 13 == 0 ? 1 : 0;
+        if (choice < 85 && rowCounts[content] > 0) {
+            // The content deletes a row, or a run of rows, and the list closes the gap.
+            const auto row = static_cast<int32>(random() % static_cast<uint32>(rowCounts[content]));
+            const int32 count = random() % 10 == 0 ? 3 : 1;
+            for (int32 k = 0; k < count; ++k) {
+                const int32 index = list.FindLast({contents[content], row + k});
+                if (index >= 0) {
+                    list.Erase(index);
+                    reference.erase(reference.begin() + index);
+                }
+            }
+            list.CloseGap(contents[content], row, count);
+            for (Shown& shown : reference)
+                if (shown.content == content && shown.row >= row + count)
+                    shown.row -= count;
+            rowCounts[content] = std::max(row, rowCounts[content] - count);
+        } else if (choice < 92) {
+            const auto from = static_cast<int32>(random() % reference.size());
+            const auto to = static_cast<int32>(random() % reference.size());
+            list.Move(from, to);
+            const Shown moved = reference[static_cast<std::size_t>(from)];
+            reference.erase(reference.begin() + from);
+            reference.insert(reference.begin() + to, moved);
+        } else {
+            insert(content);
+        }
+        if (!reference.empty()) {
+            const Shown& probe = reference[random() % reference.size()];
+            check(probe.content, probe.row);
+            const auto index = static_cast<int32>(random() % reference.size());
+            const Shown& at = reference[static_cast<std::size_t>(index)];
+            ASSERT_EQ(list.ContentRowAt(index).row, at.row) << "step " << step;
+            ASSERT_EQ(list.At(index).contentRow.row, at.row) << "step " << step;
+        }
+        check(0, static_cast<int32>(random() % 3000));
+    }
+    std::vector<int32> numbers;
+    for (const Shown& shown : reference)
+        numbers.push_back(shown.row);
+    EXPECT_EQ(NumbersOf(list), numbers);
 }
 
 // The search asks the blocks' first rows and then one block, and finds the place a scan would.

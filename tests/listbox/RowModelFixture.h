@@ -38,7 +38,7 @@ protected:
                            uint64 iParentKey = kInvalidColumnID, uint64 iChildKey = kInvalidColumnID) {
         const int32 level = mModel.LevelOfNewRows(iContentP, iParentKey, iFirstRow);
         mModel.AppendContentRows(iContentP, iParentKey, iFirstRow, iCount, level, iChildKey);
-        mModel.Rebuild();
+        mModel.Rebuild(SCListBoxRowModel::Resort::kChangedRows);
     }
 
     // The content gets a new last row, which is inserted as the notes panel inserts a note.

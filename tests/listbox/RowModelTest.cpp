@@ -192,18 +192,20 @@ TEST_F(RowModelTest, ACompareThatFailsLeavesTheRowsAsTheyStoodBeforeTheRebuild) 
     mContent.values.push_back({"a", 0});
     const int32 level = mModel.LevelOfNewRows(&mContent, kInvalidColumnID, 6);
     mModel.AppendContentRows(&mContent, kInvalidColumnID, 6, 1, level, kInvalidColumnID);
-    EXPECT_EQ(CatchFailure([&] { mModel.Rebuild(); }).GetCode(), 0x81C33);
+    EXPECT_EQ(CatchFailure([&] { mModel.Rebuild(SCListBoxRowModel::Resort::kChangedRows); }).GetCode(),
+              0x81C33);
     rows.push_back(6);
     EXPECT_EQ(ShownRowNumbers(), rows);
     EXPECT_EQ(mModel.GetRow(4).position, 4u);
     EXPECT_EQ(mModel.GetRow(5).position, 6u);
 
     mSortKeys.keys = {kTextDescending};
-    EXPECT_EQ(CatchFailure([&] { mModel.Rebuild(); }).GetCode(), 0x81C33);
+    EXPECT_EQ(CatchFailure([&] { mModel.Rebuild(SCListBoxRowModel::Resort::kChangedRows); }).GetCode(),
+              0x81C33);
     EXPECT_EQ(ShownRowNumbers(), rows);
 
     mContent.onCompare = nullptr;
-    mModel.Rebuild();
+    mModel.Rebuild(SCListBoxRowModel::Resort::kChangedRows);
     EXPECT_TRUE(Consistent({1, 2, 3, 4, 5, 6}));
 }
 
@@ -276,7 +278,7 @@ TEST_F(RowModelTest, ACompareThatIsNoOrderStillLeavesEveryRowOnce) {
     for (int32 row = 0; row < 300; ++row)
         AppendRow(content, {"a", row});
     mSortKeys.keys = {kTextDescending};
-    mModel.Rebuild();
+    mModel.Rebuild(SCListBoxRowModel::Resort::kChangedRows);
     std::vector<int32> rows = ShownRowNumbers();
     std::sort(rows.begin(), rows.end());
     EXPECT_EQ(rows, RowsUpTo(300));

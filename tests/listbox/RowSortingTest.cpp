@@ -57,18 +57,18 @@ TEST_F(RowSortingTest, EveryChangeLeavesTheRowsAsAFullSortWould) {
                 selected = moved;
             } else if (kind <= 6) {
                 EditRow(content, RandomBelow(count));
-                mModel.Rebuild();
+                mModel.Rebuild(SCListBoxRowModel::Resort::kChangedRows);
             } else if (kind == 7) {
                 for (int32 edit = RandomBelow(5); edit >= 0; --edit)
                     EditRow(content, RandomBelow(count));
                 if (mRandom() % 2)
                     AppendRow(content, RandomValue());
                 else
-                    mModel.Rebuild();
+                    mModel.Rebuild(SCListBoxRowModel::Resort::kChangedRows);
             } else if (kind == 8) {
                 mSortKeys.keys = {mRandom() % 2 ? kNumberAscending : kNumberDescending,
                                   mRandom() % 2 ? kTextAscending : kTextDescending};
-                mModel.Rebuild();
+                mModel.Rebuild(SCListBoxRowModel::Resort::kChangedRows);
             } else {
                 const int32 index = RandomBelow(count);
                 mModel.SetRowSelected(index, 1);
@@ -102,12 +102,12 @@ TEST_F(RowSortingTest, AnAppendedOrEditedRowIsPlacedWithAboutLogNComparisons) {
     content.compareCalls = 0;
     EditRow(content, 1000);
     EditRow(content, 17);
-    mModel.Rebuild();
+    mModel.Rebuild(SCListBoxRowModel::Resort::kChangedRows);
     EXPECT_LE(content.compareCalls, 2 * placement + 1);
     EXPECT_TRUE(ShowsAllRootRows());
 
     content.compareCalls = 0;
-    mModel.Rebuild();
+    mModel.Rebuild(SCListBoxRowModel::Resort::kChangedRows);
     EXPECT_EQ(content.compareCalls, 0);
 }
 
@@ -119,13 +119,14 @@ TEST_F(RowSortingTest, AFailureWhilePlacingLeavesTheRowsAsTheyWere) {
     content.onCompare = [](int32, int32, const std::vector<SCListBoxSortSpec>&) { SCThrowFail(0x81C33); };
 
     EditRow(content, 10);
-    EXPECT_EQ(CatchFailure([&] { mModel.Rebuild(); }).GetCode(), 0x81C33);
+    EXPECT_EQ(CatchFailure([&] { mModel.Rebuild(SCListBoxRowModel::Resort::kChangedRows); }).GetCode(),
+              0x81C33);
     EXPECT_EQ(ShownRowNumbers(), before);
     for (int32 index = 0; index < mModel.CountRows(); ++index)
         EXPECT_EQ(mModel.GetRow(index).position, static_cast<uint32>(index));
 
     content.onCompare = nullptr;
-    mModel.Rebuild();
+    mModel.Rebuild(SCListBoxRowModel::Resort::kChangedRows);
     EXPECT_TRUE(ShowsAllRootRows());
 }
 
@@ -156,7 +157,7 @@ TEST_F(RowSortingTest, ManyEditedRowsAreSortedInFull) {
     FillOneAtATime(content, 200);
     for (int32 index = 0; index < 120; ++index)
         EditRow(content, index);
-    mModel.Rebuild();
+    mModel.Rebuild(SCListBoxRowModel::Resort::kChangedRows);
     EXPECT_TRUE(ShowsAllRootRows());
     AppendRow(content, RandomValue());
     EXPECT_TRUE(ShowsAllRootRows());

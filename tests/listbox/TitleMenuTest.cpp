@@ -1,4 +1,3 @@
-#include "framework/widgets/HostObjects.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ListBoxTitleMenu.h"
 #include "listbox/PCSCListBoxAttributes.h"
@@ -6,6 +5,8 @@
 #include "listbox/PCSCListBoxPanorama.h"
 #include "listbox/SCListBoxContentViewServices.h"
 #include "runtime/objectmodel/HostImplementationRecord.h"
+#include "runtime/widgets/HostEvent.h"
+#include "runtime/widgets/Window.h"
 #include "sdk/actions/IActionComponent.h"
 #include "sdk/actions/IDynamicMenu.h"
 #include "sdk/actions/IMenuManager.h"
@@ -50,17 +51,32 @@ protected:
         NotesPanelFixture::TearDown();
     }
 
-    static InterfacePtr<IMenuManager> MenuManager() { return InterfacePtr<IMenuManager>(QueryMenuManager()); }
     PCSCListBoxEventHandler* Handler() { return ListBoxEventHandlerOf(mStripHandler.get()); }
     host::UserInterface& UI() { return TheHost().UI(); }
 
-    // The right click on a column (kInvalidColumnID: beside every column), then the menu as the user sees it.
+    // A right click in the title strip on the column (kInvalidColumnID: beside every column), then the menu
+    // as the user sees it.
     std::vector<std::string> RightClick(uint64 iColumnID) {
-        Handler()->SetClickedColumn(
-            iColumnID, iColumnID == kInvalidColumnID ? PMString() : mAttributes->GetColumnTitle(iColumnID));
-        MenuManager()->PopUpMenu(PMString(kTitleMenuPath), PMPoint(303, 203), PMPoint(300, 200), kFalse,
-                                 mStripHandler.get(), nullptr);
+        IControlView* strip = InterfacePtr<IControlView>(mStripHandler.get()).get();
+        const PMRect box = strip->GetBBox();
+        const PMPoint origin = TheHost().UI().Windows().Find(kNotesPanel)->ScreenOrigin();
+        const PMPoint point = origin + PMPoint(box.Left() + ColumnLeft(iColumnID) + 3.0, box.Top() + 5.0);
+        host::HostEvent click = host::HostEvent::Mouse(IEvent::kRButtonDn, point);
+        EXPECT_TRUE(mStripHandler->RButtonDn(&click));
         return UI().Menus().Current() ? UI().Menus().Current()->Lines() : std::vector<std::string>{};
+    }
+
+    // Where the visible column starts in the title strip (one unit between columns); beyond every column for
+    // any other ID.
+    PMReal ColumnLeft(uint64 iColumnID) {
+        PMReal left = 0.0;
+        for (uint64 each : VisibleColumns()) {
+            if (each == iColumnID)
+                return left;
+            PMReal width = 0.0;
+            left += mAttributes->GetColumnWidth(width, each, 1) + 1.0;
+        }
+        return left + 10.0;
     }
 
     std::vector<uint64> VisibleColumns() {
@@ -177,10 +193,8 @@ TEST_F(TitleMenuTest, AClickBesideTheColumnsDisablesHideAndShowsAtTheEnd) {
 }
 
 TEST_F(TitleMenuTest, AColumnWithoutTitleCannotBeHiddenFromTheMenu) {
-    Handler()->SetClickedColumn(kCreated, PMString());
-    MenuManager()->PopUpMenu(PMString(kTitleMenuPath), PMPoint(), PMPoint(), kFalse, mStripHandler.get(),
-                             nullptr);
-    EXPECT_EQ(UI().Menus().Current()->Lines(), std::vector<std::string>{"Hide (disabled)"});
+    ListBox()->AddColumn(200, PMString(""), kTrue, 40.0, 20.0, 5);
+    EXPECT_EQ(RightClick(200), std::vector<std::string>{"Hide (disabled)"});
 }
 
 TEST_F(TitleMenuTest, WithoutAWidgetNothingIsRebuiltNorPerformed) {
@@ -207,7 +221,9 @@ TEST_F(TitleMenuTest, OutsideTheRunningStateEveryEntryIsDisabledAndNothingIsRebu
     ListBox()->HideColumn(kCreated);
     PlugInState = kPlugInDeinitRequested;
 
-    EXPECT_EQ(RightClick(kAuthor),
+    // The right click itself is not handled any more; a menu the host shows anyway offers nothing.
+    UI().Menus().Open(kTitleMenuPath, mStripHandler.get(), PMPoint());
+    EXPECT_EQ(UI().Menus().Current()->Lines(),
               (std::vector<std::string>{"Hide (disabled)", "-", "Show “Note” (disabled)"}));
     EXPECT_FALSE(UI().Menus().Choose(kHideColumnActionID));
     const InterfacePtr<IActionComponent> component(CreateObject<IActionComponent>(kTitleMenuBoss));

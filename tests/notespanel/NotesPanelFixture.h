@@ -79,7 +79,11 @@ protected:
         const InterfacePtr<ISCListBoxController> listBox = ListBox();
         for (int32 i = 0; i < listBox->CountRows(); ++i) {
             const SCListBoxContentRow shown = listBox->GetRow(i).contentRow;
-            const NoteRow& row = Content().GetRows().at(static_cast<std::size_t>(shown.row));
+            if (shown.row < 0 || shown.row >= Content().CountRows()) {
+                ADD_FAILURE() << "list row " << i << " shows content row " << shown.row;
+                continue;
+            }
+            const NoteRow& row = Content().GetRow(shown.row);
             rows.push_back(PMString(row.author).GetUTF8String() + ": " + row.excerpt.GetUTF8String());
         }
         return rows;

@@ -64,22 +64,19 @@ protected:
     host::DocumentContent& Document() { return *TheHost().OpenDocuments().ContentOf(mDocument); }
 
     int32 RowOf(const std::u32string& iAuthor) {
-        const std::vector<NoteRow>& rows = Content().GetRows();
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            if (rows[i].author.GetCodePoints() == iAuthor)
-                return static_cast<int32>(i);
+        for (int32 row = 0; row < Content().CountRows(); ++row)
+            if (Content().GetRow(row).author.GetCodePoints() == iAuthor)
+                return row;
         ADD_FAILURE() << "no row";
         return -1;
     }
-    const NoteRow& RowData(const std::u32string& iAuthor) {
-        return Content().GetRows()[static_cast<std::size_t>(RowOf(iAuthor))];
-    }
+    const NoteRow& RowData(const std::u32string& iAuthor) { return Content().GetRow(RowOf(iAuthor)); }
     // The author of the list's first selected row; empty when none is selected.
     std::string SelectedAuthor() {
         const SCListBoxContentRow selected = ListBox()->GetFirstSelectedRow().contentRow;
         if (!selected.contentP)
             return "";
-        return PMString(Content().GetRows()[static_cast<std::size_t>(selected.row)].author).GetUTF8String();
+        return PMString(Content().GetRow(selected.row).author).GetUTF8String();
     }
     // As the user clicks a row: selected, with the message to the panel.
     void ClickRow(const std::u32string& iAuthor) {

@@ -51,9 +51,9 @@ protected:
     }
 
     UID NoteUID(const char* iExcerpt) {
-        for (const NoteRow& row : Content().GetRows())
-            if (row.excerpt.GetUTF8String() == iExcerpt)
-                return row.noteUID;
+        for (int32 row = 0; row < Content().CountRows(); ++row)
+            if (Content().GetRow(row).excerpt.GetUTF8String() == iExcerpt)
+                return Content().GetRow(row).noteUID;
         ADD_FAILURE() << "no row of " << iExcerpt;
         return kInvalidUID;
     }
@@ -282,8 +282,8 @@ TEST_F(PanelObserverTest, ARebuildThatFindsAnotherFrontDocumentRebindsFully) {
     EXPECT_EQ(Observer().GetBoundDocument(), letters);
     EXPECT_THAT(ShownRows(), ElementsAre("Eve: Shorten it."));
     EXPECT_EQ(Attachments().size(), withNewsroom - 2u);
-    for (const NoteRow& row : Content().GetRows())
-        EXPECT_EQ(row.story.GetDataBase(), letters->GetDocDataBase());
+    for (int32 row = 0; row < Content().CountRows(); ++row)
+        EXPECT_EQ(Content().GetRow(row).story.GetDataBase(), letters->GetDocDataBase());
 }
 
 TEST_F(PanelObserverTest, TheStoryFilterLeavesOutTheStoriesTheHostMarks) {

@@ -18,8 +18,9 @@ public:
     static HostEvent Key(VirtualKey key, ModifierKeys modifiers = ModifierKeys::kNone) {
         return HostEvent(kKeyDown, PMPoint(), key, PMPoint(), modifiers);
     }
-    static HostEvent Wheel(const PMPoint& screenPoint, const PMPoint& amounts) {
-        return HostEvent(kMouseWheel, screenPoint, kVirtualNullKey, amounts, ModifierKeys::kNone);
+    static HostEvent Wheel(const PMPoint& screenPoint, const PMPoint& amounts,
+                           ModifierKeys modifiers = ModifierKeys::kNone) {
+        return HostEvent(kMouseWheel, screenPoint, kVirtualNullKey, amounts, modifiers);
     }
 
     EventType GetType() const override { return mType; }
@@ -32,6 +33,8 @@ public:
     bool16 ExtendModifierPressed() const override {
         return mModifiers == ModifierKeys::kExtend || mModifiers == ModifierKeys::kToggleAndExtend;
     }
+    uint32 GetEventState() const override { return mState; }
+    void SetEventState(uint32 state) override { mState = state; }
 
 private:
     HostEvent(EventType type, const PMPoint& screenPoint, VirtualKey key, const PMPoint& wheelAmounts,
@@ -44,6 +47,7 @@ private:
     VirtualKey mKey;
     PMPoint mWheelAmounts;
     ModifierKeys mModifiers;
+    uint32 mState = 0;
 };
 
 } // namespace host

@@ -10,13 +10,17 @@
 #include "runtime/widgets/HostDialogMgr.h"
 #include "runtime/widgets/HostDocumentContextUtils.h"
 #include "runtime/widgets/HostDocumentSelection.h"
+#include "runtime/widgets/HostDragDropController.h"
+#include "runtime/widgets/HostDragDropSource.h"
 #include "runtime/widgets/HostDropDownListController.h"
 #include "runtime/widgets/HostDropDownListView.h"
 #include "runtime/widgets/HostEditBoxAttributes.h"
 #include "runtime/widgets/HostEditValueData.h"
+#include "runtime/widgets/HostEscapeOwner.h"
 #include "runtime/widgets/HostHandleUtils.h"
 #include "runtime/widgets/HostKeyFocus.h"
 #include "runtime/widgets/HostMenuManager.h"
+#include "runtime/widgets/HostMouseUtils.h"
 #include "runtime/widgets/HostPanelControlData.h"
 #include "runtime/widgets/HostPanelMgr.h"
 #include "runtime/widgets/HostPanelUtils.h"
@@ -65,6 +69,9 @@ constexpr ImplementationID kHostTextStyleValueImpl{0x171};
 constexpr ImplementationID kHostEditBoxAttributesImpl{0x172};
 constexpr ImplementationID kHostEditValueDataImpl{0x173};
 constexpr ImplementationID kHostTextValueImpl{0x174};
+constexpr ImplementationID kHostMouseUtilsImpl{0x15E};
+constexpr ImplementationID kHostDragDropControllerImpl{0x15F};
+constexpr ImplementationID kHostEscapeOwnerImpl{0x161};
 
 constexpr ClassInterface kPanelView{IControlView::kDefaultIID, kHostControlViewImpl};
 constexpr ClassInterface kParent{IWidgetParent::kDefaultIID, kHostWidgetParentImpl};
@@ -115,6 +122,11 @@ void DefineHostWidgetClasses(ObjectModel& objects) {
              HostImplementationRecord<HostEditBoxAttributes, IEditBoxAttributes>(kHostEditBoxAttributesImpl),
              HostImplementationRecord<HostEditValueData, IEditValueData>(kHostEditValueDataImpl),
              HostImplementationRecord<HostTextValue, ITextValue>(kHostTextValueImpl),
+             HostImplementationRecord<HostMouseUtils, IMouseUtils>(kHostMouseUtilsImpl),
+             HostImplementationRecord<HostDragDropSource, IDragDropSource>(kHostDragDropSourceImpl),
+             HostImplementationRecord<HostDragDropController, IDragDropController>(
+                 kHostDragDropControllerImpl),
+             HostImplementationRecord<HostEscapeOwner, IEscapeOwner>(kHostEscapeOwnerImpl),
          })
         objects.RegisterImplementation(record);
 
@@ -153,7 +165,12 @@ void DefineHostWidgetClasses(ObjectModel& objects) {
                          {IStringListControlData::kDefaultIID, kHostStringListControlDataImpl}},
                         kHostPluginID);
     objects.DefineClass(kDialogBoss, "kDialogBoss",
-                        {kPanelView, kSubject, kParent, kPanelData, {IDialog::kDefaultIID, kHostDialogImpl}},
+                        {kPanelView,
+                         kSubject,
+                         kParent,
+                         kPanelData,
+                         {IDialog::kDefaultIID, kHostDialogImpl},
+                         {IEscapeOwner::kDefaultIID, kHostEscapeOwnerImpl}},
                         kHostPluginID);
     objects.DefineClass(kScrollBarWidgetBoss, "kScrollBarWidgetBoss",
                         {{IControlView::kDefaultIID, kHostScrollBarViewImpl},
@@ -181,7 +198,10 @@ void DefineHostWidgetClasses(ObjectModel& objects) {
                    {IViewUtils::kDefaultIID, kHostViewUtilsImpl},
                    {IHandleUtils::kDefaultIID, kHostHandleUtilsImpl},
                    {IDocumentContextUtils::kDefaultIID, kHostDocumentContextUtilsImpl},
-                   {ISelectionUtils::kDefaultIID, kHostSelectionUtilsImpl}},
+                   {ISelectionUtils::kDefaultIID, kHostSelectionUtilsImpl},
+                   {IMouseUtils::kDefaultIID, kHostMouseUtilsImpl}},
+                  kHostPluginID);
+    objects.AddIn(kSessionBoss, {{IDragDropController::kDefaultIID, kHostDragDropControllerImpl}},
                   kHostPluginID);
     objects.AddIn(kDocumentBoss, {{IDocumentSelection::kDefaultIID, kHostDocumentSelectionImpl}},
                   kHostPluginID);

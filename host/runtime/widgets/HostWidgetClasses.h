@@ -38,6 +38,8 @@ inline constexpr ImplementationID kHostDropDownListControllerImpl{0x144};
 inline constexpr ImplementationID kHostStringListControlDataImpl{0x145};
 inline constexpr ImplementationID kHostDialogImpl{0x146};
 inline constexpr ImplementationID kHostWidgetParentImpl{0x147};
+// A drag source (29954) that records its drags (DragAndDrop), for a widget class that offers drags.
+inline constexpr ImplementationID kHostDragDropSourceImpl{0x160};
 
 // Registers the widget implementations and the user-interface services under kHostPluginID and defines
 // the widget classes and the action manager's. The services reach the host's bosses as add-ins of the

@@ -5,10 +5,10 @@
 
 bool16 IsShiftKeyPressed() {
     host::Host* current = host::Host::Current();
-    return current && current->UI().IsShiftKeyPressed() ? kTrue : kFalse;
+    return current && current->UI().Pointer().IsShiftPressed() ? kTrue : kFalse;
 }
 
 bool16 IsCommandKeyPressed() {
     host::Host* current = host::Host::Current();
-    return current && current->UI().IsCommandKeyPressed() ? kTrue : kFalse;
+    return current && current->UI().Pointer().IsCommandPressed() ? kTrue : kFalse;
 }

@@ -31,6 +31,8 @@ IDialog* UserInterface::CreateDialog(const ResourceDescriptor& rsrcDescriptor, u
 }
 
 void UserInterface::ForgetPlugIn(PluginID plugin) {
+    // The plug-in's tracker or view may be the one followed: its code must run its abort while it is there.
+    mTracking.LoseCapture();
     mMenus.ForgetPlugIn(plugin);
     mActions.ForgetPlugIn(plugin);
     mDialogs.ForgetPlugIn(plugin);
@@ -47,6 +49,7 @@ IActionManager* UserInterface::QueryActionManager() {
 }
 
 void UserInterface::CloseAll() {
+    mTracking.LoseCapture();
     mMenus.Clear();
     mActions.Clear();
     mDialogs.Clear();

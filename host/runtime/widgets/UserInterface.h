@@ -4,9 +4,12 @@
 #include "runtime/actions/MenuList.h"
 #include "runtime/database/DataBase.h"
 #include "runtime/widgets/DialogList.h"
+#include "runtime/widgets/DragAndDrop.h"
 #include "runtime/widgets/HandleLedger.h"
 #include "runtime/widgets/OperationLog.h"
 #include "runtime/widgets/PanelList.h"
+#include "runtime/widgets/PointerState.h"
+#include "runtime/widgets/TrackingLoop.h"
 #include "runtime/widgets/WindowList.h"
 
 class IActionManager;
@@ -51,9 +54,6 @@ public:
     // open now.
     ActionList& Actions() { return mActions; }
     MenuList& Menus() { return mMenus; }
-    // Whether the user holds the command key (Ctrl) down (IsCommandKeyPressed); up at first.
-    void SetCommandKeyPressed(bool pressed) { mCommandKeyPressed = pressed; }
-    bool IsCommandKeyPressed() const { return mCommandKeyPressed; }
     // The beeps of SystemBeep.
     int32 Beeps() const { return mBeeps; }
     void Beep() { ++mBeeps; }
@@ -61,9 +61,17 @@ public:
     OperationLog& MenuPopUps() { return mMenuPopUps; }
     // The handles of utility 1665 that are out.
     HandleLedger& Handles() { return mHandles; }
-    // The Shift key as the user holds it (IsShiftKeyPressed); up at first. Tests and the demo set it.
-    void SetShiftKeyPressed(bool pressed) { mShiftKeyPressed = pressed; }
-    bool IsShiftKeyPressed() const { return mShiftKeyPressed; }
+    // The mouse and the modifier keys as the user holds them; the windows' input sets them.
+    PointerState& Pointer() { return mPointer; }
+    // The Shift key alone held down, or nothing (IsShiftKeyPressed); tests set it.
+    void SetShiftKeyPressed(bool pressed) {
+        mPointer.SetModifiers(pressed ? ModifierKeys::kExtend : ModifierKeys::kNone);
+    }
+    bool IsShiftKeyPressed() const { return mPointer.IsShiftPressed(); }
+    // The gesture that a tracker follows now.
+    TrackingLoop& Tracking() { return mTracking; }
+    // The stand-in's drag and drop: its settings and its log.
+    DragAndDrop& Dragging() { return mDragAndDrop; }
     // The application's action manager, built when first asked for, with a reference added; null when it
     // cannot be built.
     IActionManager* QueryActionManager();
@@ -71,9 +79,9 @@ public:
     // Closes the open menu, drops the plug-in's actions and menu entries, closes and releases its panels
     // and dialogs and drops its dialog layouts, before its module goes.
     void ForgetPlugIn(PluginID plugin);
-    // Closes the open menu, drops every action and menu entry, closes and releases every panel and
-    // dialog, empties the widget database and releases the action manager, while the session is still
-    // there.
+    // Aborts a gesture followed now, closes the open menu, drops every action and menu entry, closes and
+    // releases every panel and dialog, empties the widget database and releases the action manager, while
+    // the session is still there.
     void CloseAll();
 
 private:
@@ -82,8 +90,8 @@ private:
     OperationLog mViewGeometryCalls;
     OperationLog mMenuPopUps;
     HandleLedger mHandles;
-    bool mShiftKeyPressed = false;
-    bool mCommandKeyPressed = false;
+    PointerState mPointer;
+    DragAndDrop mDragAndDrop;
     int32 mBeeps = 0;
     // They hold action components and the open menu's widget, which go before the panels.
     ActionList mActions;
@@ -95,6 +103,8 @@ private:
     DataBase mWidgetDataBase;
     PanelList mPanels{mWindows, mWidgetDataBase};
     DialogList mDialogs;
+    // Emptied (the gesture aborted) before the panels close.
+    TrackingLoop mTracking;
 };
 
 } // namespace host

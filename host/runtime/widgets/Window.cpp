@@ -64,19 +64,6 @@ void Window::PaintNow(const IControlView* view, const RectangleList& area) {
         PaintTree(const_cast<IControlView*>(view), area, parent ? VisibleBoxOf(parent) : BoxOf(view));
 }
 
-void Window::MoveMouse(const PMPoint& screenPoint) {
-    mCursor = CursorSpec();
-    const InterfacePtr<IControlView> view = TopmostViewAt(mRoot, screenPoint - mScreenOrigin);
-    if (!view)
-        return;
-    InterfacePtr<ICursorProvider> provider(view.get());
-    if (!provider)
-        provider.reset(static_cast<ICursorProvider*>(
-            ViewTree::QueryParentFor(view.get(), ICursorProvider::kDefaultIID)));
-    if (provider)
-        mCursor = provider->ChooseCursor(screenPoint);
-}
-
 void Window::PaintTree(IControlView* view, const RectangleList& area, const PMRect& clip) {
     if (!view->IsVisible())
         return;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "runtime/graphics/RectangleList.h"
+#include "runtime/widgets/HostEvent.h"
 #include "sdk/graphics/PMRect.h"
+#include "sdk/text/PMString.h"
 #include "sdk/widgets/CursorShape.h"
 
 class IControlView;
@@ -47,12 +49,29 @@ public:
     // the focus is elsewhere or nowhere. The window list moves it (one holder in the application).
     IEventHandler* KeyFocus() const { return mKeyFocus; }
 
-    // The mouse moved to the screen point: the topmost visible view under it (children above their
-    // parent, later siblings above earlier ones) chooses the cursor through the cursor provider (9) of its
-    // boss or of its nearest parent that has one; the empty cursor (the host's default) when none does.
+    // The user's input, in screen coordinates with the modifier keys held, as tests and the demo give it.
+    // A mouse event goes to the event handler (264) of the topmost visible view under the point (children
+    // above their parent, later siblings above earlier ones), or of its nearest parent that has one; a key
+    // to the handler that holds the application's key focus. Each answers whether a handler handled it.
+    enum class MouseButton { kLeft, kRight };
+    // A left press first hands the key focus to the handler when it can have it; two left presses within
+    // PointerState's double-click time and distance make the second a double-click (event type 10).
+    bool PressMouse(const PMPoint& screenPoint, ModifierKeys modifiers = ModifierKeys::kNone,
+                    MouseButton button = MouseButton::kLeft);
+    // The mouse moved to the screen point: a tracked gesture hears it first (TrackingLoop); then the view
+    // under it chooses the cursor through the cursor provider (9) of its boss or of its nearest parent that
+    // has one; the empty cursor (the host's default) when none does.
     void MoveMouse(const PMPoint& screenPoint);
+    // The left button goes up: the end of a tracked gesture, else the handler's LButtonUp.
+    bool ReleaseMouse(const PMPoint& screenPoint, ModifierKeys modifiers = ModifierKeys::kNone);
+    bool TurnWheel(const PMPoint& screenPoint, const PMPoint& amounts,
+                   ModifierKeys modifiers = ModifierKeys::kNone);
+    // Escape during a tracked gesture aborts it and goes nowhere else.
+    bool PressKey(VirtualKey key, ModifierKeys modifiers = ModifierKeys::kNone);
     // What the last MoveMouse chose; the host's default at first.
     const CursorSpec& CurrentCursor() const { return mCursor; }
+    // The tip (ITip) of the view under the point or of its nearest parent that has one; empty when none.
+    PMString TipAt(const PMPoint& screenPoint);
 
 private:
     friend class WindowList;

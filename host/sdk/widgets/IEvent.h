@@ -30,4 +30,7 @@ public:
     // The modifier that adds or removes single items (Ctrl) and the one that extends a range (Shift).
     virtual bool16 ToggleModifierPressed() const = 0;
     virtual bool16 ExtendModifierPressed() const = 0;
+    // What the handlers tell the window system about the event; 0 at first, 1 when a drag consumed it.
+    virtual uint32 GetEventState() const = 0;
+    virtual void SetEventState(uint32 state) = 0;
 };

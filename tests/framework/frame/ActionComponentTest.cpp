@@ -103,11 +103,18 @@ const AboutCase kAboutCases[] = {
     {"CtrlAndShiftSwitchTheWarningsOnAndBeepTwice", true, true, 1, 2},
 };
 
-class AboutActionTest : public ActionComponentTest, public testing::WithParamInterface<AboutCase> {};
+class AboutActionTest : public ActionComponentTest, public testing::WithParamInterface<AboutCase> {
+protected:
+    // Ctrl is the toggle modifier, Shift the extend modifier.
+    static host::ModifierKeys Held(bool iCommand, bool iShift) {
+        if (iCommand)
+            return iShift ? host::ModifierKeys::kToggleAndExtend : host::ModifierKeys::kToggle;
+        return iShift ? host::ModifierKeys::kExtend : host::ModifierKeys::kNone;
+    }
+};
 
 TEST_P(AboutActionTest, OpensTheAboutDialog) {
-    UI().SetCommandKeyPressed(GetParam().command);
-    UI().SetShiftKeyPressed(GetParam().shift);
+    UI().Pointer().SetModifiers(Held(GetParam().command, GetParam().shift));
     mComponent->DoAction(nullptr, kAbout, PMPoint(), nullptr);
     EXPECT_EQ(DebugWarningsOn, GetParam().warningsAfter);
     EXPECT_EQ(UI().Beeps(), GetParam().beeps);
@@ -119,8 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, AboutActionTest, testing::ValuesIn(kAboutCases),
                          [](const testing::TestParamInfo<AboutCase>& info) { return info.param.name; });
 
 TEST_F(ActionComponentTest, CtrlAndShiftAgainSwitchTheWarningsOff) {
-    UI().SetCommandKeyPressed(true);
-    UI().SetShiftKeyPressed(true);
+    UI().Pointer().SetModifiers(host::ModifierKeys::kToggleAndExtend);
     mComponent->DoAction(nullptr, kAbout, PMPoint(), nullptr);
     mComponent->DoAction(nullptr, kAbout, PMPoint(), nullptr);
     EXPECT_EQ(DebugWarningsOn, 0);

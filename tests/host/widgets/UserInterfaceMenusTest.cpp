@@ -89,7 +89,8 @@ protected:
 
 TEST_F(UserInterfaceMenusTest, OpeningRebuildsTheDynamicMenuThenAsksEachComponentOnce) {
     const host::OpenMenu& menu = Menus().Open("Menu", nullptr, PMPoint(5, 6));
-    EXPECT_EQ(menu.Lines(), (std::vector<std::string>{"Always", "-", "Added", "Disabled (disabled)", "Renamed"}));
+    EXPECT_EQ(menu.Lines(),
+              (std::vector<std::string>{"Always", "-", "Added", "Disabled (disabled)", "Renamed"}));
     EXPECT_EQ(gCalls, (std::vector<std::string>{"rebuild 4", "update 9 2 3"}));
 }
 
@@ -106,7 +107,8 @@ TEST_F(UserInterfaceMenusTest, OnlyAnEnabledEntryCanBeChosen) {
 
 TEST_F(UserInterfaceMenusTest, ThePopUpIsRecordedAndOpenedWithItsWidget) {
     const InterfacePtr<IApplication> application(GetExecutionContextSession()->QueryApplication());
-    const InterfacePtr<IMenuManager> menus(InterfacePtr<IActionManager>(application->QueryActionManager()).get());
+    const InterfacePtr<IMenuManager> menus(
+        InterfacePtr<IActionManager>(application->QueryActionManager()).get());
     const InterfacePtr<IActionComponent> widget(CreateObject<IActionComponent>(ClassID{0x9D20}));
     menus->PopUpMenu(PMString("Other"), PMPoint(1, 2), PMPoint(3, 4), kFalse, widget.get(), nullptr);
     EXPECT_EQ(TheHost().UI().MenuPopUps().Lines(),

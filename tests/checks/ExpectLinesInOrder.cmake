@@ -1,0 +1,13 @@
+# expect_lines_in_order(OUTPUT LINE...): fails unless the output holds each line, in the order given.
+function(expect_lines_in_order output)
+    set(rest "${output}")
+    foreach(line IN LISTS ARGN)
+        string(FIND "${rest}" "${line}" at)
+        if(at EQUAL -1)
+            message(FATAL_ERROR "missing, or out of order: \"${line}\"\n--- output:\n${output}")
+        endif()
+        string(LENGTH "${line}" length)
+        math(EXPR after "${at} + ${length}")
+        string(SUBSTRING "${rest}" ${after} -1 rest)
+    endforeach()
+endfunction()
