@@ -45,9 +45,9 @@ public:
         if (!mController || !mAttributes)
             throw std::runtime_error("the notes panel's list widget is no list box");
         const host::ViewPlacement rows = host::PlacementOf(mListBox);
-        if (!rows.window)
-            throw std::runtime_error("the notes panel is not open");
         mWindow = rows.window;
+        if (!mWindow)
+            return;
         // The title strip lies right above the rows.
         const InterfacePtr<IControlView> strip =
             host::TopmostViewAt(mWindow->Root(), PMPoint(rows.box.Left() + 1.0, rows.box.Top() - 1.0));
@@ -56,6 +56,8 @@ public:
         mTitleStrip = strip.get();
     }
 
+    // Closed, the panel has no window and takes no input.
+    bool IsOpen() const { return mWindow != nullptr; }
     host::Window& Window() const { return *mWindow; }
     ISCListBoxController* Controller() const { return mController.get(); }
     ISCListBoxAttributes* Attributes() const { return mAttributes.get(); }
@@ -225,8 +227,11 @@ void PrintState(DemoContext& context, const ListBoxOnScreen& box) {
 void ListBoxInputStep::Run(DemoContext& context) {
     const ListBoxOnScreen box(context, mWidgets);
     const int32 rowCount = box.Controller()->CountRows();
-    if (rowCount < 1)
-        throw std::runtime_error("the notes list shows no rows to drive");
+    if (!box.IsOpen() || rowCount < 1) {
+        context.out << (box.IsOpen() ? "the notes list shows no rows" : "the notes panel is closed")
+                    << ": nothing to drive\n";
+        return;
+    }
     PanelRowsTable shown = PanelRowsTable::Read(context, mWidgets);
     const std::vector<InputEvent> sequence = Sequence(rowCount);
     for (std::size_t index = 0; index < sequence.size(); ++index) {

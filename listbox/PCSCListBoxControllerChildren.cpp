@@ -71,7 +71,7 @@ void PCSCListBoxController::RefreshChildContent(const SCListBoxContentRow& iCont
         const int32 inserted = mModel.InsertChildContent(row, iChildKey, iChildKeyToExpandBelow);
         if (oldRows.empty() && inserted <= 0)
             return;
-        RebuildRows();
+        ResortChangedRows();
         RedrawChanged(row + 1, iRedrawMode, snapshot);
         RefreshView();
     });

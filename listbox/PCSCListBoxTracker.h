@@ -64,10 +64,11 @@ private:
     // Tells the client when the selection differs from the one at the press.
     void BroadcastIfSelectionChanged(ISCListBoxController* iControllerP);
 
-    // The rows view's own interfaces; the failure line is that of the caller.
+    // The interfaces of the tracked view's boss; null on the title strip. The caller reports a missing one.
     InterfacePtr<ISCListBoxController> RowsController() const;
     InterfacePtr<ISCListBoxAttributes> RowsAttributes() const;
-    // The title strip's panorama is required (FailBug at the line); its link may be missing.
+    // The title strip's panorama and header services are required (FailBug at the line); its link may be
+    // missing. The linked list box's interfaces are required the same way.
     TitleStrip RequireTitleStrip(SourceLine iLine) const;
     InterfacePtr<ISCListBoxAttributes> LinkedAttributes(const TitleStrip& iStrip, SourceLine iLine) const;
     InterfacePtr<ISCListBoxController> LinkedController(const TitleStrip& iStrip, SourceLine iLine) const;

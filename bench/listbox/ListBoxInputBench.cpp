@@ -91,6 +91,7 @@ void floor_stable_sort_by_title(benchmark::State& state) {
 void DragSelectMove(benchmark::State& state, int32 iRows) {
     OpenListBox listBox(iRows);
     listBox.Attributes()->SetMultipleSelection(1);
+    listBox.Attributes()->SetMaxSelectionCount(-4);
     listBox.Click(listBox.RowPoint(0));
     listBox.ScrollToRow(std::min(985, iRows - qlry_bench::kScreenRows));
     host::Window& window = listBox.Window();

@@ -50,6 +50,8 @@ protected:
     static constexpr uint64 kNumberColumn = FakeContent::kNumberColumn;
     static constexpr uint64 kOtherColumn = 12;
     static constexpr PMReal kRowPitch = 19.0;
+    // The list-box tracker's class, with Input::kModule.
+    static constexpr ClassID kTrackerBoss{0x81C54};
     // A boss with the controller alone.
     static constexpr ClassID kControllerOnlyBoss{0x9B05};
 
@@ -247,7 +249,6 @@ private:
     static constexpr ImplementationID kModuleEventHandlerImpl{0x81C58};
     static constexpr ImplementationID kModuleCursorProviderImpl{0x81C55};
     static constexpr ImplementationID kModuleTrackerImpl{0x81C5B};
-    static constexpr ClassID kTrackerBoss{0x81C54};
     static constexpr WidgetID kPanel{0x9B10};
     static constexpr WidgetID kListBox{0x9B11};
     static constexpr WidgetID kTitleStrip{0x9B12};

@@ -478,6 +478,21 @@ TEST_F(ListBoxInputTest, ARowDragCarriesTheRowAndTellsOfTheSelectionItChanged) {
     mContent.onAboutToSelect = nullptr;
 }
 
+TEST_F(ListBoxInputTest, TheRowsScrollByThemselvesOnlyDuringARowDrag) {
+    ShowRows(20);
+    // Drag-selecting below the view: the host's ticks scroll nothing.
+    Window().PressMouse(RowPoint(1));
+    Window().MoveMouse(RowPoint(8));
+    TheHost().UI().Tracking().Tick();
+    EXPECT_EQ(GetPanoramaScrollOffset(Panorama().get()).Y(), 0.0);
+    Window().ReleaseMouse(RowPoint(8));
+    EXPECT_EQ(Selected(), std::vector<int32>{4});
+    // Asked outside a drag, a tracker answers that nothing scrolled.
+    const InterfacePtr<ITracker> tracker(CreateObject<ITracker>(kTrackerBoss));
+    tracker->SetupTracker(RowsView(), nullptr, nullptr);
+    EXPECT_EQ(tracker->AutoScroll(PMPoint(0.0, kRowPitch), PMPoint(30.0, 200.0)), PMPoint());
+}
+
 TEST_F(ListBoxInputTest, ADeinitialisingPlugInTakesNoInputButStillChoosesCursors) {
     PlugInState = kPlugInDeinitRequested;
     GiveKeyFocus();
