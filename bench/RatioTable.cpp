@@ -14,8 +14,8 @@ namespace {
 
 using Run = benchmark::BenchmarkReporter::Run;
 
-constexpr std::size_t kColumns = 6;
-using Row = std::array<std::string, kColumns>;
+constexpr std::size_t kTableColumns = 6;
+using Row = std::array<std::string, kTableColumns>;
 
 // Three significant digits, without an exponent below a billion.
 std::string Number(double value) {
@@ -92,17 +92,17 @@ Row RowOf(const Run& run, const std::map<std::string, const Run*>& byKey) {
 
 // The first row is the header; a column that no run fills is left out.
 void Print(std::ostream& out, const std::vector<Row>& rows) {
-    std::array<std::size_t, kColumns> widths{};
-    std::array<bool, kColumns> filled{};
+    std::array<std::size_t, kTableColumns> widths{};
+    std::array<bool, kTableColumns> filled{};
     for (std::size_t index = 0; index < rows.size(); ++index) {
-        for (std::size_t column = 0; column < kColumns; ++column) {
+        for (std::size_t column = 0; column < kTableColumns; ++column) {
             widths[column] = std::max(widths[column], rows[index][column].size());
             filled[column] = filled[column] || (index > 0 && !rows[index][column].empty());
         }
     }
     for (std::size_t index = 0; index < rows.size(); ++index) {
         std::string line;
-        for (std::size_t column = 0; column < kColumns; ++column) {
+        for (std::size_t column = 0; column < kTableColumns; ++column) {
             if (!filled[column])
                 continue;
             std::string cell = rows[index][column];

@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr PMReal kTolerance = 1e-8;
+constexpr PMReal kComponentTolerance = 1e-8;
 
 bool Counts(PMReal iValue) {
-    return iValue >= -kTolerance;
+    return iValue >= -kComponentTolerance;
 }
 
 std::optional<PMRGBColor> FillColorOf(const PMRGBColor& iColor) {

@@ -2,13 +2,8 @@
 
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/FailThrow.h"
+#include "listbox/ControllerTag.h"
 #include "listbox/PCSCListBoxContent.h"
-
-namespace {
-
-constexpr FileTag kControllerTag = MakeFileTag("*LCT");
-
-} // namespace
 
 bool CompareContentRows(const SCListBoxContentRow& iRowA, const SCListBoxContentRow& iRowB,
                         const std::vector<SCListBoxSortSpec>& iSortKeys) {

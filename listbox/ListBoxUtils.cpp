@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("LBUT");
+constexpr FileTag kListBoxUtilsTag = MakeFileTag("LBUT");
 
 // SCIconPainter's alignment codes; 0 draws at the left as well.
 uint32 IconPainterAlignment(int16 iAlignment) {
@@ -26,7 +26,7 @@ uint32 IconPainterAlignment(int16 iAlignment) {
 
 void ListBoxUtils::DrawIcon(const IGraphicsContext* iGraphicsContextP, uint32 iIconID, const PMRect& iRect,
                             int16 iAlignment, bool iEnabled) {
-    GuardedEntry(kFileTag, 78, [&] {
+    GuardedEntry(kListBoxUtilsTag, 78, [&] {
         SCIconPainter(iIconID).DrawInContext(iGraphicsContextP, iRect, iEnabled,
                                              IconPainterAlignment(iAlignment));
     });

@@ -18,6 +18,9 @@ inline constexpr FileTag kContentViewFileTag = MakeFileTag("*LCV");
 // The tolerance of every comparison of coordinates.
 inline constexpr PMReal kCoordinateTolerance = 1e-8;
 
+// A scroll bar beside the rows or below them is this wide.
+inline constexpr PMReal kScrollBarWidth = 15.0;
+
 // The background of a whole row, and so what invalidating one covers, reaches this far right, whatever the
 // columns' width.
 inline constexpr PMReal kWholeRowRight = 30000.0;

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("*LBA");
+constexpr FileTag kAttributesTag = MakeFileTag("*LBA");
 // A width this little below the minimum is taken as the minimum.
 constexpr PMReal kMinWidthSlack = 0.01;
 
@@ -33,7 +33,7 @@ bool IsAlignment(uint16 iAlignment) {
 } // namespace
 
 void PCSCListBoxAttributes::ReadWrite(IPMStream* iStreamP, ImplementationID) {
-    GuardedEntry(kFileTag, 311, [&] {
+    GuardedEntry(kAttributesTag, 311, [&] {
         SCThrowIfNil(iStreamP);
         if (iStreamP->IsReading() == kFalse) {
             TransferListBoxLayout(iStreamP, mLayout);
@@ -125,15 +125,15 @@ uint32 PCSCListBoxAttributes::GetTitleStyle() {
 uint16 PCSCListBoxAttributes::AddColumn(uint64 iColumnID, const PMString& iTitle, uint16 iVisible,
                                         PMReal iWidth, PMReal iMinWidth, uint16 iHeaderAlignment) {
     uint16 added = kFalse;
-    GuardedEntry(kFileTag, 433, [&] {
+    GuardedEntry(kAttributesTag, 433, [&] {
         if (iColumnID == kInvalidColumnID)
-            SCArgCheckFailed(kFileTag, 410, "iColumnID != kInvalidColumnID");
+            SCArgCheckFailed(kAttributesTag, 410, "iColumnID != kInvalidColumnID");
         if (mLayout.FindColumn(iColumnID))
             return;
         if (!(iWidth >= iMinWidth - SCListBoxLayout::kTolerance))
-            SCArgCheckFailed(kFileTag, 415, "iWidth >= iMinWidth");
+            SCArgCheckFailed(kAttributesTag, 415, "iWidth >= iMinWidth");
         if (!IsAlignment(iHeaderAlignment))
-            SCArgCheckFailed(kFileTag, 420,
+            SCArgCheckFailed(kAttributesTag, 420,
                              "iHeaderAlignment == kAlignCenter || iHeaderAlignment == kAlignLeft || "
                              "iHeaderAlignment == kAlignRight");
         SCListBoxColumn column;
@@ -155,13 +155,13 @@ int32 PCSCListBoxAttributes::CountColumns() {
 
 int32 PCSCListBoxAttributes::CountVisibleSortColumns() {
     int32 count = 0;
-    GuardedEntry(kFileTag, 454, [&] { count = mLayout.CountVisibleSortColumns(); });
+    GuardedEntry(kAttributesTag, 454, [&] { count = mLayout.CountVisibleSortColumns(); });
     return count;
 }
 
 int32 PCSCListBoxAttributes::CountVisibleColumns() {
     int32 count = 0;
-    GuardedEntry(kFileTag, 474, [&] { count = mLayout.CountVisibleColumns(); });
+    GuardedEntry(kAttributesTag, 474, [&] { count = mLayout.CountVisibleColumns(); });
     return count;
 }
 
@@ -170,7 +170,7 @@ void PCSCListBoxAttributes::RemoveColumn(uint64 iColumnID, uint16* oRemoved, uin
     for (uint16* flagP : {oRemoved, oWasVisible, oWasSortKey})
         if (flagP)
             *flagP = kFalse;
-    GuardedEntry(kFileTag, 541, [&] {
+    GuardedEntry(kAttributesTag, 541, [&] {
         const std::optional<SCListBoxLayout::ColumnRemoval> removal =
             mLayout.RemoveColumn(iColumnID, Prepare());
         if (!removal)
@@ -185,9 +185,9 @@ void PCSCListBoxAttributes::RemoveColumn(uint64 iColumnID, uint16* oRemoved, uin
 }
 
 void PCSCListBoxAttributes::GetColumnAtPosition(PMReal iX, uint64* oColumnID, uint32* oPart) {
-    GuardedEntry(kFileTag, 604, [&] {
+    GuardedEntry(kAttributesTag, 604, [&] {
         if (!oColumnID)
-            SCArgCheckFailed(kFileTag, 558, "oColumnID != NULL");
+            SCArgCheckFailed(kAttributesTag, 558, "oColumnID != NULL");
         // Only a caller that asks for the part gets the resize zone's width to either side of the line.
         const SCListBoxLayout::ColumnHit hit = mLayout.ColumnAtPosition(iX, oPart ? 2.0 : 0.0);
         *oColumnID = hit.columnID;
@@ -197,32 +197,32 @@ void PCSCListBoxAttributes::GetColumnAtPosition(PMReal iX, uint64* oColumnID, ui
 }
 
 void PCSCListBoxAttributes::GetHiddenColumnIDs(uint16 iAll, std::vector<uint64>* oColumnIDs) {
-    GuardedEntry(kFileTag, 656, [&] {
+    GuardedEntry(kAttributesTag, 656, [&] {
         if (!oColumnIDs)
-            SCArgCheckFailed(kFileTag, 620, "oColumnIDs != NULL");
+            SCArgCheckFailed(kAttributesTag, 620, "oColumnIDs != NULL");
         *oColumnIDs = mLayout.HiddenColumnIDs(iAll != kFalse);
     });
 }
 
 void PCSCListBoxAttributes::GetSortSpecs(std::vector<SCListBoxSortSpec>* oSortSpecs) {
-    GuardedEntry(kFileTag, 729, [&] {
+    GuardedEntry(kAttributesTag, 729, [&] {
         if (!oSortSpecs)
-            SCArgCheckFailed(kFileTag, 672, "oSortSpecs != NULL");
+            SCArgCheckFailed(kAttributesTag, 672, "oSortSpecs != NULL");
         *oSortSpecs = mLayout.SortSpecs();
     });
 }
 
 void PCSCListBoxAttributes::GetVisibleColumnIDs(std::vector<uint64>* oColumnIDs) {
-    GuardedEntry(kFileTag, 778, [&] {
+    GuardedEntry(kAttributesTag, 778, [&] {
         if (!oColumnIDs)
-            SCArgCheckFailed(kFileTag, 744, "oColumnIDs != NULL");
+            SCArgCheckFailed(kAttributesTag, 744, "oColumnIDs != NULL");
         *oColumnIDs = mLayout.VisibleColumnIDs();
     });
 }
 
 PMReal& PCSCListBoxAttributes::GetTotalWidth(PMReal& oWidth) {
     oWidth = 0.0;
-    GuardedEntry(kFileTag, 802, [&] { oWidth = mLayout.TotalWidth(); });
+    GuardedEntry(kAttributesTag, 802, [&] { oWidth = mLayout.TotalWidth(); });
     return oWidth;
 }
 
@@ -234,7 +234,7 @@ void PCSCListBoxAttributes::HideColumn(uint64 iColumnID, uint16* oWasVisible, ui
     for (uint16* flagP : {oWasVisible, oWasSortKey})
         if (flagP)
             *flagP = kFalse;
-    GuardedEntry(kFileTag, 897, [&] {
+    GuardedEntry(kAttributesTag, 897, [&] {
         const std::optional<SCListBoxLayout::ColumnRemoval> removal =
             mLayout.HideColumn(iColumnID, Prepare());
         if (!removal)
@@ -249,7 +249,7 @@ void PCSCListBoxAttributes::HideColumn(uint64 iColumnID, uint16* oWasVisible, ui
 
 uint16 PCSCListBoxAttributes::RemoveSortColumn(uint64 iColumnID) {
     uint16 changed = kFalse;
-    GuardedEntry(kFileTag, 939, [&] {
+    GuardedEntry(kAttributesTag, 939, [&] {
         const SCListBoxColumn* columnP = mLayout.FindColumn(iColumnID);
         if (!columnP || columnP->sortPriority <= 0)
             return;
@@ -269,7 +269,7 @@ uint16 PCSCListBoxAttributes::RemoveSortColumn(uint64 iColumnID) {
 
 uint16 PCSCListBoxAttributes::SetSortColumn(uint64 iColumnID, uint32 iMode) {
     uint16 changed = kFalse;
-    GuardedEntry(kFileTag, 1050, [&] {
+    GuardedEntry(kAttributesTag, 1050, [&] {
         if (!mLayout.SetSortColumn(iColumnID, iMode, Prepare()))
             return;
         Notify();
@@ -280,7 +280,7 @@ uint16 PCSCListBoxAttributes::SetSortColumn(uint64 iColumnID, uint32 iMode) {
 
 uint16 PCSCListBoxAttributes::ShowColumn(uint64 iColumnID, uint64 iBeforeColumnID) {
     uint16 shown = kFalse;
-    GuardedEntry(kFileTag, 1097, [&] {
+    GuardedEntry(kAttributesTag, 1097, [&] {
         if (!mLayout.ShowColumn(iColumnID, iBeforeColumnID, Prepare()))
             return;
         Notify();
@@ -385,7 +385,7 @@ PMReal& PCSCListBoxAttributes::GetColumnWidth(PMReal& oWidth, uint64 iColumnID, 
 
 uint16 PCSCListBoxAttributes::SetColumnWidth(uint64 iColumnID, PMReal iWidth, int16 iScaled) {
     uint16 changed = kFalse;
-    GuardedEntry(kFileTag, 1559, [&] {
+    GuardedEntry(kAttributesTag, 1559, [&] {
         const SCListBoxColumn* columnP = mLayout.FindColumn(iColumnID);
         if (!columnP)
             return;
@@ -394,7 +394,7 @@ uint16 PCSCListBoxAttributes::SetColumnWidth(uint64 iColumnID, PMReal iWidth, in
         const PMReal minWidth = columnP->minWidth;
         if (!(width >= minWidth - SCListBoxLayout::kTolerance)) {
             if (!(width >= minWidth - kMinWidthSlack - SCListBoxLayout::kTolerance))
-                SCArgCheckFailed(kFileTag, 1544, "newWidth >= minWidth");
+                SCArgCheckFailed(kAttributesTag, 1544, "newWidth >= minWidth");
             width = minWidth;
         }
         if (!mLayout.SetColumnValue(iColumnID, &SCListBoxColumn::width, width, Prepare()))
@@ -416,12 +416,12 @@ void PCSCListBoxAttributes::SetChanged(uint16 iChanged) {
 }
 
 uint16 PCSCListBoxAttributes::ReservedA() {
-    GuardedEntry(kFileTag, 1725, [] { FailBug(kFileTag, 1615); });
+    GuardedEntry(kAttributesTag, 1725, [] { FailBug(kAttributesTag, 1615); });
     return kFalse;
 }
 
 void PCSCListBoxAttributes::ReservedB() {
-    GuardedEntry(kFileTag, 1772, [] { FailBug(kFileTag, 1745); });
+    GuardedEntry(kAttributesTag, 1772, [] { FailBug(kAttributesTag, 1745); });
 }
 
 PMReal& PCSCListBoxAttributes::GetTitleStripExtraHeight(PMReal& oValue) {
@@ -474,7 +474,7 @@ void PCSCListBoxAttributes::Notify() {
 }
 
 void PCSCListBoxAttributes::ChangeOption(uint16& ioOption, uint16 iValue, SourceLine iLine) {
-    GuardedEntry(kFileTag, iLine, [&] {
+    GuardedEntry(kAttributesTag, iLine, [&] {
         if (ioOption == iValue)
             return;
         PrepareChange();
@@ -494,7 +494,7 @@ void PCSCListBoxAttributes::ChangeHeight(PMReal& ioHeight, PMReal iHeight) {
 template <class Answer, class Read>
 Answer PCSCListBoxAttributes::ReadColumn(uint64 iColumnID, SourceLine iLine, Answer iMissing, Read&& iRead) {
     Answer answer = iMissing;
-    GuardedEntry(kFileTag, iLine, [&] {
+    GuardedEntry(kAttributesTag, iLine, [&] {
         if (const SCListBoxColumn* columnP = mLayout.FindColumn(iColumnID))
             answer = iRead(*columnP);
     });
@@ -506,7 +506,7 @@ uint16 PCSCListBoxAttributes::ChangeColumn(uint64 iColumnID, Value SCListBoxColu
                                            const Value& iValue, SourceLine iLine,
                                            Notification iNotification) {
     uint16 changed = kFalse;
-    GuardedEntry(kFileTag, iLine, [&] {
+    GuardedEntry(kAttributesTag, iLine, [&] {
         if (!mLayout.SetColumnValue(iColumnID, iField, iValue, Prepare()))
             return;
         // Written: a failure from here on still answers that it changed.
@@ -528,6 +528,6 @@ InterfacePtr<IControlView> PCSCListBoxAttributes::QueryTitleStrip() {
                                                           titleStripUID, IControlView::kDefaultIID))
                                                     : nullptr);
     if (!ListBoxHeaderViewOf(titleStrip.get()))
-        FailBug(kFileTag, 960);
+        FailBug(kAttributesTag, 960);
     return titleStrip;
 }

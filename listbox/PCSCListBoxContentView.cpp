@@ -44,7 +44,6 @@ constexpr ClassID kScrollBarWidgetBoss{1556};
 constexpr ClassID kScrollBarLinkBoss{1560};
 constexpr RsrcID kHorizontalScrollBarRsrc = 110;
 constexpr RsrcID kVerticalScrollBarRsrc = 109;
-constexpr PMReal kScrollBarWidth = 15.0;
 // The stretched last column leaves this much of the view's width to the vertical scroll bar.
 constexpr PMReal kStretchAllowance = 16.0;
 

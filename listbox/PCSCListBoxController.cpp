@@ -6,11 +6,13 @@
 #include "framework/failure/GuardedEntry.h"
 #include "framework/text/KeyStrings.h"
 #include "framework/widgets/PanoramaOffsets.h"
+#include "listbox/ControllerTag.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/LentVector.h"
 #include "listbox/ListBoxColumnID.h"
 #include "listbox/ListBoxMessages.h"
 #include "listbox/ListBoxSortKeys.h"
+#include "listbox/ListBoxViewGeometry.h"
 #include "listbox/PCSCListBoxContent.h"
 #include "listbox/PCSCListBoxPanorama.h"
 #include "listbox/RedrawViewNow.h"
@@ -26,19 +28,15 @@
 
 namespace {
 
-constexpr FileTag kControllerTag = MakeFileTag("*LCT");
 // The row geometry reads the row height and the variable-heights option.
 constexpr SourceLine kGeometryAttributesLine = 1630;
 constexpr SourceLine kRowTopLine = 1631;
-constexpr SourceLine kRowsViewLine = 653;
 constexpr SourceLine kRedrawModeLine = 693;
 
 // The rows in view after a change below them are read into an array on the stack up to this many; a taller
 // view takes the general way.
 constexpr int32 kRowsReadInPlace = 64;
 
-// Edges closer than this are one edge.
-constexpr PMReal kEdgeTolerance = 1e-8;
 // A row reaches one unit below its bottom: the border line it shares with the row below.
 constexpr PMReal kBorderLine = 1.0;
 
@@ -54,7 +52,7 @@ void CheckInvalidatingMode(uint32 iRedrawMode) {
 }
 
 bool SameEdge(PMReal iA, PMReal iB) {
-    return std::fabs(iA - iB) <= kEdgeTolerance;
+    return std::fabs(iA - iB) <= kCoordinateTolerance;
 }
 
 } // namespace
@@ -456,7 +454,7 @@ void PCSCListBoxController::RedrawChanged(int32 iFirstChangedRow, uint32 iRedraw
         RedrawRowsThatMayHaveMoved(rowsInView, iSnapshot, rowTops, recordEnd, stayedEnd);
 
     // Where the old last rows stood.
-    if (iSnapshot.listBottom > listBottom + kEdgeTolerance) {
+    if (iSnapshot.listBottom > listBottom + kCoordinateTolerance) {
         const PMRect vacated = Intersection(
             visible, PMRect(visible.Left(), listBottom, visible.Right(), iSnapshot.listBottom + kBorderLine));
         if (!vacated.IsEmpty()) {
@@ -826,9 +824,9 @@ bool PCSCListBoxController::HitRow(const PMPoint& iPoint, SCListBoxContentRow* o
 
     // Clamped into the visible rows.
     PMReal y = iPoint.Y();
-    if (visible.Top() - kEdgeTolerance > y)
+    if (visible.Top() - kCoordinateTolerance > y)
         y = visible.Top();
-    else if (y >= visible.Bottom() - kEdgeTolerance)
+    else if (y >= visible.Bottom() - kCoordinateTolerance)
         y = visible.Bottom() - 1.0;
     const SCListBoxRowTops& rowTops = RowTops();
     const int32 row = rowTops.FirstRowEndingBelow(y);
@@ -837,7 +835,7 @@ bool PCSCListBoxController::HitRow(const PMPoint& iPoint, SCListBoxContentRow* o
     const PMReal top = rowTops.Top(row);
     const PMReal bottom = rowTops.Top(row + 1);
     // On the line between two rows: neither.
-    if (!(y > top + kEdgeTolerance))
+    if (!(y > top + kCoordinateTolerance))
         return false;
     *oRow = mModel.GetRow(row).contentRow;
     if (oRowRect)
@@ -903,7 +901,7 @@ bool PCSCListBoxController::CellAtWindowPoint(const PMPoint& iPoint, SourceLine 
         attributes->GetColumnWidth(width, columnIDs[column], 1);
         nextLeft += width + 1.0;
         *oVisibleColumn = static_cast<int32>(column);
-        if (nextLeft > point.X() + kEdgeTolerance)
+        if (nextLeft > point.X() + kCoordinateTolerance)
             break;
     }
     return *oVisibleColumn >= 0;

@@ -5,6 +5,7 @@
 #include "framework/failure/GuardedEntry.h"
 #include "framework/widgets/HostObjects.h"
 #include "framework/widgets/WidgetAttachment.h"
+#include "listbox/ControllerTag.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ListBoxTitleButtons.h"
 #include "listbox/PCSCListBoxPanorama.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr FileTag kControllerTag = MakeFileTag("*LCT");
 constexpr SourceLine kPanoramaLine = 212;
 constexpr SourceLine kColumnRefreshLine = 610;
 

@@ -6,6 +6,7 @@
 #include "framework/failure/GuardedEntry.h"
 #include "framework/widgets/HostObjects.h"
 #include "framework/widgets/PanoramaOffsets.h"
+#include "listbox/ControllerTag.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ListBoxViewGeometry.h"
 #include "sdk/session/IApplication.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-constexpr FileTag kControllerTag = MakeFileTag("*LCT");
-constexpr PMReal kTolerance = kCoordinateTolerance;
 // A last row that reaches no further than this below the visible bottom counts as wholly in view.
 constexpr PMReal kLastRowAllowance = 0.01;
 
@@ -50,7 +49,8 @@ void PCSCListBoxController::GetVisibleRowRange(bool16 iFlag, int32* oFirst, int3
         // The row under the visible top, and the first that starts at or below it.
         const int32 rowAtTop = rowTops.FirstRowEndingBelow(visibleTop);
         const int32 firstStarting =
-            rowAtTop < count && rowTops.Top(rowAtTop) < visibleTop - kTolerance ? rowAtTop + 1 : rowAtTop;
+            rowAtTop < count && rowTops.Top(rowAtTop) < visibleTop - kCoordinateTolerance ? rowAtTop + 1
+                                                                                          : rowAtTop;
         // Wholly in view with the flag, at least partly without.
         const int32 first = iFlag ? firstStarting : rowAtTop;
         if (first >= count)
@@ -72,7 +72,7 @@ void PCSCListBoxController::GetVisibleRowRange(bool16 iFlag, int32* oFirst, int3
                 last = rowTops.FirstRowEndingBelow(visibleBottom + kLastRowAllowance) - 1;
             } else {
                 const int32 rowAtBottom = rowTops.FirstRowEndingBelow(visibleBottom);
-                last = rowAtBottom < count && rowTops.Top(rowAtBottom) < visibleBottom - kTolerance
+                last = rowAtBottom < count && rowTops.Top(rowAtBottom) < visibleBottom - kCoordinateTolerance
                            ? rowAtBottom
                            : rowAtBottom - 1;
             }
@@ -146,23 +146,23 @@ void PCSCListBoxController::ScrollRowIntoView(int32 iListBoxRow, int32 iOtherRow
         const PMReal height = rowTops.Top(iListBoxRow + 1) - rowTops.Top(iListBoxRow);
         const PMReal top = rowTops.Top(iListBoxRow) - iOffset;
         PMReal range = bounds.Height() - visible.Height();
-        if (range < -kTolerance)
+        if (range < -kCoordinateTolerance)
             range = 0.0;
 
         if (iOtherRow != -1) {
             // The row goes where the other row's top stands when the list is scrolled to its start.
             const int32 otherRow = iOtherRow >= count ? std::max(count - 1, 0) : std::max(iOtherRow, 0);
             PMReal place = rowTops.Top(otherRow);
-            if (place >= visible.Height() - kTolerance)
+            if (place >= visible.Height() - kCoordinateTolerance)
                 place = visible.Height() - 1.0;
-            if (place < -kTolerance)
+            if (place < -kCoordinateTolerance)
                 place = 0.0;
             PMReal target = top - place;
-            if (target > range + kTolerance)
+            if (target > range + kCoordinateTolerance)
                 target = range;
-            else if (target < -kTolerance)
+            else if (target < -kCoordinateTolerance)
                 target = 0.0;
-            if (bounds.Height() > visible.Height() + kTolerance)
+            if (bounds.Height() > visible.Height() + kCoordinateTolerance)
                 panorama->ScrollTo_neg(PMPoint(panorama->GetScrollOffset_neg().X(), -target), 1, nullptr);
             else
                 ScrollPanoramaTo(panorama.get(), PMPoint(GetPanoramaScrollOffset(panorama.get()).X(), 0.0), 1,
@@ -173,13 +173,13 @@ void PCSCListBoxController::ScrollRowIntoView(int32 iListBoxRow, int32 iOtherRow
 
         // The least movement: a row above the view comes to its top edge, one below to its bottom edge.
         PMReal distance = 0.0;
-        if (visible.Top() - kTolerance > top)
+        if (visible.Top() - kCoordinateTolerance > top)
             distance = top - visible.Top();
-        else if (top + height > visible.Bottom() + kTolerance)
+        else if (top + height > visible.Bottom() + kCoordinateTolerance)
             distance = top + height - visible.Bottom();
-        if (std::fabs(distance) < kTolerance)
+        if (std::fabs(distance) < kCoordinateTolerance)
             return;
-        if (height > visible.Height() + kTolerance) {
+        if (height > visible.Height() + kCoordinateTolerance) {
             // A row taller than the view shows from its top.
             panorama->ScrollViewEdgeTo(EdgeSpec{kEdgeLeft, kEdgeTop}, PMPoint(0.0, top), 1);
         } else {

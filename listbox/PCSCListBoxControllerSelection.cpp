@@ -2,6 +2,7 @@
 #include "framework/failure/Checks.h"
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
+#include "listbox/ControllerTag.h"
 #include "listbox/ForwardToLastRow.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ListBoxColumnID.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr FileTag kControllerTag = MakeFileTag("*LCT");
-constexpr SourceLine kRowsViewLine = 653;
 constexpr SourceLine kCellStateAttributesLine = 1514;
 
 const char* const kRowInRange = "0 <= iListBoxRow && iListBoxRow<mRows.size()";
@@ -109,7 +108,7 @@ bool16 PCSCListBoxController::DeselectRow(int32 iListBoxRow, uint32 iRedrawMode,
     bool16 changed = kFalse;
     GuardedEntry(kControllerTag, 3032, [&] {
         if (iListBoxRow < 0 || iListBoxRow >= mModel.CountRows())
-            SCArgCheckFailed(kControllerTag, 3003, kRowInRange);
+            SCArgCheckFailed(kControllerTag, 3003, "0 <= iListBoxRow && iListBoxRow<mRows.size()");
         if (RequireAttributes(3007)->IsSelectionEnabled() == 0)
             return;
         if (!mModel.SetRowSelected(iListBoxRow, 0))

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr PMReal kTolerance = kCoordinateTolerance;
 // The outer auto-scroll band of the rows scrolls this many times faster than the inner one.
 constexpr PMReal kFastBandFactor = 4.0;
 // The rows' auto-scroll step grows with the view's height, in units of this height.
@@ -24,18 +23,16 @@ constexpr PMReal kAutoScrollHeightUnit = 200.0;
 // The title strip scrolls by this fraction of the mouse's distance beyond its edge, at most kMaxTitleStep.
 constexpr PMReal kTitleStepDivisor = 3.0;
 constexpr PMReal kMaxTitleStep = 10.0;
-// The vertical scroll bar beside the rows lets the title strip scroll this much further right.
-constexpr PMReal kScrollBarWidth = 15.0;
 
 // The step towards the start (V.top) or the end (room) of the rows: at most what is left.
 PMReal StepWithin(PMReal iStep, PMReal iRoom) {
-    return iRoom - kTolerance <= iStep ? iRoom : iStep;
+    return iRoom - kCoordinateTolerance <= iStep ? iRoom : iStep;
 }
 
 // A third of the mouse's distance beyond the edge, rounded, at most kMaxTitleStep.
 PMReal TitleStep(PMReal iDistance) {
     const PMReal step = std::floor(iDistance / kTitleStepDivisor + 0.5);
-    return step > kMaxTitleStep + kTolerance ? kMaxTitleStep : step;
+    return step > kMaxTitleStep + kCoordinateTolerance ? kMaxTitleStep : step;
 }
 
 InterfacePtr<IKeyFocus> QueryKeyFocus() {
@@ -116,13 +113,13 @@ void PCSCListBoxPanorama::GetPanoramaDeltaMultiple(PMPoint& oDelta) const {
         return;
     const PMReal rowsHeight = GetBounds().Height();
     const PMReal viewHeight = view->GetFrame().Height();
-    if (viewHeight + kTolerance >= rowsHeight) {
+    if (viewHeight + kCoordinateTolerance >= rowsHeight) {
         oDelta.Y(rowsHeight);
         return;
     }
     PMReal rowHeight = 0.0;
     attributes->GetRowHeight(rowHeight, 1);
-    if (rowHeight + viewHeight - kTolerance > rowsHeight) {
+    if (rowHeight + viewHeight - kCoordinateTolerance > rowsHeight) {
         oDelta.Y(viewHeight);
         return;
     }
@@ -140,14 +137,14 @@ PMPoint PCSCListBoxPanorama::ScrollBy(const PMPoint& iDelta, int16 iFlag, HRGN i
     if (view) {
         const PMRect frame = view->GetFrame();
         const PMRect bounds = GetBounds();
-        if (frame.Width() > bounds.Width() + kTolerance)
+        if (frame.Width() > bounds.Width() + kCoordinateTolerance)
             delta.X(0.0);
-        if (frame.Height() > bounds.Height() + kTolerance)
+        if (frame.Height() > bounds.Height() + kCoordinateTolerance)
             delta.Y(0.0);
-        if (std::fabs(delta.X()) < kTolerance && std::fabs(delta.Y()) < kTolerance)
+        if (std::fabs(delta.X()) < kCoordinateTolerance && std::fabs(delta.Y()) < kCoordinateTolerance)
             return delta;
     }
-    if (mLinkedPanorama && std::fabs(iDelta.X()) > kTolerance) {
+    if (mLinkedPanorama && std::fabs(iDelta.X()) > kCoordinateTolerance) {
         mLinkedPanorama->ScrollBy(PMPoint(delta.X(), 0.0), iFlag, iRegion);
         NotifyAppOfViewChange();
     }
@@ -192,13 +189,14 @@ PMPoint PCSCListBoxPanorama::RowsAutoScrollDelta(const IControlView* iViewP, con
     const PMReal bottom = visible.Bottom();
     const PMReal roomBelow = rowsHeight - bottom;
     // In a view shorter than a few rows the bands overlap: the first band that holds the point decides.
-    if (y >= top - kTolerance && top + rowHeight - kTolerance > y)
+    if (y >= top - kCoordinateTolerance && top + rowHeight - kCoordinateTolerance > y)
         delta.Y(-StepWithin(fastStep, top));
-    else if (y >= top + rowHeight - kTolerance && top + 2.0 * rowHeight - kTolerance > y)
+    else if (y >= top + rowHeight - kCoordinateTolerance && top + 2.0 * rowHeight - kCoordinateTolerance > y)
         delta.Y(-StepWithin(slowStep, top));
-    else if (bottom - rowHeight + kTolerance >= y && y > bottom - 2.0 * rowHeight + kTolerance)
+    else if (bottom - rowHeight + kCoordinateTolerance >= y &&
+             y > bottom - 2.0 * rowHeight + kCoordinateTolerance)
         delta.Y(StepWithin(slowStep, roomBelow));
-    else if (bottom + kTolerance >= y && y > bottom - rowHeight + kTolerance)
+    else if (bottom + kCoordinateTolerance >= y && y > bottom - rowHeight + kCoordinateTolerance)
         delta.Y(StepWithin(fastStep, roomBelow));
     return delta;
 }
@@ -207,15 +205,15 @@ PMPoint PCSCListBoxPanorama::TitleStripAutoScrollDelta(const IControlView* iView
                                                        const PMPoint& iPoint) const {
     PMPoint delta(0.0, 0.0);
     const PMRect visible = VisibleContentArea(iViewP);
-    if (visible.Left() - kTolerance > iPoint.X()) {
+    if (visible.Left() - kCoordinateTolerance > iPoint.X()) {
         PMReal step = TitleStep(visible.Left() - iPoint.X());
-        if (step > visible.Left() + kTolerance)
+        if (step > visible.Left() + kCoordinateTolerance)
             step = visible.Left();
-        if (step > kTolerance)
+        if (step > kCoordinateTolerance)
             delta.X(-step);
         return delta;
     }
-    if (!(iPoint.X() > visible.Right() + kTolerance))
+    if (!(iPoint.X() > visible.Right() + kCoordinateTolerance))
         return delta;
     const InterfacePtr<ISCListBoxAttributes> attributes = QueryAttributes();
     if (!attributes)
@@ -225,12 +223,12 @@ PMPoint PCSCListBoxPanorama::TitleStripAutoScrollDelta(const IControlView* iView
     PMReal room = totalWidth - visible.Right();
     if (attributes->HasScrollBar() != 0)
         room += kScrollBarWidth;
-    if (!(totalWidth > kTolerance && room > kTolerance))
+    if (!(totalWidth > kCoordinateTolerance && room > kCoordinateTolerance))
         return delta;
     PMReal step = TitleStep(iPoint.X() - visible.Right());
-    if (step > room + kTolerance)
+    if (step > room + kCoordinateTolerance)
         step = room;
-    if (step > kTolerance)
+    if (step > kCoordinateTolerance)
         delta.X(step);
     return delta;
 }

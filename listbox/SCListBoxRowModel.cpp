@@ -4,6 +4,7 @@
 #include "framework/failure/Checks.h"
 #include "framework/failure/FailThrow.h"
 #include "listbox/CompareContentRows.h"
+#include "listbox/ControllerTag.h"
 #include "listbox/LentVector.h"
 #include "listbox/ListBoxColumnID.h"
 #include "listbox/ListBoxSortKeys.h"
@@ -20,8 +21,6 @@ std::vector<SCListBoxSortSpec> ListBoxSortSpecs;
 
 namespace {
 
-// The row model is the controller's: its reports carry the controller's tag.
-constexpr FileTag kControllerTag = MakeFileTag("*LCT");
 constexpr SourceLine kContentCycleLine = 779;
 
 // Placing rows one by one pays while they are at most one in this many of the sorted rows; beyond that one

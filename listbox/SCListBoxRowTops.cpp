@@ -1,16 +1,11 @@
 #include "listbox/SCListBoxRowTops.h"
 
+#include "listbox/ListBoxViewGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <utility>
-
-namespace {
-
-// Edges closer than this are one edge.
-constexpr PMReal kEdgeTolerance = 1e-8;
-
-} // namespace
 
 void SCListBoxRowTops::UseUniformHeight(PMReal iHeight, int32 iRowCount) {
     mVariable = false;
@@ -37,7 +32,7 @@ PMReal SCListBoxRowTops::Top(int32 iRow) const {
 int32 SCListBoxRowTops::FirstRowEndingBelow(PMReal iY) const {
     if (std::isnan(iY))
         return mRowCount;
-    const PMReal limit = iY + kEdgeTolerance;
+    const PMReal limit = iY + kCoordinateTolerance;
     if (mVariable)
         return static_cast<int32>(std::upper_bound(mTops.begin() + 1, mTops.end(), limit) -
                                   (mTops.begin() + 1));

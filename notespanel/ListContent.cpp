@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("lbct");
+constexpr FileTag kListContentTag = MakeFileTag("lbct");
 
 constexpr PMReal kColorBoxSize = 8.0;
 constexpr PMReal kColorBoxInset = 3.0;
@@ -57,7 +57,7 @@ bool ListContent::IsRow(int32 iRow) const {
 
 int32 ListContent::Compare(int32 iRow1, int32 iRow2, const std::vector<SCListBoxSortSpec>& iSortKeys) {
     int32 result = 0;
-    GuardedEntry(kFileTag, 111, [&] {
+    GuardedEntry(kListContentTag, 111, [&] {
         // A list box that still shows rows the content no longer has compares them as equal.
         if (!IsRow(iRow1) || !IsRow(iRow2))
             return;
@@ -85,7 +85,7 @@ int32 ListContent::Compare(int32 iRow1, int32 iRow2, const std::vector<SCListBox
                 // One sort of thousands of comparisons warns once, not once per comparison.
                 if (!mWarnedUnknownSortKey) {
                     mWarnedUnknownSortKey = true;
-                    DebugWarning(kFileTag, 100);
+                    DebugWarning(kListContentTag, 100);
                 }
                 break;
             }
@@ -101,7 +101,7 @@ int32 ListContent::Compare(int32 iRow1, int32 iRow2, const std::vector<SCListBox
 void ListContent::DrawCell(IGraphicsContext* iGraphicsContextP, const PMRect& iCell, int32 iRow,
                            uint64 iColumnID, uint16 iEnabled, uint16 iSelected, uint16 iEnlargedRows, uint8,
                            ISCListBoxController*, IListBoxUtils*) {
-    GuardedEntry(kFileTag, 194, [&] {
+    GuardedEntry(kListContentTag, 194, [&] {
         if (!IsRow(iRow))
             return;
         const NoteRow& row = GetRow(iRow);

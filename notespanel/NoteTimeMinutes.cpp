@@ -1,10 +1,6 @@
 #include "notespanel/NoteTimeMinutes.h"
 
-namespace {
-
-constexpr uint64 kTicksPerMinute = 60 * 10'000'000ULL;
-
-} // namespace
+#include "notespanel/IDTimeTicks.h"
 
 IDTime NoteTimeMinutes::MinuteOf(const GlobalTime& iTime) {
     int32 year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;

@@ -43,11 +43,6 @@
 
 namespace {
 
-constexpr FileTag kFileTag = kPanelObserverTag;
-
-constexpr int32 kRegular = 0;
-constexpr int32 kLazy = 1;
-
 constexpr uint32 kUnchecked = 0;
 constexpr int32 kNoSelection = -1;
 
@@ -65,7 +60,7 @@ bool IsFinishedCommand(IPMUnknown* iChangedByP) {
 
 PIOverviewPanelObserver::PIOverviewPanelObserver(IPMUnknown* iBossP)
     : ActiveSelectionObserver(iBossP, IObserver::kDefaultIID) {
-    GuardedEntry(kFileTag, 1756, [&] {
+    GuardedEntry(kPanelObserverTag, 1756, [&] {
         mListContent = std::make_unique<ListContent>(AnyTessanVariant());
         SCThrowIfNil(mListContent.get());
     });
@@ -77,10 +72,10 @@ InterfacePtr<ISCListBoxController>
 PIOverviewPanelObserver::QueryNotesList(SourceLine iNoListLine, SourceLine iNoControllerLine) const {
     IControlView* listBox = FindPanelWidget(this, kNotesListWidgetID);
     if (!listBox)
-        FailBug(kFileTag, iNoListLine);
+        FailBug(kPanelObserverTag, iNoListLine);
     InterfacePtr<ISCListBoxController> controller(listBox);
     if (!controller)
-        FailBug(kFileTag, iNoControllerLine);
+        FailBug(kPanelObserverTag, iNoControllerLine);
     return controller;
 }
 
@@ -88,12 +83,12 @@ InterfacePtr<IWorkspace> PIOverviewPanelObserver::QueryWorkspace(SourceLine iNoW
     const ISession* session = GetExecutionContextSession();
     InterfacePtr<IWorkspace> workspace(session ? session->QueryWorkspace() : nullptr);
     if (!workspace)
-        FailBug(kFileTag, iNoWorkspaceLine);
+        FailBug(kPanelObserverTag, iNoWorkspaceLine);
     return workspace;
 }
 
 void PIOverviewPanelObserver::AutoAttach() {
-    GuardedEntryShowingFailure(kFileTag, 1924, [&] {
+    GuardedEntryShowingFailure(kPanelObserverTag, 1924, [&] {
         // A second attach without a detach first unbinds what the first one bound, so the list box never
         // shows rows that are gone and no attachment of the old binding is left behind.
         UnbindDocument();
@@ -108,7 +103,7 @@ void PIOverviewPanelObserver::AutoAttach() {
 
         const InterfacePtr<IQLRYSessionPrefs> prefs(QuerySessionPrefs());
         if (!prefs)
-            FailBug(kFileTag, 1794);
+            FailBug(kPanelObserverTag, 1794);
         mStoryFilter = prefs->GetStoryFilter();
         SCThrowGlobalError();
         mUserFilter = prefs->GetUserFilter();
@@ -149,7 +144,7 @@ void PIOverviewPanelObserver::AutoAttach() {
 }
 
 void PIOverviewPanelObserver::AutoDetach() {
-    GuardedEntryShowingFailure(kFileTag, 1979, [&] {
+    GuardedEntryShowingFailure(kPanelObserverTag, 1979, [&] {
         ActiveSelectionObserver::AutoDetach();
         DetachFromWidget(this, kStoryFilterWidgetID, kTriStateControlProtocol);
         for (WidgetID dropDown : {kUserFilterWidgetID, kFromDateWidgetID, kToDateWidgetID})
@@ -187,7 +182,7 @@ void PIOverviewPanelObserver::DetachFromDocument() {
 
     {
         const InterfacePtr<ISCListBoxController> controller = QueryNotesList(1459, 1463);
-        DetachObserverFrom(kRegular, this, controller.get(), kListBoxProtocol);
+        DetachObserverFrom(kRegularAttachment, this, controller.get(), kListBoxProtocol);
         controller->SetContent(nullptr, 0);
         SCThrowGlobalError();
     }
@@ -197,21 +192,21 @@ void PIOverviewPanelObserver::DetachFromDocument() {
             for (int32 i = stories->GetStoryCount(); i-- > 0;) {
                 const UIDRef story = stories->GetNthStoryRef(i);
                 if (!story.IsValid())
-                    FailBug(kFileTag, 1480);
-                DetachObserverFrom(kRegular, this, story, kNotesProtocol);
-                DetachObserverFrom(kRegular, this, story, kTextProtocol);
+                    FailBug(kPanelObserverTag, 1480);
+                DetachObserverFrom(kRegularAttachment, this, story, kNotesProtocol);
+                DetachObserverFrom(kRegularAttachment, this, story, kTextProtocol);
             }
         }
         for (ProtocolID protocol : {kStoryListProtocol, kNotesProtocol, kDocumentUsersProtocol})
-            DetachObserverFrom(kRegular, this, mDocument.get(), protocol);
-        DetachObserverFrom(kLazy, this, mDocument.get(), kPanelRefreshProtocol);
-        DetachObserverFrom(kRegular, this, mDocument.get(), kDocumentContentProtocol);
+            DetachObserverFrom(kRegularAttachment, this, mDocument.get(), protocol);
+        DetachObserverFrom(kLazyAttachment, this, mDocument.get(), kPanelRefreshProtocol);
+        DetachObserverFrom(kRegularAttachment, this, mDocument.get(), kDocumentContentProtocol);
         // Detached whatever the configuration says now: it may have changed since the attach.
-        DetachObserverFrom(kRegular, this, mDocument.get(), kEditorialProtocol);
+        DetachObserverFrom(kRegularAttachment, this, mDocument.get(), kEditorialProtocol);
     }
 
     const InterfacePtr<IWorkspace> workspace = QueryWorkspace(1517);
-    DetachObserverFrom(kRegular, this, workspace.get(), kUserColorsProtocol);
+    DetachObserverFrom(kRegularAttachment, this, workspace.get(), kUserColorsProtocol);
 
     mListContent->ClearRows();
 }
@@ -243,7 +238,7 @@ void PIOverviewPanelObserver::ResetFilterWidgets() {
 }
 
 void PIOverviewPanelObserver::SelectionChanged() {
-    GuardedEntryShowingFailure(kFileTag, 2224, [&] {
+    GuardedEntryShowingFailure(kPanelObserverTag, 2224, [&] {
         BindFrontDocument();
         SyncListSelection();
     });
@@ -251,7 +246,7 @@ void PIOverviewPanelObserver::SelectionChanged() {
 
 void PIOverviewPanelObserver::RequestLazyRefresh() {
     if (!mDocument) {
-        DebugWarning(kFileTag, 1679);
+        DebugWarning(kPanelObserverTag, 1679);
         return;
     }
     const InterfacePtr<ISubject> subject(mDocument.get());
@@ -261,7 +256,7 @@ void PIOverviewPanelObserver::RequestLazyRefresh() {
 
 void PIOverviewPanelObserver::LazyUpdate(ISubject* iSubjectP, ProtocolID iProtocol,
                                          const LazyNotificationData* iDataP) {
-    GuardedEntry(kFileTag, 2004, [&] {
+    GuardedEntry(kPanelObserverTag, 2004, [&] {
         if (iProtocol == kPanelRefreshProtocol)
             RebuildNoteList(/*fillUsers=*/true, /*fillDates=*/true);
     });
@@ -270,7 +265,7 @@ void PIOverviewPanelObserver::LazyUpdate(ISubject* iSubjectP, ProtocolID iProtoc
 
 void PIOverviewPanelObserver::Update(ChangeID iChange, ISubject* iSubjectP, ProtocolID iProtocol,
                                      IPMUnknown* iChangedByP) {
-    GuardedEntryShowingFailure(kFileTag, 2204, [&] {
+    GuardedEntryShowingFailure(kPanelObserverTag, 2204, [&] {
         if (iProtocol == kTextProtocol || iProtocol == kNotesProtocol)
             ForgetNoteSpans();
         const auto finished =
@@ -344,7 +339,7 @@ void PIOverviewPanelObserver::ShowSelectedNote() {
 
 void PIOverviewPanelObserver::OnStoryFilterChanged() {
     const uint32 storyFilter = IsWidgetSelected(this, kStoryFilterWidgetID) ? 1 : 0;
-    StoreSessionPrefs(kFileTag, 733, 733,
+    StoreSessionPrefs(kPanelObserverTag, 733, 733,
                       [&](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetStoryFilter(storyFilter); });
     // Only a stored setting is the panel's: a command that failed leaves member, session and list as they
     // were.

@@ -49,10 +49,6 @@
 
 namespace {
 
-constexpr FileTag kFileTag = kPanelObserverTag;
-
-constexpr int32 kRegular = 0;
-constexpr int32 kLazy = 1;
 constexpr uint32 kRedrawChanged = 1;
 
 IDTime ToIDTime(const GlobalTime& iTime) {
@@ -98,7 +94,7 @@ void PIOverviewPanelObserver::RebuildNoteList(bool iFillUsers, bool iFillDates) 
         const ISession* session = GetExecutionContextSession();
         const InterfacePtr<IUserColors> userColors(session);
         if (!userColors)
-            FailBug(kFileTag, 1556);
+            FailBug(kPanelObserverTag, 1556);
     }
 
     mListContent->MarkAllRowsStale();
@@ -126,21 +122,21 @@ void PIOverviewPanelObserver::RebuildNoteList(bool iFillUsers, bool iFillDates) 
     count.SetTranslatable(kFalse);
     SetWidgetText(this, kNoteCountWidgetID, count);
 
-    AttachObserverTo(kRegular, this, controller.get(), kListBoxProtocol);
+    AttachObserverTo(kRegularAttachment, this, controller.get(), kListBoxProtocol);
     for (ProtocolID protocol : {kStoryListProtocol, kNotesProtocol, kDocumentUsersProtocol})
-        AttachObserverTo(kRegular, this, mDocument.get(), protocol);
-    AttachObserverTo(kLazy, this, mDocument.get(), kPanelRefreshProtocol);
-    AttachObserverTo(kRegular, this, mDocument.get(), kDocumentContentProtocol);
+        AttachObserverTo(kRegularAttachment, this, mDocument.get(), protocol);
+    AttachObserverTo(kLazyAttachment, this, mDocument.get(), kPanelRefreshProtocol);
+    AttachObserverTo(kRegularAttachment, this, mDocument.get(), kDocumentContentProtocol);
     if (AnyTessanVariant())
-        AttachObserverTo(kRegular, this, mDocument.get(), kEditorialProtocol);
+        AttachObserverTo(kRegularAttachment, this, mDocument.get(), kEditorialProtocol);
     {
         const InterfacePtr<IWorkspace> workspace = QueryWorkspace(1653);
-        AttachObserverTo(kRegular, this, workspace.get(), kUserColorsProtocol);
+        AttachObserverTo(kRegularAttachment, this, workspace.get(), kUserColorsProtocol);
     }
 
     IControlView* checkBox = FindPanelWidget(this, kStoryFilterWidgetID);
     if (!checkBox)
-        FailBug(kFileTag, 1214);
+        FailBug(kPanelObserverTag, 1214);
     EnableWidgetView(checkBox, true);
     SetViewChecked(checkBox, mStoryFilter != 0, /*notify=*/false);
 
@@ -158,16 +154,16 @@ void PIOverviewPanelObserver::WalkStories(bool& ioFillUsers, bool& ioFillDates) 
             if (mStoryFilter != 0) {
                 const InterfacePtr<INoteStoryUtils> noteUtils = UtilsBoss::Query<INoteStoryUtils>();
                 if (!noteUtils)
-                    FailBug(kFileTag, 307);
+                    FailBug(kPanelObserverTag, 307);
                 if (noteUtils->IsHiddenStory(textModel.get())) {
                     // Attached while the filter was off: its changes no longer concern the list.
-                    DetachObserverFrom(kRegular, this, story, kNotesProtocol);
-                    DetachObserverFrom(kRegular, this, story, kTextProtocol);
+                    DetachObserverFrom(kRegularAttachment, this, story, kNotesProtocol);
+                    DetachObserverFrom(kRegularAttachment, this, story, kTextProtocol);
                     continue;
                 }
             }
-            AttachObserverTo(kRegular, this, story, kNotesProtocol);
-            AttachObserverTo(kRegular, this, story, kTextProtocol);
+            AttachObserverTo(kRegularAttachment, this, story, kNotesProtocol);
+            AttachObserverTo(kRegularAttachment, this, story, kTextProtocol);
             AddStoryNotesToList(story, ioFillUsers, ioFillDates);
         }
     }
@@ -239,20 +235,20 @@ void PIOverviewPanelObserver::CollectStoryNotes(const UIDRef& iStory, const Note
 void PIOverviewPanelObserver::CollectTableNotes(const UIDRef& iTable, const NoteFound& iFound) {
     const InterfacePtr<ITableModelOwner> owner = InstantiateObject<ITableModelOwner>(iTable);
     if (!owner)
-        FailBug(kFileTag, 424);
+        FailBug(kPanelObserverTag, 424);
     const InterfacePtr<ITableModel> model(owner->QueryModel());
     if (!model)
-        FailBug(kFileTag, 427);
+        FailBug(kPanelObserverTag, 427);
     const InterfacePtr<ITableTextAccess> cellTexts(
         static_cast<ITableTextAccess*>(model->QueryCellTextAccess()));
     if (!cellTexts)
-        FailBug(kFileTag, 431);
+        FailBug(kPanelObserverTag, 431);
     // Tables nested in a cell are listed among the cell's items but not walked: their notes are not
     // the panel's.
     for (const GridID& cell : *model) {
         const ITableCellText* cellText = cellTexts->GetCellText(cell);
         if (!cellText)
-            FailBug(kFileTag, 455);
+            FailBug(kPanelObserverTag, 455);
         for (int32 k = 0; k < cellText->GetThreadCount(); ++k)
             CollectCellNotes(cellText, iTable, k, iFound);
     }
@@ -272,9 +268,9 @@ void PIOverviewPanelObserver::CollectCellNotes(const ITableCellText* iCellTextP,
 
 void PIOverviewPanelObserver::FillNoteRow(const UIDRef& iStory, INoteData* iNoteDataP, NoteRow* oRowData) {
     if (oRowData == nullptr)
-        SCArgCheckFailed(kFileTag, 553, "oRowData != nullptr");
+        SCArgCheckFailed(kPanelObserverTag, 553, "oRowData != nullptr");
     if (iNoteDataP == nullptr)
-        SCArgCheckFailed(kFileTag, 554, "iNoteDataP != nullptr");
+        SCArgCheckFailed(kPanelObserverTag, 554, "iNoteDataP != nullptr");
 
     const WideString author = iNoteDataP->GetAuthor();
     int32 userIndex = kUnknownUserIndex;
@@ -282,7 +278,7 @@ void PIOverviewPanelObserver::FillNoteRow(const UIDRef& iStory, INoteData* iNote
         userIndex = users->GetUserIndex(iStory.GetDataBase(), author);
     const InterfacePtr<IUserColors> userColors(GetExecutionContextSession());
     if (!userColors)
-        FailBug(kFileTag, 564);
+        FailBug(kPanelObserverTag, 564);
 
     oRowData->author = author;
     oRowData->modified = ToIDTime(iNoteDataP->GetModificationTime());

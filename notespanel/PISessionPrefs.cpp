@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("WPRF");
+constexpr FileTag kSessionPrefsTag = MakeFileTag("WPRF");
 // The first version that stores the story filter, and the one written.
 constexpr int16 kStoryFilterVersion = 2;
 
@@ -54,7 +54,7 @@ void PISessionPrefs::SetToDate(const IDTime& iToDate) {
 }
 
 void PISessionPrefs::ReadWrite(IPMStream* iStreamP, ImplementationID) {
-    GuardedEntry(kFileTag, 88, [&] {
+    GuardedEntry(kSessionPrefsTag, 88, [&] {
         SCThrowIfNil(iStreamP);
         int16 version = kStoryFilterVersion;
         TransferField(iStreamP, version, [&](int16& ioVersion) { iStreamP->XferInt16(ioVersion); });

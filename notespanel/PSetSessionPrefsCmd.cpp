@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("SSPC");
+constexpr FileTag kSetSessionPrefsCmdTag = MakeFileTag("SSPC");
 
 InterfacePtr<IQLRYSessionPrefs> InstantiatePrefs(const UIDRef& iTarget) {
     if (!iTarget.IsValid())
@@ -40,16 +40,16 @@ PSetSessionPrefsCmd::PSetSessionPrefsCmd(IPMUnknown* iBossP) : PCSetSessionPrefs
 PSetSessionPrefsCmd::~PSetSessionPrefsCmd() = default;
 
 void PSetSessionPrefsCmd::Do() {
-    GuardedEntry(kFileTag, 100, [&] {
+    GuardedEntry(kSetSessionPrefsCmdTag, 100, [&] {
         {
             const InterfacePtr<IQLRYSetSessionPrefsCmdData> data(this);
             if (!data)
-                FailBug(kFileTag, 92);
+                FailBug(kSetSessionPrefsCmdTag, 92);
             mChanges = *data->GetChanges();
         }
         const InterfacePtr<IQLRYSessionPrefs> prefs = InstantiatePrefs(GetTarget());
         if (!prefs)
-            FailBug(kFileTag, 37);
+            FailBug(kSetSessionPrefsCmdTag, 37);
         Apply(mChanges.setStoryFilter, mChanges.storyFilter, *prefs, &IQLRYSessionPrefs::SetStoryFilter);
         Apply(mChanges.setUserFilter, mChanges.userFilter, *prefs, &IQLRYSessionPrefs::SetUserFilter);
         Apply(mChanges.setFromDate, mChanges.fromDate, *prefs, &IQLRYSessionPrefs::SetFromDate);
@@ -58,7 +58,7 @@ void PSetSessionPrefsCmd::Do() {
 }
 
 void PSetSessionPrefsCmd::DoNotify() {
-    GuardedEntry(kFileTag, 120, [&] {
+    GuardedEntry(kSetSessionPrefsCmdTag, 120, [&] {
         if (GetItemList().Length() != 1)
             return;
         const InterfacePtr<ISubject> subject(GetExecutionContextSession());

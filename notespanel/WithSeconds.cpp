@@ -1,11 +1,6 @@
 #include "notespanel/WithSeconds.h"
 
-namespace {
-
-constexpr uint64 kTicksPerSecond = 10'000'000;
-constexpr uint64 kTicksPerMinute = 60 * kTicksPerSecond;
-
-} // namespace
+#include "notespanel/IDTimeTicks.h"
 
 IDTime WithSeconds(const IDTime& iTime, int32 iSeconds) {
     if (iTime.GetTime() == 0)

@@ -21,7 +21,7 @@ namespace qlry_bench {
 
 namespace {
 
-constexpr int kColumns = 5;
+constexpr int kListBoxColumns = 5;
 
 // The stored layout of a list box of five visible columns 100.0 wide, row and title height 20.0 and 18.0,
 // no scroll bars, in the layout's "data" form.
@@ -30,7 +30,7 @@ std::string StoredLayout() {
         {"flag": false}, {"i32": 0}, {"flag": false}, {"flag": false}, {"flag": false}, {"i32": 1}, {"flag": false},
         {"flag": true}, {"flag": false}, {"i32": 0}, {"i32": 0}, {"real": 0.0}, {"real": 0.0}, {"i32": 0},
         {"i32": 5})";
-    for (int column = 0; column < kColumns; ++column)
+    for (int column = 0; column < kListBoxColumns; ++column)
         values += R"(, {"i32": 0}, {"i32": )" + std::to_string(column) +
                   R"(}, {"string": "title"}, {"i32": )" + std::to_string(column + 1) +
                   R"(}, {"real": 100.0}, {"real": 20.0}, {"flag": true}, {"i32": 0},

@@ -20,7 +20,7 @@ namespace {
 
 using qlry_bench::ShownNotesPanel;
 
-constexpr int32 kAuthors = 100;
+constexpr int32 kTurnTakingAuthors = 100;
 constexpr int32 kAllAuthorsEntry = 0;
 constexpr int32 kFirstAuthorEntry = 1;
 
@@ -29,7 +29,7 @@ host::GeneratedNotes NotesByAHundredAuthors(const benchmark::State& state) {
     host::GeneratedNotes notes;
     notes.notes = static_cast<int32>(state.range(0));
     notes.stories = 10;
-    notes.authors = kAuthors;
+    notes.authors = kTurnTakingAuthors;
     return notes;
 }
 
@@ -48,7 +48,7 @@ void filter_author_keeps_1pc(benchmark::State& state) {
     for (auto _ : state) {
         PickAuthorEntry(panel, kFirstAuthorEntry);
         state.PauseTiming();
-        if (CountRows(panel) != state.range(0) / kAuthors)
+        if (CountRows(panel) != state.range(0) / kTurnTakingAuthors)
             state.SkipWithError("the panel does not list one author's notes");
         PickAuthorEntry(panel, kAllAuthorsEntry);
         state.ResumeTiming();

@@ -23,7 +23,7 @@ namespace {
 
 using qlry_bench::ShownNotesPanel;
 
-constexpr int32 kAuthors = 100;
+constexpr int32 kNoteAuthors = 100;
 // Notes in the document of the caret move's floor: a move costs what it must in a document of any size.
 constexpr int32 kFewNotes = 1000;
 
@@ -32,7 +32,7 @@ host::GeneratedNotes NotesInOneStory(int32 iNotes) {
     host::GeneratedNotes notes;
     notes.notes = iNotes;
     notes.stories = 1;
-    notes.authors = kAuthors;
+    notes.authors = kNoteAuthors;
     notes.distinctMinutes = iNotes;
     notes.textLength = 10;
     return notes;

@@ -13,5 +13,8 @@ AlertCode MakeAlertCode(char iLetter, FileTag iTag, SourceLine iLine);
 // The same code without the letter and its dash: "TTTT-DDD-DDC", untranslatable.
 PMString SCFailCodeString(FileTag iTag, SourceLine iLine);
 
+// The icon the alerts show.
+inline constexpr int16 kAlertIconID = 3;
+
 // The version the alerts name.
 inline constexpr const char* kPlugInVersionText = "18.0.0.756";

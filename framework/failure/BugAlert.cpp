@@ -14,7 +14,6 @@ namespace {
 
 constexpr int16 kContinueButton = 1;
 constexpr int16 kQuitButton = 2;
-constexpr int16 kAlertIconID = 3;
 
 // The alert's message with the version and the code in, and the additional text when there is one.
 PMString ComposeAlertText(const char* iMessageKey, const char* iAdditionalKey, const char* iCodeText,

@@ -14,7 +14,7 @@
 #include <optional>
 
 namespace {
-constexpr FileTag kFileTag = MakeFileTag("*FLI");
+constexpr FileTag kFailThrowTag = MakeFileTag("*FLI");
 constexpr SourceLine kUnguardedThrowLine = 700;
 } // namespace
 
@@ -27,7 +27,7 @@ void SCThrowFailInfo(const SCFailInfo& iFailure) {
     // Nobody in the module can catch it, so it is reported here; quitting in that alert throws the silent
     // abort instead.
     if (GetSCFailGuardDepth() < 1)
-        BugAlert(kFileTag, kUnguardedThrowLine, kBugAlertOfferQuit);
+        BugAlert(kFailThrowTag, kUnguardedThrowLine, kBugAlertOfferQuit);
     throw SCFailInfo(iFailure);
 }
 

@@ -1,5 +1,6 @@
 #include "framework/failure/FailureReporting.h"
 
+#include "framework/failure/AlertCode.h"
 #include "framework/failure/FailCodes.h"
 #include "framework/failure/ReportGates.h"
 #include "framework/failure/SCFailInfo.h"
@@ -9,7 +10,6 @@
 
 namespace {
 constexpr int16 kOKButton = 1;
-constexpr int16 kAlertIconID = 3;
 } // namespace
 
 void ShowFailureAlert(const SCFailInfo& iFailure) {

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("*FIL");
+constexpr FileTag kPCFileTag = MakeFileTag("*FIL");
 // File type and creator of the streams: no particular kind.
 constexpr uint32 kAnyFileKind = 0x3F3F3F3F;
 
@@ -38,7 +38,7 @@ void PCFile::ClearSpecified() {
 
 const IDFile& PCFile::GetIDFile() const {
     if (!mSpecified)
-        SCCheckFailed(kFileTag, 151, "mSpecified");
+        SCCheckFailed(kPCFileTag, 151, "mSpecified");
     return mIDFile;
 }
 
@@ -71,7 +71,7 @@ void PCFile::CopyTo(const SCPath& iFolder, const PMString* iNameP) {
 
 void PCFile::CopyToFile(const PCFile& iFolder, const PMString* iNameP) {
     if (!Exists())
-        SCCheckFailed(kFileTag, 228, "Exists()");
+        SCCheckFailed(kPCFileTag, 228, "Exists()");
     const SCPath folder(iFolder.GetIDFile());
     SCPath checked(folder);
     if (iNameP != nullptr)
@@ -83,7 +83,7 @@ void PCFile::CopyToFile(const PCFile& iFolder, const PMString* iNameP) {
 
 void PCFile::Delete() {
     if (!mSpecified) {
-        DebugWarning(kFileTag, 372);
+        DebugWarning(kPCFileTag, 372);
         return;
     }
     if (DeleteFileW(WindowsPath()))
@@ -94,7 +94,7 @@ void PCFile::Delete() {
 
 bool PCFile::Exists() const {
     if (!mSpecified)
-        SCCheckFailed(kFileTag, 412, "mSpecified");
+        SCCheckFailed(kPCFileTag, 412, "mSpecified");
     if (!afl::AFile(mIDFile).HasValidPath())
         return false;
     return GetFileAttributesW(WindowsPath()) != INVALID_FILE_ATTRIBUTES;
@@ -133,7 +133,7 @@ void PCFile::MoveTo(const PCFile& iFolder) {
 
 void PCFile::Rename(const PMString& iNewName) {
     if (!mSpecified)
-        SCCheckFailed(kFileTag, 587, "mSpecified");
+        SCCheckFailed(kPCFileTag, 587, "mSpecified");
     // A path in place of the name would move the file elsewhere.
     if (!IsPlainName(iNewName))
         SCThrowFileFailure(ERROR_INVALID_NAME, iNewName);
@@ -147,7 +147,7 @@ void PCFile::Rename(const PMString& iNewName) {
 
 void PCFile::AssertSpecified() const {
     if (!mSpecified)
-        SCCheckFailed(kFileTag, 636, "mSpecified");
+        SCCheckFailed(kPCFileTag, 636, "mSpecified");
 }
 
 std::unique_ptr<IPMStream> PCFile::CreateWriteStream(uint32 iMode) {

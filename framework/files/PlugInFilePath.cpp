@@ -2,16 +2,11 @@
 #include "framework/frame/OwnPlugInID.h"
 
 #include "framework/failure/BugAlert.h"
+#include "framework/files/PathTag.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/files/FileUtils.h"
 #include "sdk/session/IPlugInList.h"
 #include "sdk/session/ISession.h"
-
-namespace {
-
-constexpr FileTag kPathTag = MakeFileTag("*PTH");
-
-} // namespace
 
 void GetPlugInFilePath(PMString& oPath) {
     const InterfacePtr<IPlugInList> plugIns(GetExecutionContextSession(), IPlugInList::kDefaultIID);

@@ -1,16 +1,11 @@
 #include "framework/files/SCPath.h"
 
 #include "framework/failure/Checks.h"
+#include "framework/files/PathTag.h"
 #include "sdk/files/FileUtils.h"
 #include "sdk/text/WideString.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr FileTag kPathTag = MakeFileTag("*PTH");
-
-} // namespace
 
 SCPath::SCPath(const IDFile& iFile) : mText(FileUtils::IDFileToPMString(iFile)) {
     mText.SetTranslatable(kFalse);

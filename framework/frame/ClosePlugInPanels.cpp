@@ -13,20 +13,20 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("*PLT");
+constexpr FileTag kClosePanelsTag = MakeFileTag("*PLT");
 
 } // namespace
 
 void ClosePlugInPanels() {
     const ISession* session = GetExecutionContextSession();
     if (!session)
-        FailBug(kFileTag, 53);
+        FailBug(kClosePanelsTag, 53);
     const InterfacePtr<IApplication> application(session->QueryApplication());
     if (!application)
-        FailBug(kFileTag, 56);
+        FailBug(kClosePanelsTag, 56);
     const InterfacePtr<IPanelMgr> panelMgr(application.get());
     if (!panelMgr)
-        FailBug(kFileTag, 59);
+        FailBug(kClosePanelsTag, 59);
     // The registry's size is read again after each entry.
     for (std::size_t i = 0; i < PanelRegistry.size(); ++i) {
         const IControlView* panel = panelMgr->GetPanelFromWidgetID(PanelRegistry[i].widgetID);
@@ -34,7 +34,7 @@ void ClosePlugInPanels() {
             continue;
         const UID uid = GetUID(panel);
         if (uid == kInvalidUID) {
-            DebugWarning(kFileTag, 68);
+            DebugWarning(kClosePanelsTag, 68);
             continue;
         }
         if (const auto panelUtils = UtilsBoss::Query<IPanelUtils>())

@@ -37,9 +37,9 @@ struct Attachment {
 
 AttachmentKind HostKind(int32 iKind) {
     switch (iKind) {
-    case 0:
+    case kRegularAttachment:
         return AttachmentKind::kRegular;
-    case 1:
+    case kLazyAttachment:
         return AttachmentKind::kLazy;
     default:
         return AttachmentKind::kHostDefault;

@@ -13,6 +13,9 @@
 // other value the host's kind 2. The forms with a subject interface and without a kind use kind 2; the
 // forms without an observer IID use the host's observer interface (282).
 
+inline constexpr int32 kRegularAttachment = 0;
+inline constexpr int32 kLazyAttachment = 1;
+
 bool AttachObserverTo(IObserver* iObserverP, IPMUnknown* iDestInterfaceP, const ProtocolID& iProtocol,
                       const PMIID& iObserverIID);
 bool AttachObserverTo(IObserver* iObserverP, IPMUnknown* iDestInterfaceP, const ProtocolID& iProtocol);

@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("*IDL");
+constexpr FileTag kIdleTaskTag = MakeFileTag("*IDL");
 
 // The session's idle-task manager; a missing one is a programming error reported at the line given.
 InterfacePtr<IIdleTaskMgr> QueryIdleTaskMgr(SourceLine iMissingLine) {
     InterfacePtr<IIdleTaskMgr> manager(GetExecutionContextSession());
     if (!manager)
-        FailBug(kFileTag, iMissingLine);
+        FailBug(kIdleTaskTag, iMissingLine);
     return manager;
 }
 
@@ -26,14 +26,14 @@ uint32 PCIdleTask::Run(uint32 iFlags) {
     if (iFlags & ~kIdleStepInBackground)
         return kIdleTaskNotNow;
     uint32 nextRun = kIdleTaskInterval;
-    GuardedEntryShowingFailure(kFileTag, 197, [&] {
+    GuardedEntryShowingFailure(kIdleTaskTag, 197, [&] {
         if (PlugInState != kPlugInDeinitRequested)
             return;
         // Closing the panels may fail; the de-initialisation completes all the same.
         try {
             ClosePlugInPanels();
         } catch (...) {
-            DebugWarning(kFileTag, 114);
+            DebugWarning(kIdleTaskTag, 114);
         }
         PlugInState = kPlugInDeinitialised;
         Uninstall();
@@ -43,11 +43,11 @@ uint32 PCIdleTask::Run(uint32 iFlags) {
 }
 
 void PCIdleTask::Install(uint32 iFirstDelay) {
-    GuardedEntry(kFileTag, 62, [&] { QueryIdleTaskMgr(58)->AddTask(this, iFirstDelay); });
+    GuardedEntry(kIdleTaskTag, 62, [&] { QueryIdleTaskMgr(58)->AddTask(this, iFirstDelay); });
 }
 
 void PCIdleTask::Uninstall() {
-    GuardedEntry(kFileTag, 80, [&] { QueryIdleTaskMgr(76)->RemoveTask(this); });
+    GuardedEntry(kIdleTaskTag, 80, [&] { QueryIdleTaskMgr(76)->RemoveTask(this); });
 }
 
 const char* PCIdleTask::GetTaskName() const {

@@ -10,16 +10,16 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("*SUS");
+constexpr FileTag kStartupShutdownTag = MakeFileTag("*SUS");
 
 } // namespace
 
 void PCStartupShutdown::Startup() {
-    GuardedEntryShowingFailure(kFileTag, 66, [&] { DoStartup(); });
+    GuardedEntryShowingFailure(kStartupShutdownTag, 66, [&] { DoStartup(); });
 }
 
 void PCStartupShutdown::Shutdown() {
-    GuardedEntryShowingFailure(kFileTag, 47, [&] { DoShutdown(); });
+    GuardedEntryShowingFailure(kStartupShutdownTag, 47, [&] { DoShutdown(); });
 }
 
 void PCStartupShutdown::DoShutdown() {
@@ -37,14 +37,14 @@ void PCStartupShutdown::StartPlugIn(bool iProgramHook) {
         return;
     const InterfacePtr<IIdleTask> idleTask(this);
     if (!idleTask)
-        FailBug(kFileTag, 105);
+        FailBug(kStartupShutdownTag, 105);
     idleTask->Install(0);
     SCThrowGlobalError();
     if (PlugInState == kPlugInDeinitRequested)
         return;
     PlugInState = kPlugInStarting;
     if (!PlugInSingleton)
-        FailBug(kFileTag, 114);
+        FailBug(kStartupShutdownTag, 114);
     try {
         if (iProgramHook)
             PlugInSingleton->OnStartup();

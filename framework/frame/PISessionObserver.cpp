@@ -14,12 +14,12 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("SEOB");
+constexpr FileTag kSessionObserverTag = MakeFileTag("SEOB");
 
 } // namespace
 
 void PISessionObserver::Update(ChangeID iChange, ISubject*, ProtocolID iProtocol, IPMUnknown*) {
-    GuardedEntry(kFileTag, 114, [&] {
+    GuardedEntry(kSessionObserverTag, 114, [&] {
         if (iProtocol != kRegionalSettingsProtocol || iChange != kDateFormatChangedMessage)
             return;
         kx::formatting::RebuildDateTimeFormatters();
@@ -30,17 +30,17 @@ void PISessionObserver::Update(ChangeID iChange, ISubject*, ProtocolID iProtocol
 }
 
 void PISessionObserver::AutoAttach() {
-    GuardedEntry(kFileTag, 58, [&] {
+    GuardedEntry(kSessionObserverTag, 58, [&] {
         CObserver::AutoAttach();
         const InterfacePtr<IApplication> application(QueryApplication());
         if (!application)
-            FailBug(kFileTag, 53);
+            FailBug(kSessionObserverTag, 53);
         AttachObserverTo(this, application.get(), kRegionalSettingsProtocol, kSessionObserverIID);
     });
 }
 
 void PISessionObserver::AutoDetach() {
-    GuardedEntry(kFileTag, 81, [&] {
+    GuardedEntry(kSessionObserverTag, 81, [&] {
         if (const InterfacePtr<IApplication> application{QueryApplication()})
             DetachObserverFrom(this, application.get(), kRegionalSettingsProtocol, kSessionObserverIID);
         CObserver::AutoDetach();

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("PLGI");
+constexpr FileTag kPlugInTag = MakeFileTag("PLGI");
 
 } // namespace
 
@@ -24,6 +24,6 @@ void PPlugIn::OnStartup() {
         return;
     const InterfacePtr<ICommand> command(CmdUtils::CreateCommand(kSetSessionPrefsCmdBoss));
     if (!command)
-        FailBug(kFileTag, 73);
+        FailBug(kPlugInTag, 73);
     subject->Change(kSessionPrefsChangedMessage, kSessionPrefsProtocol, command.get());
 }

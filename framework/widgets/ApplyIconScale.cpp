@@ -1,5 +1,6 @@
 #include "framework/widgets/ApplyIconScale.h"
 
+#include "framework/widgets/ImageSizeTolerance.h"
 #include "sdk/graphics/IWidgetDrawUtils.h"
 #include "sdk/graphics/PMMatrix.h"
 #include "sdk/graphics/ViewScale.h"
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr double kTolerance = 1e-8;
-
 // The scale the host's resource for the view is made for, told by its offset from the icon's own ID.
 double ResourceScaleOf(int64 iOffset) {
     struct Variant {
@@ -19,7 +18,7 @@ double ResourceScaleOf(int64 iOffset) {
     };
     // The 2.5 variant is not told apart here: its views are handled by their scale alone.
     for (const Variant& each : {Variant{12000.0, 1.5}, Variant{6000.0, 2.0}, Variant{18000.0, 3.0}}) {
-        if (std::abs(static_cast<double>(iOffset) - each.offset) < kTolerance)
+        if (std::abs(static_cast<double>(iOffset) - each.offset) < kImageSizeTolerance)
             return each.resourceScale;
     }
     return 1.0;
@@ -49,6 +48,6 @@ void ApplyIconScale(const IControlView* iViewP, uint32 iResourceID, PMMatrix& io
     else if (viewScale == 2.75)
         factor = 1.0 / resourceScale;
     else if (viewScale > 1.0)
-        factor = realScale - kTolerance > resourceScale ? 1.0 / viewScale : 1.0 / realScale;
+        factor = realScale - kImageSizeTolerance > resourceScale ? 1.0 / viewScale : 1.0 / realScale;
     ioMatrix.Scale(factor, factor);
 }

@@ -1,12 +1,12 @@
 #include "framework/widgets/DecodedImageSize.h"
 
+#include "framework/widgets/ImageSizeTolerance.h"
 #include "sdk/graphics/PMRect.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kTolerance = 1e-8;
 constexpr double kLongestSide = 2000.0;
 constexpr int32 kLargestColorModel = 4096;
 constexpr int32 kLargestSamplesPerPixel = 4;
@@ -14,7 +14,7 @@ constexpr double kLargestRecordSide = 32767.0;
 constexpr double kLargestPixelBytes = 64.0 * 1024 * 1024;
 
 bool IsNearZero(double iValue) {
-    return std::abs(iValue) < kTolerance;
+    return std::abs(iValue) < kImageSizeTolerance;
 }
 
 // Sides are checked as doubles, before any of them becomes an integer.
@@ -40,7 +40,7 @@ std::optional<ImagePixelSize> DecodedImageSize(int32 iWidth, int32 iHeight, cons
     if (iTargetP && !IsNearZero(iTargetP->Width()) && !IsNearZero(iTargetP->Height())) {
         const double targetWidth = iTargetP->Width();
         const double targetHeight = iTargetP->Height();
-        if (height + kTolerance >= targetHeight || width + kTolerance >= targetWidth)
+        if (height + kImageSizeTolerance >= targetHeight || width + kImageSizeTolerance >= targetWidth)
             return Bounded(std::trunc(targetWidth), std::trunc(targetHeight));
     }
     if (width <= kLongestSide && height <= kLongestSide)

@@ -3,6 +3,7 @@
 #include "framework/failure/BugAlert.h"
 #include "framework/frame/OwnPlugInID.h"
 #include "framework/widgets/DrawPlaceholderFrame.h"
+#include "framework/widgets/ImageSizeTolerance.h"
 #include "framework/widgets/QueryGraphicsPort.h"
 #include "sdk/graphics/DVUtils.h"
 #include "sdk/graphics/PMMatrix.h"
@@ -10,8 +11,7 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("SVIM");
-constexpr double kTolerance = 1e-8;
+constexpr FileTag kIconPainterTag = MakeFileTag("SVIM");
 // An icon resource's dark variant is the next ID.
 constexpr uint32 kDarkIconOffset = 1;
 // The icon's representations to load: 1x and 2x.
@@ -30,7 +30,7 @@ void SCIconPainter::DrawInContext(const IGraphicsContext* iContextP, const PMRec
                                   uint32 iAlignment) {
     InterfacePtr<IGraphicsPort> port = QueryGraphicsPort(iContextP);
     if (!port)
-        FailBug(kFileTag, 153);
+        FailBug(kIconPainterTag, 153);
     Draw(port.get(), iFrame, iEnabled, iAlignment);
 }
 
@@ -46,8 +46,8 @@ void SCIconPainter::Draw(IGraphicsPort* iPortP, const PMRect& iFrame, bool iEnab
     const double iconHeight = mIconHandler.GetHeight();
     const double widthRatio = iFrame.Width() / iconWidth;
     const double heightRatio = iFrame.Height() / iconHeight;
-    double scale = heightRatio < widthRatio - kTolerance ? heightRatio : widthRatio;
-    if (scale > 1.0 + kTolerance)
+    double scale = heightRatio < widthRatio - kImageSizeTolerance ? heightRatio : widthRatio;
+    if (scale > 1.0 + kImageSizeTolerance)
         scale = 1.0;
     PMMatrix matrix;
     matrix.Scale(scale, scale);

@@ -7,6 +7,7 @@
 #include "framework/widgets/CellAlignment.h"
 #include "framework/widgets/DecodeImageStream.h"
 #include "framework/widgets/DrawPlaceholderFrame.h"
+#include "framework/widgets/ImageSizeTolerance.h"
 #include "framework/widgets/QueryGraphicsPort.h"
 #include "sdk/files/StreamUtil.h"
 #include "sdk/graphics/IGraphicsContext.h"
@@ -17,8 +18,7 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("*IMG");
-constexpr double kTolerance = 1e-8;
+constexpr FileTag kImagePainterTag = MakeFileTag("*IMG");
 
 // Up to the next whole number for a positive fraction; any other value is cut to its integer part.
 double RoundUp(double iValue) {
@@ -37,7 +37,7 @@ void SCImagePainter::DrawInContext(const IGraphicsContext* iContextP, const PMRe
                                    uint32 iState, float iResourceScale) {
     InterfacePtr<IGraphicsPort> port = QueryGraphicsPort(iContextP);
     if (!port)
-        FailBug(kFileTag, 721);
+        FailBug(kImagePainterTag, 721);
     const auto viewScale = static_cast<float>(ID::os_utils::GetViewScaleFactorReal(iContextP->GetView()));
     Draw(port.get(), iFrame, static_cast<int16>(iAlignment), iState, iResourceScale, viewScale);
 }
@@ -45,7 +45,7 @@ void SCImagePainter::DrawInContext(const IGraphicsContext* iContextP, const PMRe
 void SCImagePainter::Draw(IGraphicsPort* iGPortP, const PMRect& iFrame, int16 iAlignment, uint32 iState,
                           float iResourceScale, float iViewScale) {
     if (!iGPortP)
-        SCArgCheckFailed(kFileTag, 610, "iGPortP != NULL");
+        SCArgCheckFailed(kImagePainterTag, 610, "iGPortP != NULL");
     bool saved = false;
     try {
         if (!mLoaded && !mImageFile.IsEmpty()) {
@@ -75,11 +75,11 @@ void SCImagePainter::Draw(IGraphicsPort* iGPortP, const PMRect& iFrame, int16 iA
 }
 
 double SCImagePainter::FitScale(double iWidth, double iHeight, const PMRect& iFrame) {
-    if (!(iWidth - kTolerance > iFrame.Width() || iHeight - kTolerance > iFrame.Height()))
+    if (!(iWidth - kImageSizeTolerance > iFrame.Width() || iHeight - kImageSizeTolerance > iFrame.Height()))
         return 1.0;
     const double widthRatio = iFrame.Width() / iWidth;
     const double heightRatio = iFrame.Height() / iHeight;
-    return heightRatio - kTolerance > widthRatio ? widthRatio : heightRatio;
+    return heightRatio - kImageSizeTolerance > widthRatio ? widthRatio : heightRatio;
 }
 
 PMPoint SCImagePainter::AlignInFrame(double iScale, double iWidth, double iHeight, const PMRect& iFrame,
@@ -110,7 +110,7 @@ void SCImagePainter::LoadFile() {
     std::unique_ptr<IPMStream> stream = file.CreateReadStream(StreamUtil::kOpenIn);
     if (!stream)
         return;
-    const bool hasTarget = std::abs(mDecodeFrame.Width()) >= kTolerance;
+    const bool hasTarget = std::abs(mDecodeFrame.Width()) >= kImageSizeTolerance;
     mPixels = DecodeImageStream(stream.get(), hasTarget ? &mDecodeFrame : nullptr, mImage);
     mLoaded = true;
 }

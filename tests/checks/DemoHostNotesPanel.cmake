@@ -1,6 +1,8 @@
 # Runs the demo host as a user does and fails unless its output holds each of the lines below, in this
 # order: the notes panel's rows of the sample document, newest change first; one refresh at the idle step
 # after an edit, with that row alone changed; the hidden story's note gone when the story filter goes on.
+include(${CMAKE_CURRENT_LIST_DIR}/ExpectLinesInOrder.cmake)
+
 execute_process(COMMAND ${HOST} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "exit code ${rc}\n${out}\n${err}")
@@ -22,5 +24,4 @@ set(expected
     "rows that went: 1, rows that came: 0 (of 8 before, 7 now)\n"
     "  - Bruno | The story filter leaves this note out. |")
 
-include(${CMAKE_CURRENT_LIST_DIR}/ExpectLinesInOrder.cmake)
 expect_lines_in_order("${out}" ${expected})

@@ -1,4 +1,4 @@
-# expect_lines_in_order(OUTPUT LINE...): fails unless the output holds each line, in the order given.
+# expect_lines_in_order(OUTPUT LINE...): fails the check unless OUTPUT holds each LINE, in this order.
 function(expect_lines_in_order output)
     set(rest "${output}")
     foreach(line IN LISTS ARGN)

@@ -12,6 +12,7 @@
 #include "sdk/observer/ISubject.h"
 #include "sdk/plugin/IPlugIn.h"
 #include "sdk/session/ISession.h"
+#include "tests/e2e/PlugInIDs.h"
 #include "tests/host/observer/RecordingObserver.h"
 #include "tests/support/HostOnlyFixture.h"
 
@@ -24,9 +25,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-constexpr PluginID kQuillary{0x81C20};
 constexpr PMIID kSessionObserverIID{0x81C28};
-constexpr WidgetID kNotesPanel{0x81C21};
 
 std::vector<std::string> Runs(const host::IdleStep& iStep) {
     std::vector<std::string> runs;

@@ -6,6 +6,7 @@
 #include "sdk/plugin/IPlugIn.h"
 #include "sdk/session/IPlugInList.h"
 #include "sdk/session/ISession.h"
+#include "tests/e2e/PlugInIDs.h"
 #include "tests/support/HostOnlyFixture.h"
 
 #include <gmock/gmock.h>
@@ -18,8 +19,6 @@
 namespace {
 
 using testing::HasSubstr;
-
-constexpr PluginID kQuillary{0x81C20};
 
 // A fresh host and loader per test; the loader, and with it the module, goes before the host.
 class LoadModuleTest : public HostOnlyFixture {

@@ -14,6 +14,7 @@
 #include "sdk/widgets/IPanelControlData.h"
 #include "sdk/widgets/IStringListControlData.h"
 #include "sdk/widgets/ITextControlData.h"
+#include "tests/e2e/PlugInIDs.h"
 
 #include <gmock/gmock.h>
 
@@ -21,11 +22,7 @@
 
 namespace {
 
-constexpr PluginID kQuillary{0x81C20};
-constexpr WidgetID kNotesPanel{0x81C21};
 constexpr WidgetID kUserFilter{0x81C40};
-constexpr WidgetID kNotesList{0x81C43};
-constexpr WidgetID kNoteCount{0x81C44};
 
 // The real plug-in over the sample document, its notes panel shown.
 class ShownPanel {

@@ -18,6 +18,7 @@
 #include "sdk/widgets/IPanelControlData.h"
 #include "sdk/widgets/ITextControlData.h"
 #include "sdk/widgets/ITriStateControlData.h"
+#include "tests/e2e/PlugInIDs.h"
 
 #include <gmock/gmock.h>
 
@@ -30,11 +31,7 @@ using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr PluginID kQuillary{0x81C20};
-constexpr WidgetID kNotesPanel{0x81C21};
 constexpr ClassID kNotesPanelBoss{0x81C24};
-constexpr WidgetID kNotesList{0x81C43};
-constexpr WidgetID kNoteCount{0x81C44};
 constexpr WidgetID kStoryFilter{0x81C45};
 constexpr uint64 kExcerptColumn = 1;
 

@@ -7,13 +7,13 @@
 #include "runtime/session/SessionData.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/command/CmdUtils.h"
+#include "tests/e2e/PlugInIDs.h"
 #include "tests/support/HostOnlyFixture.h"
 
 #include <gmock/gmock.h>
 
 namespace {
 
-constexpr PluginID kQuillary{0x81C20};
 constexpr ClassID kSetSessionPrefsCmdBoss{0x81C23};
 
 InterfacePtr<IQLRYSessionPrefs> PrefsOf(host::Host& ioHost) {

@@ -11,14 +11,14 @@ using testing::ElementsAre;
 
 using AttributesWidthsTest = AttributesFixture;
 
-struct HitCase {
+struct ColumnHitCase {
     PMReal x;
     bool withPart;
     uint64 columnID;
     uint32 part; // 99: not written
 };
 
-class ColumnAtPositionTest : public AttributesFixture, public testing::WithParamInterface<HitCase> {};
+class ColumnAtPositionTest : public AttributesFixture, public testing::WithParamInterface<ColumnHitCase> {};
 
 // Columns of 100.0 and 50.0, the second one a sort key.
 TEST_P(ColumnAtPositionTest, HitsTheTitleItsSortMarkOrItsEdge) {
@@ -32,12 +32,13 @@ TEST_P(ColumnAtPositionTest, HitsTheTitleItsSortMarkOrItsEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ColumnAtPositionTest,
-                         testing::Values(HitCase{97.0, true, 1, 0}, HitCase{98.5, true, 1, 2},
-                                         HitCase{103.5, true, 2, 0}, HitCase{141.5, true, 2, 0},
-                                         HitCase{142.5, true, 2, 1}, HitCase{152.0, true, 2, 2},
-                                         HitCase{155.0, true, kInvalidColumnID, 99},
-                                         HitCase{100.5, false, 1, 99}, HitCase{101.0, false, 2, 99},
-                                         HitCase{-3.0, false, 1, 99}));
+                         testing::Values(ColumnHitCase{97.0, true, 1, 0}, ColumnHitCase{98.5, true, 1, 2},
+                                         ColumnHitCase{103.5, true, 2, 0}, ColumnHitCase{141.5, true, 2, 0},
+                                         ColumnHitCase{142.5, true, 2, 1}, ColumnHitCase{152.0, true, 2, 2},
+                                         ColumnHitCase{155.0, true, kInvalidColumnID, 99},
+                                         ColumnHitCase{100.5, false, 1, 99},
+                                         ColumnHitCase{101.0, false, 2, 99},
+                                         ColumnHitCase{-3.0, false, 1, 99}));
 
 TEST_F(AttributesWidthsTest, ColumnAtPositionNeedsAPlaceForTheAnswer) {
     AddColumns({{1, "a"}});

@@ -19,7 +19,7 @@ using testing::ElementsAre;
 
 // A cell 60 wide: its text has 56 (3 in from the left, 1 from the right), 9 units of the normal font (6
 // each) or 8 of the large one (7 each). Its line is centred in the 16 of the cell's height.
-const PMRect kCell(10, 20, 70, 36);
+const PMRect kTextCell(10, 20, 70, 36);
 
 class CellTextPainterTest : public CellPainterFixture {
 protected:
@@ -60,7 +60,7 @@ TEST_F(CellTextPainterTest, TheTextIsPlacedByItsAlignmentAndShortenedToTheCell) 
              Case{"0x81C20Title", kAlignLeft, 0, "ShowText 13 31 font 263 \"Title\""},
          }) {
         Port().Clear();
-        DrawCellText(&mContext, kCell, PMString(each.text), each.alignment, 1, 0, each.enlarged);
+        DrawCellText(&mContext, kTextCell, PMString(each.text), each.alignment, 1, 0, each.enlarged);
         EXPECT_EQ(ShownText(), each.shown) << each.text << " " << each.alignment << " " << each.enlarged;
     }
 }
@@ -82,7 +82,7 @@ TEST_F(CellTextPainterTest, TheRowStateChoosesTheInterfaceColour) {
         for (Case each : {Case{1, 0, 55}, Case{1, 1, 17}, Case{1, 2, 0}, Case{1, 3, 55}, Case{0, 0, 15},
                           Case{0, 1, 15}, Case{0, 2, 15}}) {
             Port().Clear();
-            DrawCellText(&mContext, kCell, PMString("Anna"), kAlignLeft, each.enabled, each.selected, 0);
+            DrawCellText(&mContext, kTextCell, PMString("Anna"), kAlignLeft, each.enabled, each.selected, 0);
             EXPECT_EQ(TextColor(), host::InterfaceColor(each.colorCode).value())
                 << "bright " << bright << ", enabled " << each.enabled << ", selected " << each.selected;
         }
@@ -91,11 +91,11 @@ TEST_F(CellTextPainterTest, TheRowStateChoosesTheInterfaceColour) {
 
 TEST_F(CellTextPainterTest, AGivenColourIsMovedTowardsWhiteForADisabledRow) {
     const PMRGBColor color{0.0, 0.5, 1.0};
-    DrawCellText(&mContext, kCell, PMString("Anna"), kAlignLeft, 1, 1, 0, &color);
+    DrawCellText(&mContext, kTextCell, PMString("Anna"), kAlignLeft, 1, 1, 0, &color);
     EXPECT_EQ(TextColor(), color) << "the selection does not change a given colour";
 
     Port().Clear();
-    DrawCellText(&mContext, kCell, PMString("Anna"), kAlignLeft, 0, 0, 0, &color);
+    DrawCellText(&mContext, kTextCell, PMString("Anna"), kAlignLeft, 0, 0, 0, &color);
     const PMRGBColor drawn = TextColor();
     EXPECT_DOUBLE_EQ(drawn.red, 0.4);
     EXPECT_DOUBLE_EQ(drawn.green, 0.7);
@@ -107,25 +107,26 @@ TEST_F(CellTextPainterTest, ATextThatTranslatesToNothingDrawsNothingAndNeedsNoFo
     TheHost().StartSession();
     for (const char* text : {"", "0x81C20Nothing"}) {
         const Failure failure =
-            FailureOf([&] { DrawCellText(&mContext, kCell, PMString(text), kAlignLeft, 1, 0, 0); });
+            FailureOf([&] { DrawCellText(&mContext, kTextCell, PMString(text), kAlignLeft, 1, 0, 0); });
         EXPECT_EQ(failure.code, kSuccess) << text;
     }
     EXPECT_TRUE(Drawn().empty());
 
     const Failure failure =
-        FailureOf([&] { DrawCellText(&mContext, kCell, PMString("Anna"), kAlignLeft, 1, 0, 0); });
+        FailureOf([&] { DrawCellText(&mContext, kTextCell, PMString("Anna"), kAlignLeft, 1, 0, 0); });
     EXPECT_EQ(failure.code, SCSilentFailCode) << "without the interface fonts nothing can be drawn";
     EXPECT_TRUE(failure.alerts.empty());
     EXPECT_TRUE(Drawn().empty());
 }
 
 TEST_F(CellTextPainterTest, AMissingContextOrABadAlignmentIsAFailedArgumentCheck) {
-    Failure failure = FailureOf([] { DrawCellText(nullptr, kCell, PMString("Anna"), kAlignLeft, 1, 0, 0); });
+    Failure failure =
+        FailureOf([] { DrawCellText(nullptr, kTextCell, PMString("Anna"), kAlignLeft, 1, 0, 0); });
     EXPECT_EQ(failure.code, SCSilentFailCode);
     EXPECT_THAT(failure.alerts, ElementsAre(ArgumentCheckAlert(959, kNeedsContext)));
 
     for (uint16 alignment : {0, 4, 8}) {
-        failure = FailureOf([&] { DrawCellText(&mContext, kCell, PMString(""), alignment, 1, 0, 0); });
+        failure = FailureOf([&] { DrawCellText(&mContext, kTextCell, PMString(""), alignment, 1, 0, 0); });
         EXPECT_EQ(failure.code, SCSilentFailCode) << alignment;
         EXPECT_THAT(failure.alerts, ElementsAre(ArgumentCheckAlert(965, kNeedsAlignment))) << alignment;
     }

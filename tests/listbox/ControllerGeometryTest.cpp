@@ -101,7 +101,7 @@ TEST_F(ControllerGeometryTest, TheContentsDefaultHeightNeedsAListBoxWithAttribut
     }
 }
 
-struct HitCase {
+struct RowHitCase {
     PMPoint scroll;
     PMPoint point;
     int32 row;  // content row hit, -1 none
@@ -112,7 +112,7 @@ struct HitCase {
 // above the view is taken at the visible top, one below it 1.0 above the visible bottom.
 TEST_F(ControllerGeometryTest, HitTestsClampThePointIntoTheVisibleRows) {
     ShowRows(10);
-    const HitCase cases[] = {
+    const RowHitCase cases[] = {
         {{0, 0}, {5, 19.5}, 1, 19.0},    {{0, 0}, {5, 19.0}, -1, 0.0},
         {{0, 0}, {5, -5.0}, -1, 0.0},    {{0, 0}, {5, 0.5}, 0, 0.0},
         {{0, 0}, {5, 500.0}, 4, 76.0},   {{0, 0}, {5, 95.0 - 1e-9}, 4, 76.0},
@@ -120,7 +120,7 @@ TEST_F(ControllerGeometryTest, HitTestsClampThePointIntoTheVisibleRows) {
         {{0, 50}, {5, 300.0}, 7, 133.0}, {{0, 150}, {5, 180.0}, 9, 171.0},
         {{0, 150}, {5, 244.0}, -1, 0.0},
     };
-    for (const HitCase& each : cases) {
+    for (const RowHitCase& each : cases) {
         SCOPED_TRACE("scroll " + std::to_string(each.scroll.Y()) + ", y " + std::to_string(each.point.Y()));
         ScrollTo(each.scroll.X(), each.scroll.Y());
         SCListBoxContentRow row{&mContent, 99};

@@ -123,6 +123,31 @@ TEST_F(ControllerRowsTest, RemovingAContentRowThatIsNotShownStillRenumbersTheRow
     EXPECT_TRUE(ViewCalls().empty());
 }
 
+// A rebuild that drops most rows removes them one at a time from the last to the first, each with the rows
+// behind it renumbered, as the notes panel does after a filter: the rows keep their order and numbers
+// through the sweep, and after a row appended once it ends.
+TEST_F(ControllerRowsTest, ASweepOfRemovalsLeavesTheRowsAsAFullSortWould) {
+    mAttributes->SetSortColumn(kTextColumn, 2);
+    std::vector<FakeContent::Value> values;
+    for (int row = 0; row < 600; ++row)
+        values.push_back({std::string(1, static_cast<char>('a' + (row * 7) % 26)), row});
+    Show(values);
+    ASSERT_TRUE(ShowsAllRows());
+    for (int32 row = mContent.CountRows() - 1; row >= 0; --row) {
+        if (mContent.values[static_cast<std::size_t>(row)].number % 5 == 0)
+            continue;
+        mContent.values.erase(mContent.values.begin() + row);
+        EXPECT_EQ(mController->RemoveContentRows({&mContent, row}, 1, kTrue, 1), 0);
+        if (row % 50 == 0) {
+            ASSERT_TRUE(ShowsAllRows()) << "after removing row " << row;
+        }
+    }
+    EXPECT_EQ(mController->CountRows(), 120);
+    EXPECT_TRUE(ShowsAllRows());
+    Append({"m", 1000});
+    EXPECT_TRUE(ShowsAllRows());
+}
+
 TEST_F(ControllerRowsTest, ForgettingTheContentTellsTheRowsViewBeforeTheRowsGo) {
     mController->SetContent(nullptr, 0);
     EXPECT_TRUE(ViewCalls().empty());

@@ -50,7 +50,7 @@ public:
 };
 
 // A column as the list box stores it: its place (0 hidden) and its sort key (priority 0 none).
-struct StoredColumn {
+struct TitleColumn {
     uint64 id;
     std::string title;
     int32 position;
@@ -60,7 +60,7 @@ struct StoredColumn {
 
 // The stored layout, as a layout's "data": titles 20.0 high, rows 18.0, both scroll bars, columns 100.0
 // wide at least 20.0, not stretched.
-std::string StoredLayout(uint32 iTitleStyle, const std::vector<StoredColumn>& iColumns) {
+std::string StoredTitleLayout(uint32 iTitleStyle, const std::vector<TitleColumn>& iColumns) {
     const auto flag = [](bool iValue) { return std::string(R"({"flag": )") + (iValue ? "true}" : "false}"); };
     std::string values = R"([{"flag": false}, {"real": 20.0}, {"flag": false}, {"real": 0.0}, {"real": 18.0},
         {"flag": false}, {"i32": 1}, {"flag": true}, {"flag": false}, {"flag": false}, {"i32": -4},
@@ -68,7 +68,7 @@ std::string StoredLayout(uint32 iTitleStyle, const std::vector<StoredColumn>& iC
         {"real": 0.0}, {"i32": )" +
                          std::to_string(iTitleStyle) + R"(}, {"i32": )" + std::to_string(iColumns.size()) +
                          "}";
-    for (const StoredColumn& column : iColumns)
+    for (const TitleColumn& column : iColumns)
         values +=
             R"(, {"i32": 0}, {"i32": )" + std::to_string(column.id) + R"(}, {"string": ")" + column.title +
             R"("}, {"i32": )" + std::to_string(column.position) +
@@ -101,10 +101,10 @@ protected:
         for (const WidgetID button : kTitleButtonWidgetIDs)
             if (button != iMissing)
                 buttons += R"(, {"widgetID": ")" + host::HexID(button) + R"(", "class": "0x143"})";
-        const std::vector<StoredColumn> columns{{5, "Author", 1, 0, true},
-                                                {6, "Created", 2, 1, true},
-                                                {7, "Modified", 3, 2, false},
-                                                {8, "Note", 0, 0, false}};
+        const std::vector<TitleColumn> columns{{5, "Author", 1, 0, true},
+                                               {6, "Created", 2, 1, true},
+                                               {7, "Modified", 3, 2, false},
+                                               {8, "Note", 0, 0, false}};
         TheHost().LoadResources(host::ResourceSet::FromJson(R"({
             "pluginID": "0x81C20",
             "bossClasses": [
@@ -120,7 +120,7 @@ protected:
             ],
             "panels": [{"widgetID": "0x9D10", "class": "0x9D00", "frame": [0, 0, 300, 300], "widgets": [
                 {"widgetID": "0x9D11", "class": "0x81C52", "frame": [10, 10, 260, 210], "data": {"0x81C52": )" +
-                                                            StoredLayout(iTitleStyle, columns) + R"(}},
+                                                            StoredTitleLayout(iTitleStyle, columns) + R"(}},
                 {"widgetID": "0x9D12", "class": "0x143"})" + buttons +
                                                             R"(]}]})"));
         TheHost().UI().Panels().Show(kPanel);

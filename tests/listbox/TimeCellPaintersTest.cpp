@@ -5,6 +5,7 @@
 #include "sdk/graphics/PMRect.h"
 #include "sdk/time/IDTime.h"
 #include "tests/framework/formatting/UnusableLocale.h"
+#include "tests/framework/formatting/WinterAfternoon.h"
 #include "tests/listbox/CellPainterFixture.h"
 #include "tests/support/RegionalSettingsScope.h"
 
@@ -19,9 +20,7 @@ using kx::formatting::OptionalTime;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-const PMRect kCell(0, 0, 200, 12);
-// 2026-01-02 15:04:05 UTC.
-constexpr int64 kWinterAfternoon = 1767366245000;
+const PMRect kTimeCell(0, 0, 200, 12);
 
 IDTime WinterAfternoon() {
     IDTime time;
@@ -38,7 +37,7 @@ protected:
 
     // Draws one created-time cell as the notes panel does.
     void DrawTimeCell() {
-        DrawIDTimeCell(&mContext, kCell, WinterAfternoon(), 1, 0, 0, kTimeCellDateAndTime, nullptr);
+        DrawIDTimeCell(&mContext, kTimeCell, WinterAfternoon(), 1, 0, 0, kTimeCellDateAndTime, nullptr);
     }
 
     RegionalSettingsScope mSettings{"en_US", "UTC"};
@@ -61,36 +60,36 @@ TEST_F(TimeCellPaintersTest, TheTableFormattersWriteTheCellLeftAligned) {
          }) {
         Port().Clear();
         if (each.time)
-            DrawDateTimeCell(&mContext, kCell, *each.time, 1, 0, 0, each.kind, nullptr);
+            DrawDateTimeCell(&mContext, kTimeCell, *each.time, 1, 0, 0, each.kind, nullptr);
         else
-            DrawIDTimeCell(&mContext, kCell, WinterAfternoon(), 1, 0, 0, each.kind, nullptr);
+            DrawIDTimeCell(&mContext, kTimeCell, WinterAfternoon(), 1, 0, 0, each.kind, nullptr);
         EXPECT_EQ(ShownText(), each.shown) << each.what;
     }
 }
 
 TEST_F(TimeCellPaintersTest, TheRowFlagsAndTheColourReachTheText) {
-    DrawIDTimeCell(&mContext, kCell, WinterAfternoon(), 1, 1, 1, kTimeCellDate, nullptr);
+    DrawIDTimeCell(&mContext, kTimeCell, WinterAfternoon(), 1, 1, 1, kTimeCellDate, nullptr);
     const PMRGBColor black{0.0, 0.0, 0.0};
-    DrawIDTimeCell(&mContext, kCell, WinterAfternoon(), 0, 0, 0, kTimeCellDate, &black);
+    DrawIDTimeCell(&mContext, kTimeCell, WinterAfternoon(), 0, 0, 0, kTimeCellDate, &black);
     EXPECT_THAT(Drawn(), ElementsAre("SaveState", "SetRGBColor 1 1 1", "ShowText 3 9 font 265 \"1/2/26\"",
                                      "RestoreState", "SaveState", "SetRGBColor 0.4 0.4 0.4",
                                      "ShowText 3 9 font 263 \"1/2/26\"", "RestoreState"));
 }
 
 TEST_F(TimeCellPaintersTest, AnUnsetTimeDrawsAnEmptyCell) {
-    DrawIDTimeCell(&mContext, kCell, IDTime(), 1, 0, 0, kTimeCellDateAndTime, nullptr);
-    DrawDateTimeCell(&mContext, kCell, OptionalTime{false, kWinterAfternoon}, 1, 0, 0, kTimeCellDateAndTime,
-                     nullptr);
+    DrawIDTimeCell(&mContext, kTimeCell, IDTime(), 1, 0, 0, kTimeCellDateAndTime, nullptr);
+    DrawDateTimeCell(&mContext, kTimeCell, OptionalTime{false, kWinterAfternoon}, 1, 0, 0,
+                     kTimeCellDateAndTime, nullptr);
     EXPECT_THAT(Drawn(), IsEmpty());
 }
 
 TEST_F(TimeCellPaintersTest, AMissingContextIsAFailedArgumentCheck) {
-    Failure failure =
-        FailureOf([] { DrawIDTimeCell(nullptr, kCell, IDTime(), 1, 0, 0, kTimeCellDateAndTime, nullptr); });
+    Failure failure = FailureOf(
+        [] { DrawIDTimeCell(nullptr, kTimeCell, IDTime(), 1, 0, 0, kTimeCellDateAndTime, nullptr); });
     EXPECT_EQ(failure.code, SCSilentFailCode);
     EXPECT_THAT(failure.alerts, ElementsAre(ArgumentCheckAlert(399, kNeedsContext)));
     failure = FailureOf(
-        [] { DrawDateTimeCell(nullptr, kCell, OptionalTime{}, 1, 0, 0, kTimeCellDateAndTime, nullptr); });
+        [] { DrawDateTimeCell(nullptr, kTimeCell, OptionalTime{}, 1, 0, 0, kTimeCellDateAndTime, nullptr); });
     EXPECT_EQ(failure.code, SCSilentFailCode);
     EXPECT_THAT(failure.alerts, ElementsAre(ArgumentCheckAlert(426, kNeedsContext)));
 }

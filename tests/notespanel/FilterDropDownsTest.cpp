@@ -9,6 +9,7 @@
 #include "sdk/widgets/IStringListControlData.h"
 #include "tests/framework/formatting/UnusableLocale.h"
 #include "tests/notespanel/NotesPanelFixture.h"
+#include "tests/support/TestReportSite.h"
 
 #include <gmock/gmock.h>
 
@@ -16,9 +17,7 @@
 
 namespace {
 
-constexpr FileTag kTestTag = MakeFileTag("TEST");
-
-IDTime At(int32 iHour, int32 iMinute, int32 iSecond) {
+IDTime December3At(int32 iHour, int32 iMinute, int32 iSecond) {
     IDTime time;
     time.SetTime(2026, 12, 3, iHour, iMinute, iSecond);
     return time;
@@ -67,8 +66,8 @@ TEST_F(FilterDropDownsTest, TheAuthorFilterIsListedAsTypedEvenWhenItLooksLikeASt
 }
 
 TEST_F(FilterDropDownsTest, TheStoredBoundsAreListedCutToTheMinuteAndSelected) {
-    Store([](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetFromDate(At(10, 15, 0)); });
-    Store([](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetToDate(At(11, 30, 59)); });
+    Store([](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetFromDate(December3At(10, 15, 0)); });
+    Store([](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetToDate(December3At(11, 30, 59)); });
     ShowPanel();
     Observer().FillDateFilterLists();
     for (WidgetID dropDown : {kFromDateWidgetID, kToDateWidgetID})
@@ -79,8 +78,8 @@ TEST_F(FilterDropDownsTest, TheStoredBoundsAreListedCutToTheMinuteAndSelected) {
 }
 
 TEST_F(FilterDropDownsTest, AFailedCommandKeepsTheFilterInForceAndShowsItAgain) {
-    Store([](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetFromDate(At(10, 15, 0)); });
-    Store([](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetToDate(At(11, 30, 59)); });
+    Store([](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetFromDate(December3At(10, 15, 0)); });
+    Store([](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetToDate(December3At(11, 30, 59)); });
     ShowPanel();
     Observer().FillDateFilterLists();
     host::AlertRecorder::Clear();
@@ -104,8 +103,8 @@ TEST_F(FilterDropDownsTest, AFailedCommandKeepsTheFilterInForceAndShowsItAgain) 
         EXPECT_EQ(host::AlertRecorder::Alerts().size(), 1u) << "the failure is shown";
         host::AlertRecorder::Clear();
         TheHost().PreDirties().SetFailure(kSuccess);
-        EXPECT_EQ(Prefs()->GetFromDate(), At(10, 15, 0));
-        EXPECT_EQ(Prefs()->GetToDate(), At(11, 30, 59));
+        EXPECT_EQ(Prefs()->GetFromDate(), December3At(10, 15, 0));
+        EXPECT_EQ(Prefs()->GetToDate(), December3At(11, 30, 59));
         // The members kept their values: a refill selects the entries of the stored bounds.
         Observer().FillDateFilterLists();
         EXPECT_EQ(Selected(kFromDateWidgetID), 1);
@@ -114,34 +113,34 @@ TEST_F(FilterDropDownsTest, AFailedCommandKeepsTheFilterInForceAndShowsItAgain) 
 }
 
 TEST_F(FilterDropDownsTest, PickedBoundsAreStoredForTheirWholeMinute) {
-    Store([](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetFromDate(At(10, 15, 0)); });
-    Store([](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetToDate(At(11, 30, 59)); });
+    Store([](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetFromDate(December3At(10, 15, 0)); });
+    Store([](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetToDate(December3At(11, 30, 59)); });
     ShowPanel();
     Observer().FillDateFilterLists();
 
     Pick(kToDateWidgetID, 1);
-    EXPECT_EQ(Prefs()->GetToDate(), At(10, 15, 59));
+    EXPECT_EQ(Prefs()->GetToDate(), December3At(10, 15, 59));
     Pick(kFromDateWidgetID, 2);
-    EXPECT_EQ(Prefs()->GetFromDate(), At(11, 30, 0));
+    EXPECT_EQ(Prefs()->GetFromDate(), December3At(11, 30, 0));
     Pick(kFromDateWidgetID, 0);
     EXPECT_EQ(Prefs()->GetFromDate(), IDTime{});
     EXPECT_THAT(AlertTexts(), testing::IsEmpty());
 }
 
 TEST_F(FilterDropDownsTest, AnEntryPastTheListedTimesChangesNothing) {
-    Store([](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetFromDate(At(10, 15, 0)); });
+    Store([](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetFromDate(December3At(10, 15, 0)); });
     ShowPanel();
     Observer().FillDateFilterLists();
     // An entry the panel did not put there, as a drop-down out of step with the panel would hold.
     InterfacePtr<IStringListControlData>(Widget(kFromDateWidgetID))->AddString(PMString("stray"));
     Pick(kFromDateWidgetID, 2);
-    EXPECT_EQ(Prefs()->GetFromDate(), At(10, 15, 0));
+    EXPECT_EQ(Prefs()->GetFromDate(), December3At(10, 15, 0));
     EXPECT_THAT(AlertTexts(), testing::IsEmpty());
 }
 
 TEST_F(FilterDropDownsTest, AFormatterThatCannotBeMadeLeavesBothListsAsTheyWere) {
-    Store([](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetFromDate(At(10, 15, 0)); });
-    Store([](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetToDate(At(11, 30, 59)); });
+    Store([](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetFromDate(December3At(10, 15, 0)); });
+    Store([](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetToDate(December3At(11, 30, 59)); });
     ShowPanel();
     Observer().FillDateFilterLists();
     const std::vector<std::string> before = Entries(kFromDateWidgetID);

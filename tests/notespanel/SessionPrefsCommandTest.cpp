@@ -6,6 +6,7 @@
 #include "sdk/session/ISession.h"
 #include "tests/host/observer/RecordingObserver.h"
 #include "tests/notespanel/SessionPrefsFixture.h"
+#include "tests/support/TestReportSite.h"
 
 #include <gmock/gmock.h>
 
@@ -20,7 +21,6 @@ using testing::IsEmpty;
 
 using SetOne = std::function<void(IQLRYSetSessionPrefsCmdData&)>;
 
-constexpr FileTag kClientTag = MakeFileTag("TEST");
 constexpr char kDefaults[] = "story 0, user , from 0, to 0";
 
 // What the session's subject tells about the settings, as "S 0x81C23 by command in state 2" lines, while
@@ -51,7 +51,7 @@ protected:
         DefineObserverBoss(TheHost().Objects());
     }
 
-    static void Store(const SetOne& iSetOne) { StoreSessionPrefs(kClientTag, 1, 2, iSetOne); }
+    static void Store(const SetOne& iSetOne) { StoreSessionPrefs(kTestTag, 1, 2, iSetOne); }
 
     // A command of the class with the settings given, processed as the host does; answers its result.
     static ErrorCode Process(ClassID iClass, const SetOne& iSet,
@@ -207,7 +207,7 @@ TEST_F(SessionPrefsCommandTest, StoringWithoutTheCommandOrItsDataIsTheCallersPro
         host::AlertRecorder::Clear();
         TheHost().Objects().RemoveInterface(kSetSessionPrefsCmdBoss, each.removed);
         CatchFailure([] { Store([](auto& ioData) { ioData.SetStoryFilter(1); }); });
-        EXPECT_THAT(AlertTexts(), ElementsAre(BugText(kClientTag, each.line)));
+        EXPECT_THAT(AlertTexts(), ElementsAre(BugText(kTestTag, each.line)));
         EXPECT_EQ(Describe(*Prefs()), kDefaults);
     }
 }

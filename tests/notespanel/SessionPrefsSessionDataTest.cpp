@@ -1,6 +1,7 @@
 #include "notespanel/StoreSessionPrefs.h"
 #include "runtime/session/SessionData.h"
 #include "tests/notespanel/SessionPrefsFixture.h"
+#include "tests/support/TestReportSite.h"
 
 #include <gmock/gmock.h>
 
@@ -12,16 +13,13 @@ using testing::IsEmpty;
 
 using SessionPrefsSessionDataTest = SessionPrefsFixture;
 
-constexpr FileTag kClientTag = MakeFileTag("TEST");
-
 // The settings that the panel stored come back into the next session through the host's session data,
 // without being announced as changes when they are read.
 TEST_F(SessionPrefsSessionDataTest, TheStoredSettingsComeBackInTheNextSession) {
-    StoreSessionPrefs(kClientTag, 1, 2,
-                      [](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetStoryFilter(1); });
-    StoreSessionPrefs(kClientTag, 1, 2,
+    StoreSessionPrefs(kTestTag, 1, 2, [](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetStoryFilter(1); });
+    StoreSessionPrefs(kTestTag, 1, 2,
                       [](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetUserFilter(WideString(u"Ann")); });
-    StoreSessionPrefs(kClientTag, 1, 2,
+    StoreSessionPrefs(kTestTag, 1, 2,
                       [](IQLRYSetSessionPrefsCmdData& ioData) { ioData.SetToDate(IDTime(7)); });
     host::SessionData data;
     host::SaveSessionData(TheHost(), data);

@@ -1,7 +1,7 @@
 #include "runtime/document/NoteUtilities.h"
 
-#include "runtime/Host.h"
 #include "runtime/database/Documents.h"
+#include "runtime/document/CurrentOpenDocuments.h"
 #include "runtime/document/DocumentContent.h"
 #include "runtime/document/StoryFaces.h"
 #include "runtime/widgets/IDocumentSelection.h"
@@ -13,11 +13,6 @@
 namespace host {
 
 namespace {
-
-Documents* OpenDocuments() {
-    Host* current = Host::Current();
-    return current ? &current->OpenDocuments() : nullptr;
-}
 
 // The story behind a text model of an open document, with its content.
 struct StoryOfModel {
@@ -34,7 +29,7 @@ StoryOfModel StoryOf(const ITextModel* textModel) {
 }
 
 StoryOfModel StoryOf(const UIDRef& story) {
-    Documents* documents = OpenDocuments();
+    Documents* documents = CurrentOpenDocuments();
     const DocumentContent* content = documents ? documents->ContentOf(story.GetDataBase()) : nullptr;
     const StoryContent* found = content ? content->Story(story.GetUID()) : nullptr;
     return found ? StoryOfModel{content, found, story.GetUID()} : StoryOfModel{};
@@ -69,7 +64,7 @@ bool16 NoteStoryUtils::GetNoteSpan(const ITextModel* textModel, UID note, int32&
 void TextSelectionUtils::GetCurrentTextSelection(UIDRef& story, int32& start) const {
     story = UIDRef();
     start = 0;
-    Documents* documents = OpenDocuments();
+    Documents* documents = CurrentOpenDocuments();
     IDocument* front = documents ? documents->Front() : nullptr;
     const DocumentContent* content = front ? documents->ContentOf(front) : nullptr;
     if (!content || content->Selection().story == kInvalidUID)
@@ -95,24 +90,24 @@ int32 TextSelectionUtils::GetAnchorPosition(const UIDRef& story, int32 anchorInd
 }
 
 void TextSelectionUtils::PrepareTextTarget(IPMUnknown*, int32 position, const UIDRef& story) const {
-    if (Documents* documents = OpenDocuments())
+    if (Documents* documents = CurrentOpenDocuments())
         documents->Navigation().prepared.push_back({position, story});
 }
 
 int32 UserUtils::GetUserIndex(const IDataBase* dataBase, const WideString& author) const {
-    Documents* documents = OpenDocuments();
+    Documents* documents = CurrentOpenDocuments();
     const DocumentContent* content = documents ? documents->ContentOf(dataBase) : nullptr;
     return content ? content->UserColorIndex(author.GetCodePoints()) : kUnknownUserIndex;
 }
 
 bool16 NoteOpenUtils::GetOpenNoteWhenShown() const {
-    Documents* documents = OpenDocuments();
+    Documents* documents = CurrentOpenDocuments();
     return documents && documents->Navigation().openNoteWhenShown ? kTrue : kFalse;
 }
 
 bool16 NoteOpenUtils::OpenNote(const UIDRef& document, const UIDRef& story, UID note, OpenNoteFocus focus,
                                OpenNoteSelection selection) const {
-    Documents* documents = OpenDocuments();
+    Documents* documents = CurrentOpenDocuments();
     const DocumentContent* content = documents ? documents->ContentOf(document.GetDataBase()) : nullptr;
     const NoteContent* found = content ? content->Note(note) : nullptr;
     if (!found || story.GetDataBase() != document.GetDataBase() || found->story != story.GetUID())
@@ -122,7 +117,7 @@ bool16 NoteOpenUtils::OpenNote(const UIDRef& document, const UIDRef& story, UID 
 }
 
 IPMUnknown* ActiveContextUtils::QueryActiveContextObject(PMIID iid) const {
-    Documents* documents = OpenDocuments();
+    Documents* documents = CurrentOpenDocuments();
     IDocument* front = documents ? documents->Front() : nullptr;
     const InterfacePtr<IDocumentSelection> selection(front);
     const InterfacePtr<IPMUnknown> target(selection ? selection->QuerySelectionTarget() : nullptr);
@@ -130,7 +125,7 @@ IPMUnknown* ActiveContextUtils::QueryActiveContextObject(PMIID iid) const {
 }
 
 void ActiveContextUtils::RestoreActiveContext(IPMUnknown*, int32 state) const {
-    if (Documents* documents = OpenDocuments())
+    if (Documents* documents = CurrentOpenDocuments())
         documents->Navigation().restoredContextStates.push_back(state);
 }
 

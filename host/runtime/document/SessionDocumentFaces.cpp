@@ -1,22 +1,13 @@
 #include "runtime/document/SessionDocumentFaces.h"
 
-#include "runtime/Host.h"
 #include "runtime/database/Documents.h"
+#include "runtime/document/CurrentOpenDocuments.h"
 #include "runtime/document/DocumentContent.h"
 #include "runtime/document/UserColorPalette.h"
 #include "sdk/database/PersistUtils.h"
 #include "sdk/document/IDocument.h"
 
 namespace host {
-
-namespace {
-
-Documents* OpenDocuments() {
-    Host* current = Host::Current();
-    return current ? &current->OpenDocuments() : nullptr;
-}
-
-} // namespace
 
 int32 UserColors::GetUserColorCount() const {
     return UserColorCount();
@@ -27,7 +18,7 @@ PMRGBColor UserColors::GetUserColor(int32 userIndex) const {
 }
 
 int32 EditorialConfiguration::GetConfigurationValue(int32 key) const {
-    Documents* documents = OpenDocuments();
+    Documents* documents = CurrentOpenDocuments();
     const DocumentContent* content = documents ? documents->FrontEditorialContent() : nullptr;
     if (!content)
         return -1;
@@ -37,13 +28,13 @@ int32 EditorialConfiguration::GetConfigurationValue(int32 key) const {
 }
 
 int32 StoryList::GetStoryCount() const {
-    Documents* documents = OpenDocuments();
+    Documents* documents = CurrentOpenDocuments();
     const DocumentContent* content = documents ? documents->ContentOf(GetDataBase(this)) : nullptr;
     return content ? static_cast<int32>(content->Stories().size()) : 0;
 }
 
 UIDRef StoryList::GetNthStoryRef(int32 index) const {
-    Documents* documents = OpenDocuments();
+    Documents* documents = CurrentOpenDocuments();
     IDataBase* dataBase = GetDataBase(this);
     const DocumentContent* content = documents ? documents->ContentOf(dataBase) : nullptr;
     if (!content || index < 0 || index >= static_cast<int32>(content->Stories().size()))
@@ -54,7 +45,7 @@ UIDRef StoryList::GetNthStoryRef(int32 index) const {
 template <class Face>
 bool16 TextRangeSelection<Face>::SelectTextRange(const UIDRef& story, const RangeData& range,
                                                  SelectionScroll scroll, SelectionMerge merge) {
-    Documents* documents = OpenDocuments();
+    Documents* documents = CurrentOpenDocuments();
     IDocument* document = documents ? documents->DocumentOf(story.GetDataBase()) : nullptr;
     const DocumentContent* content = document ? documents->ContentOf(document) : nullptr;
     const StoryContent* selected = content ? content->Story(story.GetUID()) : nullptr;
@@ -71,7 +62,7 @@ template class TextRangeSelection<ITextSelectionSuite>;
 template class TextRangeSelection<ITextSelectionSuiteOld>;
 
 int32 ActiveContextState::GetState() const {
-    Documents* documents = OpenDocuments();
+    Documents* documents = CurrentOpenDocuments();
     return documents ? documents->Navigation().activeContextState : 0;
 }
 

@@ -7,39 +7,39 @@ namespace host {
 
 namespace {
 
-struct Recorder {
+struct AlertRecording {
     std::vector<RecordedAlert> alerts;
     std::deque<int16> answers;
     std::function<void(const RecordedAlert&)> listener;
 };
 
-Recorder& TheRecorder() {
-    static Recorder recorder;
+AlertRecording& TheAlertRecording() {
+    static AlertRecording recorder;
     return recorder;
 }
 
 } // namespace
 
 const std::vector<RecordedAlert>& AlertRecorder::Alerts() {
-    return TheRecorder().alerts;
+    return TheAlertRecording().alerts;
 }
 
 void AlertRecorder::QueueAnswer(int16 button) {
-    TheRecorder().answers.push_back(button);
+    TheAlertRecording().answers.push_back(button);
 }
 
 void AlertRecorder::SetListener(std::function<void(const RecordedAlert&)> listener) {
-    TheRecorder().listener = std::move(listener);
+    TheAlertRecording().listener = std::move(listener);
 }
 
 void AlertRecorder::Clear() {
-    Recorder& recorder = TheRecorder();
+    AlertRecording& recorder = TheAlertRecording();
     recorder.alerts.clear();
     recorder.answers.clear();
 }
 
 int16 AlertRecorder::Record(RecordedAlert alert) {
-    Recorder& recorder = TheRecorder();
+    AlertRecording& recorder = TheAlertRecording();
     if (alert.kind == RecordedAlert::Kind::kWarning) {
         alert.answer = 1;
     } else if (recorder.answers.empty()) {

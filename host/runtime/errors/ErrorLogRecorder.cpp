@@ -6,32 +6,32 @@ namespace host {
 
 namespace {
 
-struct Recorder {
+struct LogRecording {
     std::vector<std::string> lines;
     std::function<void(const std::string&)> listener;
 };
 
-Recorder& TheRecorder() {
-    static Recorder recorder;
+LogRecording& TheLogRecording() {
+    static LogRecording recorder;
     return recorder;
 }
 
 } // namespace
 
 const std::vector<std::string>& ErrorLogRecorder::Lines() {
-    return TheRecorder().lines;
+    return TheLogRecording().lines;
 }
 
 void ErrorLogRecorder::SetListener(std::function<void(const std::string&)> listener) {
-    TheRecorder().listener = std::move(listener);
+    TheLogRecording().listener = std::move(listener);
 }
 
 void ErrorLogRecorder::Clear() {
-    TheRecorder().lines.clear();
+    TheLogRecording().lines.clear();
 }
 
 void ErrorLogRecorder::Record(std::string line) {
-    Recorder& recorder = TheRecorder();
+    LogRecording& recorder = TheLogRecording();
     recorder.lines.push_back(line);
     if (recorder.listener)
         recorder.listener(line);

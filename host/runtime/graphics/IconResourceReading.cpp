@@ -7,7 +7,7 @@ namespace {
 using namespace json_reading;
 
 // A picture's size must fit the host's image records.
-constexpr int32 kLargestSide = 32767;
+constexpr int32 kLargestIconSide = 32767;
 
 IconResource ReadIcon(const Json& entry, const std::string& where) {
     ExpectKeys(entry, where, {"kind", "width", "height"});
@@ -15,8 +15,8 @@ IconResource ReadIcon(const Json& entry, const std::string& where) {
     if (kind != "png" && kind != "icon")
         Fail(where + ".kind", "\"" + kind + "\" is neither \"png\" nor \"icon\"");
     return IconResource{kind == "png" ? IconResource::Kind::kPNG : IconResource::Kind::kIcon,
-                        Integer(Member(entry, where, "width"), where + ".width", 1, kLargestSide),
-                        Integer(Member(entry, where, "height"), where + ".height", 1, kLargestSide)};
+                        Integer(Member(entry, where, "width"), where + ".width", 1, kLargestIconSide),
+                        Integer(Member(entry, where, "height"), where + ".height", 1, kLargestIconSide)};
 }
 
 } // namespace

@@ -17,7 +17,7 @@ namespace host {
 
 namespace {
 
-constexpr int32 kLargestSide = 32767;
+constexpr int32 kLargestPictureSide = 32767;
 constexpr const char* kMonospaceFace = "DejaVu Sans Mono";
 constexpr PMReal kArtGray = 128.0 / 255.0;
 constexpr PMReal kDimmedArtGray = 192.0 / 255.0;
@@ -107,7 +107,7 @@ struct PicturePort::Canvas {
 };
 
 PicturePort::PicturePort(int32 width, int32 height) : mWidth(width), mHeight(height) {
-    if (width < 1 || width > kLargestSide || height < 1 || height > kLargestSide)
+    if (width < 1 || width > kLargestPictureSide || height < 1 || height > kLargestPictureSide)
         throw std::invalid_argument("PicturePort: a picture of " + std::to_string(width) + "x" +
                                     std::to_string(height) + " pixels; each side must be 1 to 32767");
     mCanvas = std::make_unique<Canvas>();

@@ -6,14 +6,14 @@ namespace host {
 
 namespace {
 
-constexpr PMReal Level(int level) {
+constexpr PMReal GreyLevel(int level) {
     return level / 255.0;
 }
 
-constexpr WidgetColors kBright{Level(240), Level(255), Level(225), Level(200), Level(122),
-                               Level(190), Level(225), Level(160), Level(205)};
-constexpr WidgetColors kDark{Level(83),  Level(50), Level(110), Level(70), Level(150),
-                             Level(105), Level(65), Level(130), Level(95)};
+constexpr WidgetColors kBright{GreyLevel(240), GreyLevel(255), GreyLevel(225), GreyLevel(200), GreyLevel(122),
+                               GreyLevel(190), GreyLevel(225), GreyLevel(160), GreyLevel(205)};
+constexpr WidgetColors kDark{GreyLevel(83),  GreyLevel(50), GreyLevel(110), GreyLevel(70), GreyLevel(150),
+                             GreyLevel(105), GreyLevel(65), GreyLevel(130), GreyLevel(95)};
 
 } // namespace
 

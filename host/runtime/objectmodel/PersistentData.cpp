@@ -1,21 +1,16 @@
 #include "runtime/objectmodel/PersistentData.h"
 
+#include "runtime/base/ThrowAtPlace.h"
 #include "runtime/stream/MemoryStream.h"
 #include "sdk/errors/ErrorUtils.h"
-
-#include <stdexcept>
 
 namespace host {
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
-    throw std::runtime_error(where + ": " + what);
-}
-
 void RequirePersistence(const Boss::Implementation& implementation, const std::string& where) {
     if (!implementation.record.persist)
-        Fail(where, "its factory record has no persistence function");
+        ThrowAtPlace(where, "its factory record has no persistence function");
 }
 
 // The error the persistence function left pending, taken back; kSuccess when it left none.
@@ -35,11 +30,11 @@ void HandOverPersistentData(const Boss::Implementation& implementation, std::vec
     MemoryStream read(std::move(bytes));
     implementation.record.persist(implementation.object, &read, implementation.record.id);
     if (const ErrorCode code = TakeBackError(); code != kSuccess)
-        Fail(where, "reading it left error " + std::to_string(code) + " pending" +
-                        (code == kEndOfStreamError ? " (it read past the end of its data)" : ""));
+        ThrowAtPlace(where, "reading it left error " + std::to_string(code) + " pending" +
+                                (code == kEndOfStreamError ? " (it read past the end of its data)" : ""));
     if (read.Unread() != 0)
-        Fail(where, "its reader left " + std::to_string(read.Unread()) + " of " + std::to_string(size) +
-                        " bytes unread");
+        ThrowAtPlace(where, "its reader left " + std::to_string(read.Unread()) + " of " +
+                                std::to_string(size) + " bytes unread");
 }
 
 std::vector<uint8> TakePersistentData(const Boss::Implementation& implementation, const std::string& where) {
@@ -47,7 +42,7 @@ std::vector<uint8> TakePersistentData(const Boss::Implementation& implementation
     MemoryStream written;
     implementation.record.persist(implementation.object, &written, implementation.record.id);
     if (const ErrorCode code = TakeBackError(); code != kSuccess)
-        Fail(where, "writing it left error " + std::to_string(code) + " pending");
+        ThrowAtPlace(where, "writing it left error " + std::to_string(code) + " pending");
     return written.Bytes();
 }
 

@@ -14,7 +14,7 @@ namespace host {
 namespace {
 
 // The object that answers for the observer: its boss, or the observer itself when it stands alone.
-const IPMUnknown* BossOf(const IObserver* observer) {
+const IPMUnknown* ObserverBoss(const IObserver* observer) {
     InterfacePtr<IPMUnknown> boss(observer->QueryInterface(IID_IUNKNOWN));
     return boss ? boss.get() : observer;
 }
@@ -50,7 +50,7 @@ std::vector<HostSubject::Attachment>::const_iterator
 HostSubject::Find(IObserver* observer, ProtocolID protocol, PMIID observerIID, AttachmentKind kind) const {
     if (!observer)
         return mAttachments.end();
-    const IPMUnknown* boss = BossOf(observer);
+    const IPMUnknown* boss = ObserverBoss(observer);
     return std::find_if(mAttachments.begin(), mAttachments.end(), [&](const Attachment& each) {
         return each.observerBoss == boss && each.observerIID == observerIID && each.protocol == protocol &&
                each.kind == kind;
@@ -67,7 +67,7 @@ void HostSubject::AttachObserver(IObserver* observer, ProtocolID protocol, PMIID
                                  AttachmentKind kind) {
     if (!observer || Find(observer, protocol, observerIID, kind) != mAttachments.end())
         return;
-    mAttachments.push_back({mNextSerial++, BossOf(observer), observerIID, protocol, kind});
+    mAttachments.push_back({mNextSerial++, ObserverBoss(observer), observerIID, protocol, kind});
     ObserverLedger::Attached(mAttachments.back().observerBoss, *this);
 }
 

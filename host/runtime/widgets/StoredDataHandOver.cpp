@@ -1,6 +1,7 @@
 #include "runtime/widgets/StoredDataHandOver.h"
 
 #include "runtime/base/HexID.h"
+#include "runtime/base/ThrowAtPlace.h"
 #include "runtime/database/DataBase.h"
 #include "runtime/objectmodel/Boss.h"
 #include "runtime/objectmodel/PersistentData.h"
@@ -10,17 +11,12 @@
 #include "sdk/base/InterfacePtr.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace host {
 
 namespace {
 
 using Kind = StoredValue::Kind;
-
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
-    throw std::runtime_error(where + ": " + what);
-}
 
 UID UIDOfWidget(WidgetID widget, const std::vector<BuiltWidget>& widgets, const DataBase& dataBase,
                 const std::string& where) {
@@ -29,8 +25,8 @@ UID UIDOfWidget(WidgetID widget, const std::vector<BuiltWidget>& widgets, const 
     const auto count = std::count_if(widgets.begin(), widgets.end(),
                                      [&](const BuiltWidget& each) { return each.layout->id == widget; });
     if (count != 1)
-        Fail(where, "a UID names widget " + HexID(widget) + ", which the layout has " +
-                        (count == 0 ? "not" : std::to_string(count) + " times"));
+        ThrowAtPlace(where, "a UID names widget " + HexID(widget) + ", which the layout has " +
+                                (count == 0 ? "not" : std::to_string(count) + " times"));
     auto named = std::find_if(widgets.begin(), widgets.end(),
                               [&](const BuiltWidget& each) { return each.layout->id == widget; });
     return dataBase.GetUID(named->view);
@@ -78,7 +74,7 @@ void Write(IPMStream& stream, const StoredValue& value, const std::vector<BuiltW
 void HandOver(const Boss::Implementation& implementation, const StoredData& data,
               const std::vector<BuiltWidget>& widgets, const DataBase& dataBase, const std::string& where) {
     if (!implementation.record.persist)
-        Fail(where, "its factory record has no persistence function");
+        ThrowAtPlace(where, "its factory record has no persistence function");
     MemoryStream written;
     for (const StoredValue& each : data.values)
         Write(written, each, widgets, dataBase, where);
@@ -102,8 +98,8 @@ void HandOverStoredData(const std::vector<BuiltWidget>& widgets, const DataBase&
             if (std::none_of(instances.begin(), instances.end(), [&](const Boss::Implementation& each) {
                     return each.record.id == data.implementation;
                 }))
-                Fail(Place(widget, data.implementation),
-                     "class " + HexID(widget.layout->boss) + " has no such implementation");
+                ThrowAtPlace(Place(widget, data.implementation),
+                             "class " + HexID(widget.layout->boss) + " has no such implementation");
         }
         // In the order of the class, whatever the order of the resource.
         for (const Boss::Implementation& instance : instances) {

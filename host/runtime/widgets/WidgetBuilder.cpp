@@ -1,6 +1,7 @@
 #include "runtime/widgets/WidgetBuilder.h"
 
 #include "runtime/base/HexID.h"
+#include "runtime/base/ThrowAtPlace.h"
 #include "runtime/database/DataBase.h"
 #include "runtime/objectmodel/ObjectModel.h"
 #include "runtime/widgets/StoredDataHandOver.h"
@@ -11,23 +12,17 @@
 #include "sdk/widgets/ITextControlData.h"
 #include "sdk/widgets/ITriStateControlData.h"
 
-#include <stdexcept>
-
 namespace host {
 
 namespace {
-
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
-    throw std::runtime_error(where + ": " + what);
-}
 
 template <class T>
 InterfacePtr<T> Need(const IControlView* view, const WidgetResource& layout, const std::string& where,
                      const char* what) {
     InterfacePtr<T> found(view);
     if (!found)
-        Fail(where, std::string("has ") + what + " but class " + HexID(layout.boss) +
-                        " carries no interface " + std::to_string(T::kDefaultIID.Get()));
+        ThrowAtPlace(where, std::string("has ") + what + " but class " + HexID(layout.boss) +
+                                " carries no interface " + std::to_string(T::kDefaultIID.Get()));
     return found;
 }
 
@@ -46,7 +41,8 @@ void FillData(const IControlView* view, const WidgetResource& layout, const std:
         const auto dropDown = Need<IDropDownListController>(view, layout, where, "a selection");
         dropDown->Select(*layout.selected, kFalse, kFalse);
         if (dropDown->GetSelected() != *layout.selected)
-            Fail(where, "selects entry " + std::to_string(*layout.selected) + ", which it does not have");
+            ThrowAtPlace(where,
+                         "selects entry " + std::to_string(*layout.selected) + ", which it does not have");
     }
 }
 
@@ -68,14 +64,15 @@ public:
                                       int level) {
         const std::string here = where + " widget " + HexID(layout.id);
         if (level > kDeepestWidgetTree)
-            Fail(here, "lies deeper than " + std::to_string(kDeepestWidgetTree) + " levels of widgets");
+            ThrowAtPlace(here,
+                         "lies deeper than " + std::to_string(kDeepestWidgetTree) + " levels of widgets");
         InterfacePtr<IControlView> view(
             static_cast<IControlView*>(mObjects.CreateBoss(layout.boss, IControlView::kDefaultIID)));
         if (!view)
-            Fail(here,
-                 "class " + HexID(layout.boss) +
-                     " cannot be built as a widget: it is unknown, carries no control view (1537) or an "
-                     "implementation could not be created");
+            ThrowAtPlace(
+                here, "class " + HexID(layout.boss) +
+                          " cannot be built as a widget: it is unknown, carries no control view (1537) or an "
+                          "implementation could not be created");
         const InterfacePtr<IPMUnknown> boss(view.get(), IID_IUNKNOWN);
         mHeld.push_back(mDataBase.Hold(boss.get(), layout.boss));
         mBuilt.push_back(BuiltWidget{&layout, view.get(), here});

@@ -2,15 +2,13 @@
 #include "framework/failure/FailCodes.h"
 #include "runtime/errors/ErrorLogRecorder.h"
 #include "tests/framework/failure/FailureFixture.h"
+#include "tests/support/TestReportSite.h"
 
 #include <functional>
 
 namespace {
 
-constexpr FileTag kTag = MakeFileTag("TEST");
-constexpr SourceLine kLine = 12;
 constexpr const char* kBugText = "App: Quillary 18.0.0.756 failed (E-TEST-000-123). Not serious.";
-constexpr int16 kQuit = 2;
 
 class BugAlertTest : public FailureFixture {
 protected:
@@ -18,7 +16,7 @@ protected:
 };
 
 TEST_F(BugAlertTest, OffersToContinueOrQuit) {
-    BugAlert(kTag, kLine, kBugAlertRecoverable);
+    BugAlert(kTestTag, kTestLine, kBugAlertRecoverable);
     ASSERT_EQ(Alerts().size(), 1u);
     const host::RecordedAlert& alert = Alerts().front();
     EXPECT_EQ(alert.kind, host::RecordedAlert::Kind::kModal);
@@ -30,7 +28,7 @@ TEST_F(BugAlertTest, OffersToContinueOrQuit) {
 
 TEST_F(BugAlertTest, ContinuingChangesNothing) {
     for (const uint16 flags : {kBugAlertRecoverable, kBugAlertOfferQuit}) {
-        EXPECT_NO_THROW(BugAlert(kTag, kLine, flags));
+        EXPECT_NO_THROW(BugAlert(kTestTag, kTestLine, flags));
         EXPECT_EQ(PlugInState, kPlugInRunning);
         EXPECT_EQ(DeinitReason, kDeinitNotRequested);
         EXPECT_TRUE(LogLines().empty());
@@ -38,7 +36,7 @@ TEST_F(BugAlertTest, ContinuingChangesNothing) {
 }
 
 TEST_F(BugAlertTest, TheAdditionalTextIsShownAsItStands) {
-    BugAlert(kTag, kLine, kBugAlertRecoverable, "Function", "x ^P ^A ^1");
+    BugAlert(kTestTag, kTestLine, kBugAlertRecoverable, "Function", "x ^P ^A ^1");
     EXPECT_EQ(AlertTexts(),
               std::vector<std::string>{
                   "App: Quillary 18.0.0.756 failed (E-TEST-000-123). Detail: x ^P ^A ^1 Not serious."});
@@ -46,21 +44,21 @@ TEST_F(BugAlertTest, TheAdditionalTextIsShownAsItStands) {
 
 TEST_F(BugAlertTest, LanguageGroupFourLeavesOutTheReassurance) {
     TheHost().SetUILanguageGroup(4);
-    BugAlert(kTag, kLine, kBugAlertRecoverable);
+    BugAlert(kTestTag, kTestLine, kBugAlertRecoverable);
     EXPECT_EQ(AlertTexts(), std::vector<std::string>{"App: Quillary 18.0.0.756 failed (E-TEST-000-123)."});
 }
 
 TEST_F(BugAlertTest, QuittingARecoverableAlertDeinitialisesAndReturns) {
-    host::AlertRecorder::QueueAnswer(kQuit);
-    EXPECT_NO_THROW(BugAlert(kTag, kLine, kBugAlertRecoverable));
+    host::AlertRecorder::QueueAnswer(kQuitButton);
+    EXPECT_NO_THROW(BugAlert(kTestTag, kTestLine, kBugAlertRecoverable));
     EXPECT_EQ(PlugInState, kPlugInDeinitRequested);
     EXPECT_EQ(DeinitReason, kDeinitAfterBugQuit);
     EXPECT_EQ(LogLines(), std::vector<std::string>{kDeinitLogLine});
 }
 
 TEST_F(BugAlertTest, QuittingWithoutReturnThrowsTheSilentAbortWithoutASecondReport) {
-    host::AlertRecorder::QueueAnswer(kQuit);
-    const SCFailInfo caught = CatchFailure([] { BugAlert(kTag, kLine, kBugAlertOfferQuit); });
+    host::AlertRecorder::QueueAnswer(kQuitButton);
+    const SCFailInfo caught = CatchFailure([] { BugAlert(kTestTag, kTestLine, kBugAlertOfferQuit); });
     EXPECT_EQ(caught.GetCode(), SCSilentFailCode);
     EXPECT_FALSE(caught.HasMessage());
     EXPECT_EQ(Alerts().size(), 1u);
@@ -83,19 +81,20 @@ class BugAlertGateTest : public BugAlertTest, public testing::WithParamInterface
 
 TEST_P(BugAlertGateTest, ShowsNothingAndQuitsAtOnce) {
     GetParam().setUp(TheHost());
-    EXPECT_NO_THROW(BugAlert(kTag, kLine, kBugAlertRecoverable));
+    EXPECT_NO_THROW(BugAlert(kTestTag, kTestLine, kBugAlertRecoverable));
     EXPECT_TRUE(Alerts().empty());
     EXPECT_EQ(PlugInState, kPlugInDeinitRequested);
     EXPECT_EQ(DeinitReason, kDeinitAfterBugQuit);
     EXPECT_EQ(LogLines(), std::vector<std::string>{kDeinitLogLine});
 
-    EXPECT_EQ(CatchFailure([] { BugAlert(kTag, kLine, kBugAlertOfferQuit); }).GetCode(), SCSilentFailCode);
+    EXPECT_EQ(CatchFailure([] { BugAlert(kTestTag, kTestLine, kBugAlertOfferQuit); }).GetCode(),
+              SCSilentFailCode);
 }
 
 TEST_P(BugAlertGateTest, ShowsNoDebugWarning) {
     DebugWarningsOn = 1;
     GetParam().setUp(TheHost());
-    DebugWarning(kTag, kLine);
+    DebugWarning(kTestTag, kTestLine);
     EXPECT_TRUE(Alerts().empty());
 }
 
@@ -105,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BugAlertGateTest, testing::ValuesIn(kGateCases),
 TEST_F(BugAlertTest, ASecondReportWhileDeinitialisingOverwritesTheReasonAndLogsAgain) {
     PlugInState = kPlugInDeinitRequested;
     DeinitReason = kDeinitStartupHookFailed;
-    BugAlert(kTag, kLine, kBugAlertRecoverable);
+    BugAlert(kTestTag, kTestLine, kBugAlertRecoverable);
     EXPECT_TRUE(Alerts().empty());
     EXPECT_EQ(DeinitReason, kDeinitAfterBugQuit);
     EXPECT_EQ(LogLines(), std::vector<std::string>{kDeinitLogLine});
@@ -114,7 +113,7 @@ TEST_F(BugAlertTest, ASecondReportWhileDeinitialisingOverwritesTheReasonAndLogsA
 TEST_F(BugAlertTest, OnceDeinitialisedAReportChangesAndWritesNothing) {
     PlugInState = kPlugInDeinitialised;
     DeinitReason = kDeinitStartupHookFailed;
-    BugAlert(kTag, kLine, kBugAlertRecoverable);
+    BugAlert(kTestTag, kTestLine, kBugAlertRecoverable);
     EXPECT_TRUE(Alerts().empty());
     EXPECT_EQ(PlugInState, kPlugInDeinitialised);
     EXPECT_EQ(DeinitReason, kDeinitStartupHookFailed);
@@ -122,11 +121,11 @@ TEST_F(BugAlertTest, OnceDeinitialisedAReportChangesAndWritesNothing) {
 }
 
 TEST_F(BugAlertTest, DebugWarningsAppearOnlyWhileSwitchedOn) {
-    DebugWarning(kTag, kLine);
+    DebugWarning(kTestTag, kTestLine);
     EXPECT_TRUE(Alerts().empty());
 
     DebugWarningsOn = 1;
-    DebugWarning(kTag, kLine, "Function", "x ^P");
+    DebugWarning(kTestTag, kTestLine, "Function", "x ^P");
     ASSERT_EQ(Alerts().size(), 1u);
     EXPECT_EQ(Alerts().front().kind, host::RecordedAlert::Kind::kWarning);
     EXPECT_EQ(Alerts().front().text, "Quillary warns 18.0.0.756 (W-TEST-000-123). Detail: x ^P");

@@ -1,13 +1,11 @@
 #include "framework/failure/Checks.h"
 #include "framework/failure/FailCodes.h"
 #include "tests/framework/failure/FailureFixture.h"
+#include "tests/support/TestReportSite.h"
 
 #include <functional>
 
 namespace {
-
-constexpr FileTag kTag = MakeFileTag("TEST");
-constexpr SourceLine kLine = 12;
 
 using CheckCall = std::function<void()>;
 
@@ -18,16 +16,16 @@ struct BugCheckCase {
 };
 
 const BugCheckCase kBugCheckCases[] = {
-    {"Condition", [] { SCCheckFailed(kTag, kLine, "x > 0"); },
+    {"Condition", [] { SCCheckFailed(kTestTag, kTestLine, "x > 0"); },
      "App: Quillary 18.0.0.756 failed (E-TEST-000-123). Detail: Check failed: 'x > 0' Not serious."},
-    {"Argument", [] { SCArgCheckFailed(kTag, kLine, "Function", "iP != NULL"); },
+    {"Argument", [] { SCArgCheckFailed(kTestTag, kTestLine, "Function", "iP != NULL"); },
      "App: Quillary 18.0.0.756 failed (E-TEST-000-123). Detail: Argument check failed: 'iP != NULL' Not "
      "serious."},
-    {"ExpressionWithPlaceholders", [] { SCCheckFailed(kTag, kLine, "Function", "a ^P ^1 b"); },
+    {"ExpressionWithPlaceholders", [] { SCCheckFailed(kTestTag, kTestLine, "Function", "a ^P ^1 b"); },
      "App: Quillary 18.0.0.756 failed (E-TEST-000-123). Detail: Check failed: 'a ^P ^1 b' Not serious."},
-    {"EmptyExpression", [] { SCCheckFailed(kTag, kLine, ""); },
+    {"EmptyExpression", [] { SCCheckFailed(kTestTag, kTestLine, ""); },
      "App: Quillary 18.0.0.756 failed (E-TEST-000-123). Not serious."},
-    {"NoExpression", [] { SCArgCheckFailed(kTag, kLine, nullptr); },
+    {"NoExpression", [] { SCArgCheckFailed(kTestTag, kTestLine, nullptr); },
      "App: Quillary 18.0.0.756 failed (E-TEST-000-123). Not serious."},
 };
 
@@ -52,15 +50,15 @@ struct ScriptCheckCase {
 };
 
 const ScriptCheckCase kScriptCheckCases[] = {
-    {"ConditionInAFunction", [] { SCCheckFailed(kTag, kLine, "Function", "x ^P > 0"); }, SCSilentFailCode,
-     "Quillary check x ^P > 0 failed in Function at TEST-000-123 (18.0.0.756)"},
-    {"Condition", [] { SCCheckFailed(kTag, kLine, "x > 0"); }, SCSilentFailCode,
+    {"ConditionInAFunction", [] { SCCheckFailed(kTestTag, kTestLine, "Function", "x ^P > 0"); },
+     SCSilentFailCode, "Quillary check x ^P > 0 failed in Function at TEST-000-123 (18.0.0.756)"},
+    {"Condition", [] { SCCheckFailed(kTestTag, kTestLine, "x > 0"); }, SCSilentFailCode,
      "Quillary check x > 0 failed at TEST-000-123 (18.0.0.756)"},
-    {"ArgumentInAFunction", [] { SCArgCheckFailed(kTag, kLine, "Function", "iP != NULL"); },
+    {"ArgumentInAFunction", [] { SCArgCheckFailed(kTestTag, kTestLine, "Function", "iP != NULL"); },
      kSCArgCheckInScriptCode, "Quillary argument iP != NULL failed in Function at TEST-000-123 (18.0.0.756)"},
-    {"Argument", [] { SCArgCheckFailed(kTag, kLine, "i^A"); }, kSCArgCheckInScriptCode,
+    {"Argument", [] { SCArgCheckFailed(kTestTag, kTestLine, "i^A"); }, kSCArgCheckInScriptCode,
      "Quillary argument i^A failed at TEST-000-123 (18.0.0.756)"},
-    {"EmptyExpression", [] { SCArgCheckFailed(kTag, kLine, ""); }, kSCArgCheckInScriptCode,
+    {"EmptyExpression", [] { SCArgCheckFailed(kTestTag, kTestLine, ""); }, kSCArgCheckInScriptCode,
      "Quillary argument  failed at TEST-000-123 (18.0.0.756)"},
 };
 
@@ -82,7 +80,7 @@ using ScriptCheckTextTest = GuardedFailureFixture;
 
 TEST_F(ScriptCheckTextTest, TheFailureTextKeepsTheExpressionAsItStands) {
     TheHost().SetScriptRunning(true);
-    const SCFailInfo caught = CatchFailure([] { SCArgCheckFailed(kTag, kLine, "p^P^A"); });
+    const SCFailInfo caught = CatchFailure([] { SCArgCheckFailed(kTestTag, kTestLine, "p^P^A"); });
     EXPECT_EQ(MessageOf(caught), "Quillary<|Quillary argument p^P^A failed at TEST-000-123 (18.0.0.756)>");
 }
 

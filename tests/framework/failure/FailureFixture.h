@@ -55,5 +55,8 @@ protected:
     }
 };
 
+// The answer of a bug alert's "Quit" button.
+inline constexpr int16 kQuitButton = 2;
+
 // As inside a guarded entry point: a throw is not reported as one outside every guard.
 using GuardedFailureFixture = GuardedCall<FailureFixture>;

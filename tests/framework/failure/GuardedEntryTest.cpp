@@ -6,24 +6,22 @@
 #include "runtime/errors/GlobalErrorState.h"
 #include "sdk/errors/ErrorUtils.h"
 #include "tests/framework/failure/FailureFixture.h"
+#include "tests/support/TestReportSite.h"
 
 #include <stdexcept>
 
 namespace {
 
-constexpr FileTag kTag = MakeFileTag("TEST");
-constexpr SourceLine kLine = 12;
 constexpr const char* kForeignExceptionAlert =
     "App: Quillary 18.0.0.756 failed (E-TEST-000-123). Not serious.";
-constexpr int16 kQuit = 2;
 
 using GuardedEntryTest = FailureFixture;
 
 TEST_F(GuardedEntryTest, TheBodyRunsInsideAGuard) {
     int depthInside = 0;
-    GuardedEntry(kTag, kLine, [&] {
+    GuardedEntry(kTestTag, kTestLine, [&] {
         depthInside = GetSCFailGuardDepth();
-        GuardedEntry(kTag, kLine, [&] { EXPECT_EQ(GetSCFailGuardDepth(), 2); });
+        GuardedEntry(kTestTag, kTestLine, [&] { EXPECT_EQ(GetSCFailGuardDepth(), 2); });
     });
     EXPECT_EQ(depthInside, 1);
     EXPECT_EQ(GetSCFailGuardDepth(), 0);
@@ -31,7 +29,7 @@ TEST_F(GuardedEntryTest, TheBodyRunsInsideAGuard) {
 
 TEST_F(GuardedEntryTest, ACaughtFailureGoesToTheHostAndTheNeutralResultStays) {
     bool16 answer = kFalse;
-    GuardedEntry(kTag, kLine, [&] {
+    GuardedEntry(kTestTag, kTestLine, [&] {
         SCThrowIfError(42);
         answer = kTrue;
     });
@@ -45,7 +43,7 @@ TEST_F(GuardedEntryTest, AnEntryPointThatShowsFailuresShowsItInsideAGuardOfItsOw
     int depthWhileShown = -1;
     host::AlertRecorder::SetListener(
         [&](const host::RecordedAlert&) { depthWhileShown = GetSCFailGuardDepth(); });
-    GuardedEntryShowingFailure(kTag, kLine, [] { SCThrowIfError(1234); });
+    GuardedEntryShowingFailure(kTestTag, kTestLine, [] { SCThrowIfError(1234); });
     host::AlertRecorder::SetListener(nullptr);
     EXPECT_EQ(AlertTexts(), std::vector<std::string>{"Quillary<|[1234]>"});
     EXPECT_EQ(depthWhileShown, 1);
@@ -56,7 +54,7 @@ TEST_F(GuardedEntryTest, AnEntryPointThatShowsFailuresShowsItInsideAGuardOfItsOw
 TEST_F(GuardedEntryTest, WhateverIsThrownWhileTheFailureIsShownIsSwallowed) {
     host::AlertRecorder::SetListener(
         [](const host::RecordedAlert&) { throw std::runtime_error("window gone"); });
-    EXPECT_NO_THROW(GuardedEntryShowingFailure(kTag, kLine, [] { SCThrowIfError(1234); }));
+    EXPECT_NO_THROW(GuardedEntryShowingFailure(kTestTag, kTestLine, [] { SCThrowIfError(1234); }));
     host::AlertRecorder::SetListener(nullptr);
     EXPECT_EQ(Alerts().size(), 1u);
     EXPECT_EQ(PlugInState, kPlugInRunning);
@@ -64,16 +62,16 @@ TEST_F(GuardedEntryTest, WhateverIsThrownWhileTheFailureIsShownIsSwallowed) {
 
 TEST_F(GuardedEntryTest, AForeignExceptionBecomesARecoverableBugAlert) {
     const auto throwForeign = [] { throw std::runtime_error("Format() failure"); };
-    EXPECT_NO_THROW(GuardedEntry(kTag, kLine, throwForeign));
-    EXPECT_NO_THROW(GuardedEntryShowingFailure(kTag, kLine, throwForeign));
+    EXPECT_NO_THROW(GuardedEntry(kTestTag, kTestLine, throwForeign));
+    EXPECT_NO_THROW(GuardedEntryShowingFailure(kTestTag, kTestLine, throwForeign));
     EXPECT_EQ(AlertTexts(), (std::vector<std::string>{kForeignExceptionAlert, kForeignExceptionAlert}));
     EXPECT_EQ(PlugInState, kPlugInRunning);
     EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);
 }
 
 TEST_F(GuardedEntryTest, QuittingAfterAForeignExceptionDeinitialisesAndReturns) {
-    host::AlertRecorder::QueueAnswer(kQuit);
-    EXPECT_NO_THROW(GuardedEntry(kTag, kLine, [] { throw 7; }));
+    host::AlertRecorder::QueueAnswer(kQuitButton);
+    EXPECT_NO_THROW(GuardedEntry(kTestTag, kTestLine, [] { throw 7; }));
     EXPECT_EQ(PlugInState, kPlugInDeinitRequested);
     EXPECT_EQ(DeinitReason, kDeinitAfterBugQuit);
     EXPECT_EQ(host::ErrorLogRecorder::Lines(), std::vector<std::string>{kDeinitLogLine});
@@ -81,7 +79,7 @@ TEST_F(GuardedEntryTest, QuittingAfterAForeignExceptionDeinitialisesAndReturns) 
 }
 
 TEST_F(GuardedEntryTest, AProgrammingErrorAnsweredWithContinueReachesTheHostAsTheSilentAbort) {
-    GuardedEntry(kTag, kLine, [] { FailBug(MakeFileTag("BODY"), 3); });
+    GuardedEntry(kTestTag, kTestLine, [] { FailBug(MakeFileTag("BODY"), 3); });
     EXPECT_EQ(Alerts().size(), 1u);
     EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), SCSilentFailCode);
     EXPECT_EQ(host::GlobalErrorMessage(), nullptr);
@@ -89,8 +87,8 @@ TEST_F(GuardedEntryTest, AProgrammingErrorAnsweredWithContinueReachesTheHostAsTh
 }
 
 TEST_F(GuardedEntryTest, AProgrammingErrorAnsweredWithQuitStillReachesTheHostAsTheSilentAbort) {
-    host::AlertRecorder::QueueAnswer(kQuit);
-    GuardedEntry(kTag, kLine, [] { FailBug(MakeFileTag("BODY"), 3); });
+    host::AlertRecorder::QueueAnswer(kQuitButton);
+    GuardedEntry(kTestTag, kTestLine, [] { FailBug(MakeFileTag("BODY"), 3); });
     EXPECT_EQ(Alerts().size(), 1u);
     EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), SCSilentFailCode);
     EXPECT_EQ(PlugInState, kPlugInDeinitRequested);

@@ -96,16 +96,16 @@ INSTANTIATE_TEST_SUITE_P(Folders, CreateFolderPathFailureTest, testing::ValuesIn
 
 // --- check mode and IsUsablePath
 
-struct CheckCase {
+struct FolderCheckCase {
     const char* name;
     const char* path;
     bool usable;
 };
 
-class CheckFolderPathTest : public FolderPathsTest, public testing::WithParamInterface<CheckCase> {};
+class CheckFolderPathTest : public FolderPathsTest, public testing::WithParamInterface<FolderCheckCase> {};
 
 TEST_P(CheckFolderPathTest, ThrowsForAMissingFolderOnly) {
-    const CheckCase& test = GetParam();
+    const FolderCheckCase& test = GetParam();
     if (test.usable) {
         EXPECT_NO_THROW(CreateFolderPath(Path(test.path), false));
     } else {
@@ -117,7 +117,7 @@ TEST_P(CheckFolderPathTest, ThrowsForAMissingFolderOnly) {
     EXPECT_FALSE(mRoot.Exists("C/Missing"));
 }
 
-const CheckCase kCheckCases[] = {
+const FolderCheckCase kFolderCheckCases[] = {
     {"FileInExistingFolder", "C:\\A\\new.txt", true},
     {"ExistingFolderWithSeparator", "C:\\A\\", true},
     {"FolderOnDrive", "C:\\Missing", true},
@@ -130,7 +130,7 @@ const CheckCase kCheckCases[] = {
     {"Empty", "", false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Folders, CheckFolderPathTest, testing::ValuesIn(kCheckCases),
+INSTANTIATE_TEST_SUITE_P(Folders, CheckFolderPathTest, testing::ValuesIn(kFolderCheckCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FolderPathsTest, IsUsablePathOutsideAGuardReportsNoBug) {

@@ -1,6 +1,7 @@
 #include "framework/formatting/CreateDateTimeFormatter.h"
 #include "runtime/win/WinCallFailures.h"
 #include "tests/framework/formatting/UnusableLocale.h"
+#include "tests/framework/formatting/WinterAfternoon.h"
 #include "tests/support/RegionalSettingsScope.h"
 #include "win/WinLocale.h"
 
@@ -13,8 +14,6 @@ namespace {
 
 using namespace kx::formatting;
 
-// 2026-01-02 15:04:05 UTC, a Friday.
-constexpr int64 kWinterAfternoon = 1767366245000;
 // 2026-07-01 22:30 UTC: summer time, and already 2 July in Berlin.
 constexpr int64 kSummerNight = 1782945000000;
 // 2038-01-19 03:14:08 UTC, one second beyond 32-bit seconds.

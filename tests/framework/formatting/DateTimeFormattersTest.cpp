@@ -2,6 +2,7 @@
 #include "runtime/win/WinCallFailures.h"
 #include "runtime/win/WinRegionalSettings.h"
 #include "tests/framework/formatting/UnusableLocale.h"
+#include "tests/framework/formatting/WinterAfternoon.h"
 #include "tests/support/RegionalSettingsScope.h"
 #include "win/WinError.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 using namespace kx::formatting;
 
-constexpr OptionalTime kWinterAfternoon{true, 1767366245000};
+constexpr OptionalTime kWinterAfternoonTime{true, kWinterAfternoon};
 
 class DateTimeFormattersTest : public testing::Test {
 protected:
@@ -40,13 +41,13 @@ TEST_F(DateTimeFormattersTest, TheTableFormattersAreMadeOnceOnFirstUse) {
 TEST_F(DateTimeFormattersTest, NewSettingsReachOnlyRebuiltFormatters) {
     const DateTimeFormatterPtr before = GetTableDateTimeFormatter();
     RegionalSettingsScope german("de_DE", "Europe/Berlin");
-    EXPECT_EQ(GetTableDateTimeFormatter()->Format(kWinterAfternoon), "1/2/26 3:04 PM");
+    EXPECT_EQ(GetTableDateTimeFormatter()->Format(kWinterAfternoonTime), "1/2/26 3:04 PM");
 
     RebuildDateTimeFormatters();
-    EXPECT_EQ(GetTableDateTimeFormatter()->Format(kWinterAfternoon), "02.01.26 16:04");
-    EXPECT_EQ(GetTableDateFormatter()->Format(kWinterAfternoon), "02.01.26");
+    EXPECT_EQ(GetTableDateTimeFormatter()->Format(kWinterAfternoonTime), "02.01.26 16:04");
+    EXPECT_EQ(GetTableDateFormatter()->Format(kWinterAfternoonTime), "02.01.26");
     // A holder of the old one keeps it, with the old settings.
-    EXPECT_EQ(before->Format(kWinterAfternoon), "1/2/26 3:04 PM");
+    EXPECT_EQ(before->Format(kWinterAfternoonTime), "1/2/26 3:04 PM");
 }
 
 TEST_F(DateTimeFormattersTest, ARebuildStopsAtTheFirstFailure) {
@@ -63,7 +64,7 @@ TEST_F(DateTimeFormattersTest, ARebuildStopsAtTheFirstFailure) {
     EXPECT_EQ(GetTableDateFormatter()->GetPattern(), "yy-MM-dd");
     EXPECT_EQ(GetTableDateFormatter()->GetLocaleName(), "");
     EXPECT_EQ(GetTableDateTimeFormatter(), oldDateTime);
-    EXPECT_EQ(oldDate->Format(kWinterAfternoon), "1/2/26");
+    EXPECT_EQ(oldDate->Format(kWinterAfternoonTime), "1/2/26");
 }
 
 TEST_F(DateTimeFormattersTest, AFailedFirstUseLeavesTheFormatterToBeMadeLater) {
@@ -72,7 +73,7 @@ TEST_F(DateTimeFormattersTest, AFailedFirstUseLeavesTheFormatterToBeMadeLater) {
 
     ASSERT_EQ(SetUserRegionalSettings("en_US", "UTC"), TRUE);
     ASSERT_TRUE(GetTableDateFormatter());
-    EXPECT_EQ(GetTableDateFormatter()->Format(kWinterAfternoon), "1/2/26");
+    EXPECT_EQ(GetTableDateFormatter()->Format(kWinterAfternoonTime), "1/2/26");
 }
 
 } // namespace

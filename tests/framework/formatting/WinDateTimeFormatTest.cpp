@@ -75,7 +75,7 @@ TEST(FormatTimeWinTest, TheLocalClockFollowsTheUsersZone) {
     EXPECT_EQ(FormatDateWin(1798747200, "dd.MM.yyyy", WinClock::kLocal), "01.01.2027");
 }
 
-struct FailureCase {
+struct FormatFailureCase {
     WinCall call;
     DWORD error;
     WinClock clock;
@@ -83,7 +83,7 @@ struct FailureCase {
 };
 
 TEST(WinFormatFailureTest, AFailedCallGivesItsErrorText) {
-    const FailureCase cases[] = {
+    const FormatFailureCase cases[] = {
         {WinCall::kGetTimeFormatEx, 5, WinClock::kUtc, "GetTimeFormatEx() Error: 5"},
         {WinCall::kMultiByteToWideChar, 14, WinClock::kUtc, "MultiByteToWideChar() Error: Out of Memory"},
         {WinCall::kWideCharToMultiByte, 122, WinClock::kUtc,
@@ -92,7 +92,7 @@ TEST(WinFormatFailureTest, AFailedCallGivesItsErrorText) {
         {WinCall::kSystemTimeToTzSpecificLocalTime, 87, WinClock::kLocal,
          "SystemTimeToTzSpecificLocalTime() Error: Invalid Parameter"},
     };
-    for (const FailureCase& c : cases) {
+    for (const FormatFailureCase& c : cases) {
         RegionalSettingsScope settings("en_US", "Europe/Berlin");
         FailWinCall(c.call, c.error);
         EXPECT_EQ(FormatTimeWin(kAfternoon, "HH:mm", c.clock), c.expected);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr FileTag kTag = MakeFileTag("*UID");
+constexpr FileTag kDialogTag = MakeFileTag("*UID");
 constexpr uint32 kAboutDialog = 34600;
 
 // The fixture's host with the plug-in's dialog 34600 (the test dialog, whose observer logs).
@@ -83,7 +83,7 @@ TEST_F(PlugInDialogTest, EachMissingObjectIsReportedWithItsLine) {
             thrown = failure.GetCode();
         }
         EXPECT_EQ(thrown, SCSilentFailCode) << each.name;
-        EXPECT_EQ(AlertTexts(), std::vector<std::string>{BugCode(kTag, each.line)}) << each.name;
+        EXPECT_EQ(AlertTexts(), std::vector<std::string>{BugCode(kDialogTag, each.line)}) << each.name;
     }
 }
 

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr FileTag kTag = MakeFileTag("*UIW");
-constexpr ProtocolID kProtocol{1579};
+constexpr FileTag kWidgetTag = MakeFileTag("*UIW");
+constexpr ProtocolID kWidgetProtocol{1579};
 
 // What the cases hand the helpers.
 struct Objects {
@@ -40,23 +40,25 @@ TEST_F(WidgetHelperFailuresTest, EachMissingObjectIsReportedWithItsLine) {
         {"FindPanelWidget without panel data",
          [](const Objects& o) { FindPanelWidget(o.ownerWithoutPanelData, WidgetID{1}); }, 164},
         {"AttachToWidget without owner",
-         [](const Objects&) { AttachToWidget(nullptr, WidgetID{1}, kProtocol); }, 50},
+         [](const Objects&) { AttachToWidget(nullptr, WidgetID{1}, kWidgetProtocol); }, 50},
         {"AttachToWidget without panel data",
-         [](const Objects& o) { AttachToWidget(o.ownerWithoutPanelData, WidgetID{1}, kProtocol); }, 164},
-        {"AttachToWidget without widget", [=](const Objects& o) { AttachToWidget(o.owner, none, kProtocol); },
-         53},
+         [](const Objects& o) { AttachToWidget(o.ownerWithoutPanelData, WidgetID{1}, kWidgetProtocol); },
+         164},
+        {"AttachToWidget without widget",
+         [=](const Objects& o) { AttachToWidget(o.owner, none, kWidgetProtocol); }, 53},
         {"AttachToWidget without observer",
-         [](const Objects& o) { AttachToWidget(o.ownerWithoutObserver, kInnerText, kProtocol); }, 56},
+         [](const Objects& o) { AttachToWidget(o.ownerWithoutObserver, kInnerText, kWidgetProtocol); }, 56},
         {"AttachToWidget without subject",
-         [](const Objects& o) { AttachToWidget(o.owner, kBareWidget, kProtocol); }, 59},
+         [](const Objects& o) { AttachToWidget(o.owner, kBareWidget, kWidgetProtocol); }, 59},
         {"DetachFromWidget without owner",
-         [](const Objects&) { DetachFromWidget(nullptr, WidgetID{1}, kProtocol); }, 77},
+         [](const Objects&) { DetachFromWidget(nullptr, WidgetID{1}, kWidgetProtocol); }, 77},
         {"DetachFromWidget without panel data",
-         [](const Objects& o) { DetachFromWidget(o.ownerWithoutPanelData, WidgetID{1}, kProtocol); }, 164},
+         [](const Objects& o) { DetachFromWidget(o.ownerWithoutPanelData, WidgetID{1}, kWidgetProtocol); },
+         164},
         {"DetachFromWidget without observer",
-         [](const Objects& o) { DetachFromWidget(o.ownerWithoutObserver, kInnerText, kProtocol); }, 83},
+         [](const Objects& o) { DetachFromWidget(o.ownerWithoutObserver, kInnerText, kWidgetProtocol); }, 83},
         {"DetachFromWidget without subject",
-         [](const Objects& o) { DetachFromWidget(o.owner, kBareWidget, kProtocol); }, 86},
+         [](const Objects& o) { DetachFromWidget(o.owner, kBareWidget, kWidgetProtocol); }, 86},
         {"EnableWidgetView without view", [](const Objects&) { EnableWidgetView(nullptr, true); }, 126},
         {"EnableWidget without owner", [](const Objects&) { EnableWidget(nullptr, kText, true); }, 141},
         {"EnableWidget without panel data",
@@ -125,7 +127,7 @@ TEST_F(WidgetHelperFailuresTest, EachMissingObjectIsReportedWithItsLine) {
             thrown = failure.GetCode();
         }
         EXPECT_EQ(thrown, SCSilentFailCode) << each.name;
-        EXPECT_EQ(AlertTexts(), std::vector<std::string>{BugCode(kTag, each.line)}) << each.name;
+        EXPECT_EQ(AlertTexts(), std::vector<std::string>{BugCode(kWidgetTag, each.line)}) << each.name;
     }
     EXPECT_TRUE(WidgetCalls().empty()) << "nothing was changed on the way";
 }

@@ -77,19 +77,19 @@ TEST_F(FileStreamTest, WritingEmptiesAnExistingFile) {
     EXPECT_EQ(mRoot.ReadFile("C/A/old.txt"), "");
 }
 
-struct RefusedCase {
+struct RefusedAccessCase {
     const char* name;
     const char16_t* path;
     uint32 mode;
 };
 
-class RefusedReadTest : public FileStreamTest, public testing::WithParamInterface<RefusedCase> {};
+class RefusedReadTest : public FileStreamTest, public testing::WithParamInterface<RefusedAccessCase> {};
 
 TEST_P(RefusedReadTest, AnswersNoStream) {
     EXPECT_EQ(StreamUtil::CreateFileStreamRead(IDFile(GetParam().path), GetParam().mode), nullptr);
 }
 
-const RefusedCase kRefusedReads[] = {
+const RefusedAccessCase kRefusedReads[] = {
     {"MissingFile", u"C:\\A\\missing.txt", StreamUtil::kOpenIn},
     {"Folder", u"C:\\A", StreamUtil::kOpenIn},
     {"EscapingPath", u"C:\\..\\..\\etc\\passwd", StreamUtil::kOpenIn},
@@ -99,14 +99,14 @@ const RefusedCase kRefusedReads[] = {
 INSTANTIATE_TEST_SUITE_P(Streams, RefusedReadTest, testing::ValuesIn(kRefusedReads),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class RefusedWriteTest : public FileStreamTest, public testing::WithParamInterface<RefusedCase> {};
+class RefusedWriteTest : public FileStreamTest, public testing::WithParamInterface<RefusedAccessCase> {};
 
 TEST_P(RefusedWriteTest, AnswersNoStreamAndLeavesTheFile) {
     EXPECT_EQ(StreamUtil::CreateFileStreamWrite(IDFile(GetParam().path), GetParam().mode), nullptr);
     EXPECT_EQ(mRoot.ReadFile("C/A/readonly.txt"), "locked");
 }
 
-const RefusedCase kRefusedWrites[] = {
+const RefusedAccessCase kRefusedWrites[] = {
     {"ReadOnlyFile", u"C:\\A\\readonly.txt", StreamUtil::kOpenOut},
     {"MissingFolder", u"C:\\Missing\\x.bin", StreamUtil::kOpenOut},
     {"Folder", u"C:\\A", StreamUtil::kOpenOut},

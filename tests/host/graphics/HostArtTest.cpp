@@ -18,7 +18,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr PluginID kPlugIn{0x81C20};
+constexpr PluginID kArtPlugIn{0x81C20};
 
 class HostArtTest : public testing::Test {
 protected:
@@ -64,7 +64,7 @@ TEST_F(HostArtTest, ResourcesRefuseAPictureTheyCannotDescribe) {
 
 TEST_F(HostArtTest, PNGArtLoadsOnlyAPNGResourceAsItStands) {
     PNGArt art;
-    EXPECT_TRUE(art.SetRsrc(kPlugIn, 1000, kFalse, kFalse, 1.5, 2.0));
+    EXPECT_TRUE(art.SetRsrc(kArtPlugIn, 1000, kFalse, kFalse, 1.5, 2.0));
     EXPECT_EQ(art.GetWidth(), 16.0);
     EXPECT_EQ(art.GetHeight(), 12.0);
     struct Case {
@@ -74,11 +74,11 @@ TEST_F(HostArtTest, PNGArtLoadsOnlyAPNGResourceAsItStands) {
         bool16 hostThemes;
         bool16 hostScales;
     };
-    for (Case each :
-         {Case{"missing", kPlugIn, 1005, kFalse, kFalse}, Case{"an icon", kPlugIn, 1001, kFalse, kFalse},
-          Case{"another plug-in's", PluginID{0x1}, 1000, kFalse, kFalse},
-          Case{"themed by the host", kPlugIn, 1000, kTrue, kFalse},
-          Case{"scaled by the host", kPlugIn, 1000, kFalse, kTrue}}) {
+    for (Case each : {Case{"missing", kArtPlugIn, 1005, kFalse, kFalse},
+                      Case{"an icon", kArtPlugIn, 1001, kFalse, kFalse},
+                      Case{"another plug-in's", PluginID{0x1}, 1000, kFalse, kFalse},
+                      Case{"themed by the host", kArtPlugIn, 1000, kTrue, kFalse},
+                      Case{"scaled by the host", kArtPlugIn, 1000, kFalse, kTrue}}) {
         EXPECT_FALSE(art.SetRsrc(each.plugin, each.id, each.hostThemes, each.hostScales, 1.0, 1.0))
             << each.what;
         EXPECT_FALSE(art.IsLoaded()) << each.what;
@@ -90,7 +90,7 @@ TEST_F(HostArtTest, ArtDrawsThroughThePortWithItsMatrix) {
     host::RecordingViewPort port;
     PNGArt art;
     art.Draw(&port, PMMatrix()); // nothing loaded
-    ASSERT_TRUE(art.SetRsrc(kPlugIn, 1000, kFalse, kFalse, 1.5, 2.0));
+    ASSERT_TRUE(art.SetRsrc(kArtPlugIn, 1000, kFalse, kFalse, 1.5, 2.0));
     PMMatrix matrix;
     matrix.Translate(2, 3);
     art.Draw(&port, matrix);
@@ -104,9 +104,9 @@ TEST_F(HostArtTest, ArtDrawsThroughThePortWithItsMatrix) {
 
 TEST_F(HostArtTest, IconHandlerLoadsAnIconResourceOrAnIconFile) {
     IconHandler icon;
-    EXPECT_TRUE(icon.SetRsrc(kPlugIn, 1001, kFalse, kFalse, 1.0, 2.0));
+    EXPECT_TRUE(icon.SetRsrc(kArtPlugIn, 1001, kFalse, kFalse, 1.0, 2.0));
     EXPECT_EQ(icon.GetWidth(), 24.0);
-    EXPECT_FALSE(icon.SetRsrc(kPlugIn, 1000, kFalse, kFalse, 1.0, 2.0)) << "a PNG resource is no icon";
+    EXPECT_FALSE(icon.SetRsrc(kArtPlugIn, 1000, kFalse, kFalse, 1.0, 2.0)) << "a PNG resource is no icon";
 
     TempFileSystemRoot root;
     const std::vector<uint8> png = EncodePNG(20, 10, 4, {1, 2, 3, 4});
@@ -125,8 +125,8 @@ TEST_F(HostArtTest, IconHandlerLoadsAnIconResourceOrAnIconFile) {
 }
 
 TEST_F(HostArtTest, ForgettingAPlugInDropsItsPictures) {
-    host::IconTable::Forget(kPlugIn);
-    EXPECT_FALSE(host::IconTable::Find(kPlugIn, 1000));
+    host::IconTable::Forget(kArtPlugIn);
+    EXPECT_FALSE(host::IconTable::Find(kArtPlugIn, 1000));
 }
 
 } // namespace

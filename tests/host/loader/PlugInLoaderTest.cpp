@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr PluginID kPlugIn{0x81C20};
+constexpr PluginID kLoadedPlugIn{0x81C20};
 
 class PlugInLoaderTest : public HostOnlyFixture {
 protected:
@@ -28,10 +28,10 @@ protected:
     std::string LoadFailure(const std::string& modulePath) {
         host::PlugInLoader loader(TheHost());
         try {
-            loader.Load(modulePath, kPlugIn);
+            loader.Load(modulePath, kLoadedPlugIn);
         } catch (const std::runtime_error& error) {
             EXPECT_TRUE(loader.Loaded().empty());
-            EXPECT_FALSE(TheHost().IsPlugInLoaded(kPlugIn));
+            EXPECT_FALSE(TheHost().IsPlugInLoaded(kLoadedPlugIn));
             return error.what();
         }
         ADD_FAILURE() << "loaded " << modulePath;

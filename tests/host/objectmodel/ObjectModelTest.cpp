@@ -12,7 +12,7 @@ using host::ObjectModel;
 using Lines = std::vector<std::string>;
 
 constexpr ClassID kTestBoss{0x9100};
-constexpr PluginID kTestPlugIn{0x9200};
+constexpr PluginID kModelPlugIn{0x9200};
 
 // An implementation whose destructor reaches into its boss while the boss goes.
 class Reaching : public HostImplementation<IPMUnknown> {
@@ -35,7 +35,7 @@ protected:
         Trace().clear();
         mObjects.RegisterImplementation(TracedRecord<0xA>());
         mObjects.RegisterImplementation(TracedRecord<0xB>());
-        mObjects.RegisterImplementation(TracedRecord<0xC>(kTestPlugIn));
+        mObjects.RegisterImplementation(TracedRecord<0xC>(kModelPlugIn));
     }
 
     InterfacePtr<IPMUnknown> Create(ClassID id = kTestBoss, PMIID iid = IID_IUNKNOWN) {
@@ -101,7 +101,7 @@ TEST_F(ObjectModelTest, TheBossLivesUntilItsLastReferenceGoes) {
 }
 
 TEST_F(ObjectModelTest, AnswersNullAndLeavesNothingWhenABossCannotBeMade) {
-    mObjects.RegisterImplementation({kTestPlugIn,
+    mObjects.RegisterImplementation({kModelPlugIn,
                                      ImplementationID{0xF},
                                      FailToCreate,
                                      [](IPMUnknown*) { FAIL() << "nothing to destroy"; },
@@ -159,7 +159,7 @@ TEST_F(ObjectModelTest, RefusesWhatWouldMakeTheModelAmbiguous) {
     mObjects.DefineClass(kTestBoss, "test", {{kFirstIID, ImplementationID{0xA}}});
     EXPECT_THROW(mObjects.RegisterImplementation(TracedRecord<0xA>()), std::invalid_argument);
     EXPECT_THROW(mObjects.RegisterImplementation(
-                     {kTestPlugIn, ImplementationID{0xE}, nullptr, nullptr, nullptr, nullptr, {kFirstIID}}),
+                     {kModelPlugIn, ImplementationID{0xE}, nullptr, nullptr, nullptr, nullptr, {kFirstIID}}),
                  std::invalid_argument);
     host::FactoryRecord servesNothing = TracedRecord<0xE>();
     servesNothing.served.clear();
@@ -231,10 +231,10 @@ TEST_F(ObjectModelTest, AnInterfacePairedWithAnImplementationThatDoesNotServeItI
 
 TEST_F(ObjectModelTest, ForgettingAPlugInDropsOnlyWhatItRegisteredAndDefined) {
     mObjects.DefineClass(kTestBoss, "host's", {{kFirstIID, ImplementationID{0xA}}});
-    mObjects.AddIn(kTestBoss, {{kThirdIID, ImplementationID{0xC}}}, kTestPlugIn);
-    mObjects.DefineClass(ClassID{0x9101}, "plug-in's", {{kFirstIID, ImplementationID{0xC}}}, kTestPlugIn);
+    mObjects.AddIn(kTestBoss, {{kThirdIID, ImplementationID{0xC}}}, kModelPlugIn);
+    mObjects.DefineClass(ClassID{0x9101}, "plug-in's", {{kFirstIID, ImplementationID{0xC}}}, kModelPlugIn);
 
-    mObjects.ForgetPlugIn(kTestPlugIn);
+    mObjects.ForgetPlugIn(kModelPlugIn);
 
     EXPECT_EQ(mObjects.FindImplementation(ImplementationID{0xC}), nullptr);
     EXPECT_NE(mObjects.FindImplementation(ImplementationID{0xA}), nullptr);

@@ -164,14 +164,14 @@ TEST_F(SessionDataTest, TheFileFormHoldsEachEntryWithItsIDAndSize) {
     EXPECT_EQ(host::SessionDataFromBytes(bytes, "f"), data);
 }
 
-struct DamagedCase {
+struct DamagedSessionFileCase {
     const char* name;
     std::vector<uint8> bytes;
     const char* error;
 };
 
 TEST_F(SessionDataTest, ADamagedFileIsRefusedNamingTheByte) {
-    const std::vector<DamagedCase> cases{
+    const std::vector<DamagedSessionFileCase> cases{
         {"empty", {}, "f: byte 0: this is no session file (it does not begin with \"QSES\")"},
         {"another start",
          {'Q', 'S', 'E', 'X', 0, 1, 0, 0, 0, 0},
@@ -195,7 +195,7 @@ TEST_F(SessionDataTest, ADamagedFileIsRefusedNamingTheByte) {
         {"bytes after the last entry", Concatenated({kStart, {0, 0, 0, 0, 9}}),
          "f: byte 10: 1 bytes follow the last entry"},
     };
-    for (const DamagedCase& each : cases) {
+    for (const DamagedSessionFileCase& each : cases) {
         SCOPED_TRACE(each.name);
         EXPECT_EQ(ErrorOf([&] { host::SessionDataFromBytes(each.bytes, "f"); }), each.error);
     }

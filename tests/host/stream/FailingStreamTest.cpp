@@ -14,7 +14,7 @@ using host::MemoryStream;
 
 constexpr ErrorCode kChosenCode = 0x1234;
 
-struct Record {
+struct TransferRecord {
     int32 word = 0;
     double real = 0;
     bool16 flag = kFalse;
@@ -27,20 +27,20 @@ struct Record {
         stream.XferReference(reference);
     }
 
-    bool operator==(const Record&) const = default;
+    bool operator==(const TransferRecord&) const = default;
 };
 
-const Record kWritten{-7, 2.5, kTrue, 9};
+const TransferRecord kWritten{-7, 2.5, kTrue, 9};
 
 std::vector<uint8> Written() {
     MemoryStream out;
-    Record(kWritten).ReadWrite(out);
+    TransferRecord(kWritten).ReadWrite(out);
     return out.Bytes();
 }
 
 struct FailureCase {
     int32 transfers;
-    Record read;
+    TransferRecord read;
 };
 
 // The transfers before the failure take their values; the failing one and the rest keep theirs.
@@ -56,7 +56,7 @@ TEST_P(FailingStreamTest, FailsAfterItsTransfersWithTheChosenCode) {
     MemoryStream in(Written());
     FailingStream failing(in, GetParam().transfers, kChosenCode);
     EXPECT_TRUE(failing.IsReading());
-    Record read;
+    TransferRecord read;
     read.ReadWrite(failing);
     EXPECT_EQ(read, GetParam().read);
     EXPECT_FALSE(failing.IsGood());
@@ -70,7 +70,7 @@ using FailingStreamEdgeTest = HostOnlyFixture;
 TEST_F(FailingStreamEdgeTest, AStreamThatFailsLaterThanTheReaderReadsDoesNotFail) {
     MemoryStream in(Written());
     FailingStream failing(in, 4, kChosenCode);
-    Record read;
+    TransferRecord read;
     read.ReadWrite(failing);
     EXPECT_EQ(read, kWritten);
     EXPECT_TRUE(failing.IsGood());
@@ -81,7 +81,7 @@ TEST_F(FailingStreamEdgeTest, AWriteThatFailsWritesNothingMore) {
     MemoryStream out;
     FailingStream failing(out, 1, kChosenCode);
     EXPECT_TRUE(failing.IsWriting());
-    Record(kWritten).ReadWrite(failing);
+    TransferRecord(kWritten).ReadWrite(failing);
     EXPECT_EQ(out.Bytes(), (std::vector<uint8>{0xFF, 0xFF, 0xFF, 0xF9}));
     EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kChosenCode);
 }

@@ -68,20 +68,20 @@ TEST_F(TextStreamingTest, OlderDataIsReadInThePlatformFormAndWrittenInTheUnicode
     EXPECT_EQ(out.Bytes(), unicode.Bytes());
 }
 
-struct DamagedCase {
+struct DamagedTextCase {
     const char* name;
     Bytes bytes;
     ErrorCode pending;
 };
 
-const DamagedCase kDamagedCases[] = {
+const DamagedTextCase kDamagedCases[] = {
     {"NoCount", {0, 0}, kEndOfStreamError},
     {"FewerUnitsThanCounted", {0, 0, 0, 3, 0, 'x'}, kEndOfStreamError},
     {"AHugeCount", {0x7F, 0xFF, 0xFF, 0xFF, 0, 'x'}, kEndOfStreamError},
     {"ANegativeCount", {0xFF, 0xFF, 0xFF, 0xFE, 0, 'x'}, kDamagedStreamError},
 };
 
-class DamagedTextTest : public HostOnlyFixture, public testing::WithParamInterface<DamagedCase> {};
+class DamagedTextTest : public HostOnlyFixture, public testing::WithParamInterface<DamagedTextCase> {};
 
 // Each reader of either form: the text stays as it was and the stream's error is pending.
 TEST_P(DamagedTextTest, LeavesTheTextAsItWasWithAnErrorPending) {
@@ -107,7 +107,7 @@ TEST_P(DamagedTextTest, LeavesTheTextAsItWasWithAnErrorPending) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedTextTest, testing::ValuesIn(kDamagedCases),
-                         [](const testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<DamagedTextCase>& info) { return info.param.name; });
 
 TEST_F(TextStreamingTest, ARectangleIsItsFourEdgesAsReals) {
     MemoryStream out;

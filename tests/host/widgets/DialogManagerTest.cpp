@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr PluginID kPlugIn{0x81C20};
+constexpr PluginID kDialogPlugIn{0x81C20};
 constexpr uint32 kAboutDialog = 34600;
 
 // Plug-in 0x81C20's dialogs: 34600 (the test dialog class, text 0x81C31), 34601 (a class without a
@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(DialogManagerTest, ADialogIsMadeClosedFromItsLayoutAndItsRequestRecorded) {
-    IDialog* dialog = Create(kPlugIn, kViewRsrcType, kAboutDialog);
+    IDialog* dialog = Create(kDialogPlugIn, kViewRsrcType, kAboutDialog);
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->IsOpen());
     EXPECT_FALSE(InterfacePtr<IControlView>(dialog)->IsVisible());
@@ -57,7 +57,7 @@ TEST_F(DialogManagerTest, ADialogIsMadeClosedFromItsLayoutAndItsRequestRecorded)
 
     ASSERT_EQ(Dialogs().Records().size(), 1u);
     const host::DialogRecord& record = Dialogs().Records()[0];
-    EXPECT_EQ(record.rsrcDescriptor.plugin, kPlugIn);
+    EXPECT_EQ(record.rsrcDescriptor.plugin, kDialogPlugIn);
     EXPECT_EQ(record.rsrcDescriptor.type, kViewRsrcType);
     EXPECT_EQ(record.rsrcDescriptor.id, kAboutDialog);
     EXPECT_EQ(record.dialogType, 1u);
@@ -72,7 +72,7 @@ TEST_F(DialogManagerTest, ADialogIsMadeClosedFromItsLayoutAndItsRequestRecorded)
 
 TEST_F(DialogManagerTest, OpeningAttachesTheObserverAndClosingDetachesItAndLetsTheDialogGo) {
     const int liveBefore = host::ObjectModel::LiveBossCount();
-    IDialog* dialog = Create(kPlugIn, kViewRsrcType, kAboutDialog);
+    IDialog* dialog = Create(kDialogPlugIn, kViewRsrcType, kAboutDialog);
     dialog->Open();
     dialog->Open();
     EXPECT_TRUE(dialog->IsOpen());
@@ -99,11 +99,11 @@ TEST_F(DialogManagerTest, WithoutAUsableLayoutNoDialogIsMadeAndTheRequestIsStill
         const char* buildError;
     };
     const Case cases[] = {
-        {"unknown resource", kPlugIn, kViewRsrcType, 34699, ""},
+        {"unknown resource", kDialogPlugIn, kViewRsrcType, 34699, ""},
         {"another plug-in's", PluginID{0x5000}, kViewRsrcType, kAboutDialog, ""},
-        {"no view resource", kPlugIn, 0x49434F4E, kAboutDialog, ""},
-        {"no dialog face", kPlugIn, kViewRsrcType, 34601, ""},
-        {"a layout that cannot be built", kPlugIn, kViewRsrcType, 34602,
+        {"no view resource", kDialogPlugIn, 0x49434F4E, kAboutDialog, ""},
+        {"no dialog face", kDialogPlugIn, kViewRsrcType, 34601, ""},
+        {"a layout that cannot be built", kDialogPlugIn, kViewRsrcType, 34602,
          "plug-in 0x81C20 dialog 34602 widget 0x81C33 > widget 0x81C34: has items but class 0x142 carries no "
          "interface 1591"},
     };
@@ -118,16 +118,16 @@ TEST_F(DialogManagerTest, WithoutAUsableLayoutNoDialogIsMadeAndTheRequestIsStill
 
 TEST_F(DialogManagerTest, TheOwnerIsOnlyRecorded) {
     const InterfacePtr<IApplication> application(GetExecutionContextSession()->QueryApplication());
-    ASSERT_NE(Create(kPlugIn, kViewRsrcType, kAboutDialog, application.get()), nullptr);
+    ASSERT_NE(Create(kDialogPlugIn, kViewRsrcType, kAboutDialog, application.get()), nullptr);
     EXPECT_TRUE(Dialogs().Records()[0].withOwner);
 }
 
 TEST_F(DialogManagerTest, ForgettingThePlugInClosesItsOpenDialogAndDropsItsLayouts) {
-    Create(kPlugIn, kViewRsrcType, kAboutDialog)->Open();
-    TheHost().ForgetPlugIn(kPlugIn);
+    Create(kDialogPlugIn, kViewRsrcType, kAboutDialog)->Open();
+    TheHost().ForgetPlugIn(kDialogPlugIn);
     EXPECT_EQ(WidgetTestObserver::sLog, (std::vector<std::string>{"AutoAttach", "AutoDetach"}));
     EXPECT_TRUE(Dialogs().Records()[0].closed);
-    EXPECT_EQ(Create(kPlugIn, kViewRsrcType, kAboutDialog), nullptr);
+    EXPECT_EQ(Create(kDialogPlugIn, kViewRsrcType, kAboutDialog), nullptr);
 }
 
 } // namespace

@@ -175,14 +175,14 @@ TEST_F(StoredDataTest, TheImplementationsReadInTheOrderOfTheClass) {
     EXPECT_EQ(StoredDataReader::sRead, (std::vector<std::string>{"0x9613 i32 1", "0x9612 i32 2"}));
 }
 
-struct RefusedCase {
+struct RefusedStoredDataCase {
     const char* name;
     const char* kind;
     const char* data;
     const char* named;
 };
 
-const RefusedCase kRefusedCases[] = {
+const RefusedStoredDataCase kRefusedCases[] = {
     {"ImplementationNotOnTheClass", "i32", R"({"0x9999": []})",
      "widget 0x81C47: stored data of implementation 0x9999: class 0x9610 has no such implementation"},
     {"ImplementationThatPersistsNothing", "i32", R"({"0x140": []})",
@@ -195,7 +195,8 @@ const RefusedCase kRefusedCases[] = {
      "implementation 0x9613: its reader left 2 of 4 bytes unread"},
 };
 
-class RefusedStoredDataTest : public StoredDataTest, public testing::WithParamInterface<RefusedCase> {};
+class RefusedStoredDataTest : public StoredDataTest,
+                              public testing::WithParamInterface<RefusedStoredDataCase> {};
 
 TEST_P(RefusedStoredDataTest, FailsTheLayoutAndLeavesNothingBehind) {
     StoredDataReader::sScript = {GetParam().kind};
@@ -215,7 +216,9 @@ TEST_P(RefusedStoredDataTest, FailsTheLayoutAndLeavesNothingBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedStoredDataTest, testing::ValuesIn(kRefusedCases),
-                         [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<RefusedStoredDataCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(StoredDataTest, AUIDOfAWidgetIDTheLayoutHasTwiceIsRefused) {
     StoredDataReader::sScript = {"uid"};
