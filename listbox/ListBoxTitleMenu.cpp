@@ -19,27 +19,27 @@ std::vector<uint64> ListBoxHiddenColumnIDs;
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("*LEH");
+constexpr FileTag kTitleMenuTag = MakeFileTag("*LEH");
 
 // What the show actions pass to the action manager: no option, the host's enabling flags, no option.
 constexpr uint32 kShowActionEnablingFlags = 258;
-constexpr PMReal kSeparatorPosition = 2.0;
+constexpr PMReal kTitleMenuSeparatorPosition = 2.0;
 
 // The list box's panorama that the event handler's boss links to (the title strip's link to the rows).
-PCSCListBoxPanorama* LinkedPanoramaOf(const PCSCListBoxEventHandler& iHandler, SourceLine iPanoramaLine,
-                                      SourceLine iLinkLine) {
+PCSCListBoxPanorama* TitleMenuLinkedPanorama(const PCSCListBoxEventHandler& iHandler,
+                                             SourceLine iPanoramaLine, SourceLine iLinkLine) {
     const InterfacePtr<IPanorama> panorama(&iHandler);
     const PCSCListBoxPanorama* listBoxPanoramaP = ListBoxPanoramaOf(panorama.get());
     if (!listBoxPanoramaP)
-        FailBug(kFileTag, iPanoramaLine);
+        FailBug(kTitleMenuTag, iPanoramaLine);
     PCSCListBoxPanorama* linkedP = listBoxPanoramaP->GetLinkedPanorama();
     if (!linkedP)
-        FailBug(kFileTag, iLinkLine);
+        FailBug(kTitleMenuTag, iLinkLine);
     return linkedP;
 }
 
 // A menu position is the action's offset from the hide action.
-PMReal PositionOf(ActionID iActionID) {
+PMReal ShowEntryPosition(ActionID iActionID) {
     return static_cast<PMReal>(iActionID.Get() - kHideColumnActionID.Get());
 }
 
@@ -54,13 +54,13 @@ void RebuildTitleContextMenu(const PCSCListBoxEventHandler& iHandler, IActionCom
     const ISession* session = GetExecutionContextSession();
     const InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
     if (!application)
-        FailBug(kFileTag, 660);
+        FailBug(kTitleMenuTag, 660);
     const InterfacePtr<IActionManager> actionManager(application->QueryActionManager());
     if (!actionManager)
-        FailBug(kFileTag, 664);
+        FailBug(kTitleMenuTag, 664);
     const InterfacePtr<IMenuManager> menuManager(actionManager.get());
     if (!menuManager)
-        FailBug(kFileTag, 667);
+        FailBug(kTitleMenuTag, 667);
 
     const PMString menuPath(kTitleMenuPath);
     for (ActionID action = kFirstShowColumnActionID;
@@ -71,9 +71,9 @@ void RebuildTitleContextMenu(const PCSCListBoxEventHandler& iHandler, IActionCom
     }
     menuManager->RemoveMenuItem(kTitleMenuSeparatorActionID);
 
-    const InterfacePtr<ISCListBoxAttributes> attributes(LinkedPanoramaOf(iHandler, 687, 690));
+    const InterfacePtr<ISCListBoxAttributes> attributes(TitleMenuLinkedPanorama(iHandler, 687, 690));
     if (!attributes)
-        FailBug(kFileTag, 694);
+        FailBug(kTitleMenuTag, 694);
     ListBoxHiddenColumnIDs.clear();
     attributes->GetHiddenColumnIDs(/*iAll=*/0, &ListBoxHiddenColumnIDs);
     SCThrowGlobalError();
@@ -81,7 +81,7 @@ void RebuildTitleContextMenu(const PCSCListBoxEventHandler& iHandler, IActionCom
         return;
 
     menuManager->AddMenuItem(kTitleMenuSeparatorActionID, PMString(kTitleMenuSeparatorPath),
-                             kSeparatorPosition, 0, 0, 0, 0);
+                             kTitleMenuSeparatorPosition, 0, 0, 0, 0);
     for (std::size_t i = 0; i < ListBoxHiddenColumnIDs.size(); ++i) {
         const ActionID action{kFirstShowColumnActionID.Get() + static_cast<uint32>(i)};
         // The limit first: a title beyond the thirteenth entry is never asked for.
@@ -92,7 +92,7 @@ void RebuildTitleContextMenu(const PCSCListBoxEventHandler& iHandler, IActionCom
         actionManager->AddAction(iComponentP, action,
                                  MakeKeyString("0x81C20mipifRtMouseSCListBox_ShowWithName", title),
                                  PMString(), 0, kShowActionEnablingFlags, 0, 0);
-        menuManager->AddMenuItem(action, menuPath, PositionOf(action), 0, 0, 0, 0);
+        menuManager->AddMenuItem(action, menuPath, ShowEntryPosition(action), 0, 0, 0, 0);
     }
 }
 
@@ -112,9 +112,9 @@ void UpdateTitleContextMenuStates(const PCSCListBoxEventHandler& iHandler, Actio
 }
 
 void HandleTitleContextMenuAction(const PCSCListBoxEventHandler& iHandler, ActionID iActionID) {
-    const InterfacePtr<ISCListBoxController> controller(LinkedPanoramaOf(iHandler, 617, 620));
+    const InterfacePtr<ISCListBoxController> controller(TitleMenuLinkedPanorama(iHandler, 617, 620));
     if (!controller)
-        FailBug(kFileTag, 624);
+        FailBug(kTitleMenuTag, 624);
     if (iActionID == kHideColumnActionID) {
         controller->HideColumn(iHandler.GetClickedColumnID());
     } else {

@@ -7,13 +7,13 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("*LAC");
+constexpr FileTag kListBoxActionComponentTag = MakeFileTag("*LAC");
 
 } // namespace
 
 void PCSCListBoxActionComponent::UpdateActionStates(IActiveContext*, ActionStateList* ioListP, const PMPoint&,
                                                     IPMUnknown* iWidgetP) {
-    GuardedEntry(kFileTag, 92, [&] {
+    GuardedEntry(kListBoxActionComponentTag, 92, [&] {
         if (PlugInState != kPlugInRunning) {
             for (int32 n = 0; ioListP && n < ioListP->Length(); ++n)
                 ioListP->SetNthActionState(n, kActionDisabled);
@@ -26,7 +26,7 @@ void PCSCListBoxActionComponent::UpdateActionStates(IActiveContext*, ActionState
 
 void PCSCListBoxActionComponent::DoAction(IActiveContext*, ActionID iActionID, const PMPoint&,
                                           IPMUnknown* iWidgetP) {
-    GuardedEntry(kFileTag, 61, [&] {
+    GuardedEntry(kListBoxActionComponentTag, 61, [&] {
         if (PlugInState != kPlugInRunning)
             return;
         if (const PCSCListBoxEventHandler* handlerP = ListBoxEventHandlerOf(iWidgetP))

@@ -1,6 +1,7 @@
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
+#include "listbox/ControllerTag.h"
 #include "listbox/ForwardToLastRow.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/PCSCListBoxController.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr FileTag kControllerTag = MakeFileTag("*LCT");
-constexpr SourceLine kRowsViewLine = 653;
 constexpr SourceLine kTriangleAttributesLine = 1514;
 constexpr SourceLine kCollapseRowsViewLine = 2734;
 

@@ -20,8 +20,6 @@ namespace {
 
 constexpr SourceLine kCellStateAttributesLine = 1514;
 
-const char* const kRowInRange = "0 <= iListBoxRow && iListBoxRow<mRows.size()";
-
 } // namespace
 
 // The enabled flag.

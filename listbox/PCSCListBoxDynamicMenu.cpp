@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("*LDY");
+constexpr FileTag kDynamicMenuTag = MakeFileTag("*LDY");
 
 } // namespace
 
 void PCSCListBoxDynamicMenu::RebuildMenu(ActionID iDynamicActionID, IPMUnknown* iWidgetP) {
-    GuardedEntry(kFileTag, 64, [&] {
+    GuardedEntry(kDynamicMenuTag, 64, [&] {
         if (PlugInState > kPlugInRunning || iDynamicActionID != kRebuildTitleMenuActionID || !iWidgetP)
             return;
         const PCSCListBoxEventHandler* handlerP = ListBoxEventHandlerOf(iWidgetP);
@@ -22,7 +22,7 @@ void PCSCListBoxDynamicMenu::RebuildMenu(ActionID iDynamicActionID, IPMUnknown* 
             return;
         const InterfacePtr<IActionComponent> component(this);
         if (!component)
-            FailBug(kFileTag, 58);
+            FailBug(kDynamicMenuTag, 58);
         RebuildTitleContextMenu(*handlerP, component.get());
     });
 }

@@ -12,40 +12,40 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("*ESS");
+constexpr FileTag kErrorStringServiceTag = MakeFileTag("*ESS");
 
-constexpr ErrorCode kLastSilentRangeCode = SCSilentFailCode + 15;
-constexpr ErrorCode kFirstOwnCode = 0x81C20;
-constexpr ErrorCode kLastOwnCode = 0x81C7F;
+constexpr ErrorCode kLastSilentAbortRangeCode = SCSilentFailCode + 15;
+constexpr ErrorCode kFirstOwnErrorCode = 0x81C20;
+constexpr ErrorCode kLastOwnErrorCode = 0x81C7F;
 
 // The data is looked at only when it is this framework's own type (never by reading the fields of an
 // object that may be any plug-in's), and then claimed only when this plug-in made it.
-const SCFailInfoData* AsFailureData(IPMUnknown* iErrorInfoP) {
+const SCFailInfoData* AsOwnFrameworkFailureData(IPMUnknown* iErrorInfoP) {
     return SCFailInfoData::FromErrorObject(iErrorInfoP);
 }
 
-bool IsOwnCode(ErrorCode iCode) {
-    return (iCode >= SCSilentFailCode && iCode <= kLastSilentRangeCode) ||
-           (iCode >= kFirstOwnCode && iCode <= kLastOwnCode);
+bool IsErrorStringServiceCode(ErrorCode iCode) {
+    return (iCode >= SCSilentFailCode && iCode <= kLastSilentAbortRangeCode) ||
+           (iCode >= kFirstOwnErrorCode && iCode <= kLastOwnErrorCode);
 }
 
 } // namespace
 
 bool16 PCErrorStringService::IsOwnError(ErrorCode iCode, IPMUnknown* iErrorInfoP) const {
     bool16 own = kFalse;
-    GuardedEntry(kFileTag, 197, [&] {
-        if (const SCFailInfoData* dataP = AsFailureData(iErrorInfoP))
+    GuardedEntry(kErrorStringServiceTag, 197, [&] {
+        if (const SCFailInfoData* dataP = AsOwnFrameworkFailureData(iErrorInfoP))
             own = IsOwnFailInfoData(dataP) ? kTrue : kFalse;
         else
-            own = IsOwnCode(iCode) ? kTrue : kFalse;
+            own = IsErrorStringServiceCode(iCode) ? kTrue : kFalse;
     });
     return own;
 }
 
 PMString PCErrorStringService::GetErrorString(ErrorCode iCode, IPMUnknown* iErrorInfoP) const {
     PMString text;
-    GuardedEntry(kFileTag, 124, [&] {
-        const SCFailInfoData* dataP = AsFailureData(iErrorInfoP);
+    GuardedEntry(kErrorStringServiceTag, 124, [&] {
+        const SCFailInfoData* dataP = AsOwnFrameworkFailureData(iErrorInfoP);
         if (dataP && IsOwnFailInfoData(dataP)) {
             // The failure shares the data's inner error info, so the host's data stays whole and a second
             // question gets the same text.

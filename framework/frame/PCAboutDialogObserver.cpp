@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("*ADO");
-constexpr uint32 kAboutDialogResourceID = 34600;
+constexpr FileTag kAboutDialogTag = MakeFileTag("*ADO");
+constexpr uint32 kAboutDialogViewResourceID = 34600;
 
 // The text as far as it was built, with what went wrong instead of the rest.
 void BuildInfoTextShowingFailure(PCAboutDialogObserver& ioObserver, PMString& ioText) {
@@ -31,7 +31,7 @@ void BuildInfoTextShowingFailure(PCAboutDialogObserver& ioObserver, PMString& io
 } // namespace
 
 void PCAboutDialogObserver::AutoAttach() {
-    GuardedEntry(kFileTag, 198, [&] {
+    GuardedEntry(kAboutDialogTag, 198, [&] {
         PMString text;
         BuildInfoTextShowingFailure(*this, text);
         SetWidgetText(this, kInfoTextWidgetID, text);
@@ -41,7 +41,7 @@ void PCAboutDialogObserver::AutoAttach() {
 }
 
 void PCAboutDialogObserver::AutoDetach() {
-    GuardedEntryShowingFailure(kFileTag, 218, [&] {
+    GuardedEntryShowingFailure(kAboutDialogTag, 218, [&] {
         CDialogObserver::AutoDetach();
         DetachFromWidget(this, kButtonWidgetID, kTriStateControlProtocol);
     });
@@ -54,5 +54,5 @@ void PCAboutDialogObserver::BuildInfoText(PMString& ioText) {
 }
 
 void OpenAboutDialog() {
-    OpenPlugInDialog(kAboutDialogResourceID, true);
+    OpenPlugInDialog(kAboutDialogViewResourceID, true);
 }

@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("ACTN");
+constexpr FileTag kProgramActionComponentTag = MakeFileTag("ACTN");
 
 } // namespace
 
 void PIActionComponent::UpdateActionStates(IActiveContext* iContextP, ActionStateList* ioListP,
                                            const PMPoint& iMousePoint, IPMUnknown* iWidgetP) {
-    GuardedEntryShowingFailure(kFileTag, 122, [&] {
+    GuardedEntryShowingFailure(kProgramActionComponentTag, 122, [&] {
         PCActionComponent::UpdateActionStates(iContextP, ioListP, iMousePoint, iWidgetP);
         if (!ioListP)
             return;
@@ -27,7 +27,7 @@ void PIActionComponent::UpdateActionStates(IActiveContext* iContextP, ActionStat
 }
 
 void PIActionComponent::DoAction(IActiveContext*, ActionID iActionID, const PMPoint&, IPMUnknown*) {
-    GuardedEntry(kFileTag, 77, [&] {
+    GuardedEntry(kProgramActionComponentTag, 77, [&] {
         if (iActionID == kAboutActionID)
             ShowAboutOrToggleWarnings();
     });

@@ -13,16 +13,16 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("*DCt");
+constexpr FileTag kDlgControlTag = MakeFileTag("*DCt");
 // The whole widget tree of the dialog.
-constexpr int32 kSearchDepth = 9999;
+constexpr int32 kDialogWidgetSearchDepth = 9999;
 
 } // namespace
 
 PCDlgControl::PCDlgControl(WidgetID iWidgetID, IObserver* iObserverP, ProtocolID iProtocol)
     : mWidgetID(iWidgetID), mProtocol(iProtocol), mObserverP(iObserverP) {
     if (!iObserverP)
-        SCArgCheckFailed(kFileTag, 108, "iObserverP != NULL");
+        SCArgCheckFailed(kDlgControlTag, 108, "iObserverP != NULL");
     mPanelData = InterfacePtr<IPanelControlData>(iObserverP);
 }
 
@@ -30,10 +30,10 @@ PCDlgControl::~PCDlgControl() = default;
 
 void PCDlgControl::Attach(WidgetID iWidgetID, IObserver* iObserverP) {
     if (!iObserverP)
-        SCArgCheckFailed(kFileTag, 295, "iObserverP != NULL");
+        SCArgCheckFailed(kDlgControlTag, 295, "iObserverP != NULL");
     InterfacePtr<IPanelControlData> panelData(iObserverP);
     if (!panelData)
-        FailBug(kFileTag, 299);
+        FailBug(kDlgControlTag, 299);
     // The panel that holds the widget now, so the widget is looked up where it lives.
     mPanelData = std::move(panelData);
     mWidgetID = iWidgetID;
@@ -184,10 +184,10 @@ void PCDlgControl::PassToParentPanel() {
         return;
     const InterfacePtr<IWidgetParent> parent(view);
     if (!parent)
-        FailBug(kFileTag, 724);
+        FailBug(kDlgControlTag, 724);
     const InterfacePtr<IPanelControlData> parentPanel(parent->GetParent());
     if (!parentPanel)
-        FailBug(kFileTag, 728);
+        FailBug(kDlgControlTag, 728);
     parentPanel->MoveWidget(view, 1, kFalse);
 }
 
@@ -224,7 +224,7 @@ void PCDlgControl::ForceRedraw() {
 }
 
 IControlView* PCDlgControl::GetControlView() const {
-    return mPanelData ? mPanelData->FindWidget(mWidgetID, kSearchDepth) : nullptr;
+    return mPanelData ? mPanelData->FindWidget(mWidgetID, kDialogWidgetSearchDepth) : nullptr;
 }
 
 void PCDlgControl::AttachToSubject(IPMUnknown* iSubjectOwnerP, ProtocolID iProtocol, IObserver* iObserverP) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("*MEA");
+constexpr FileTag kMetaEditAttribsTag = MakeFileTag("*MEA");
 
 } // namespace
 
@@ -58,35 +58,35 @@ void PCMetaEditAttribs::SetRangeChecked(bool iChecked) {
 
 PCEditValue PCMetaEditAttribs::GetValue() const {
     bool16 invalid = kFalse;
-    const PMReal value =
-        RequireViewInterface<ITextValue>(GetWrappedView(), kFileTag, 336)->GetTextAsValue(&invalid);
+    const PMReal value = RequireViewInterface<ITextValue>(GetWrappedView(), kMetaEditAttribsTag, 336)
+                             ->GetTextAsValue(&invalid);
     return {invalid == kFalse, value};
 }
 
 void PCMetaEditAttribs::SetValue(const PCEditValue& iValue) {
     if (!iValue.valid) {
-        RequireViewInterface<ITextControlData>(GetWrappedView(), kFileTag, 461)
+        RequireViewInterface<ITextControlData>(GetWrappedView(), kMetaEditAttribsTag, 461)
             ->SetString(kNullString, kTrue, kTrue, kTrue);
     } else if (std::trunc(iValue.value) == iValue.value) {
         PMString text;
         text.AsNumber(iValue.value, 1, /*round=*/kFalse, /*trailingZeros=*/kFalse);
         text.SetTranslatable(kFalse);
-        RequireViewInterface<ITextControlData>(GetWrappedView(), kFileTag, 434)
+        RequireViewInterface<ITextControlData>(GetWrappedView(), kMetaEditAttribsTag, 434)
             ->SetString(text, kTrue, kTrue, kTrue);
     } else {
-        RequireViewInterface<ITextValue>(GetWrappedView(), kFileTag, 447)
+        RequireViewInterface<ITextValue>(GetWrappedView(), kMetaEditAttribsTag, 447)
             ->SetTextFromValue(iValue.value, kTrue, kTrue);
     }
 }
 
 void PCMetaEditAttribs::ReformatValue() {
-    RequireViewInterface<ITextValue>(GetWrappedView(), kFileTag, 369)->ReformatText(kTrue, kTrue);
+    RequireViewInterface<ITextValue>(GetWrappedView(), kMetaEditAttribsTag, 369)->ReformatText(kTrue, kTrue);
 }
 
 InterfacePtr<IEditBoxAttributes> PCMetaEditAttribs::GetEditAttributes() const {
-    return RequireViewInterface<IEditBoxAttributes>(GetWrappedView(), kFileTag, 385);
+    return RequireViewInterface<IEditBoxAttributes>(GetWrappedView(), kMetaEditAttribsTag, 385);
 }
 
 InterfacePtr<IEditValueData> PCMetaEditAttribs::GetEditValueData() const {
-    return RequireViewInterface<IEditValueData>(GetWrappedView(), kFileTag, 399);
+    return RequireViewInterface<IEditValueData>(GetWrappedView(), kMetaEditAttribsTag, 399);
 }

@@ -8,17 +8,17 @@
 
 namespace {
 
-constexpr FileTag kFileTag = MakeFileTag("*MTC");
+constexpr FileTag kMetaTextControlDataTag = MakeFileTag("*MTC");
 
 } // namespace
 
 PMString PCMetaTextControlData::GetDisplayedText() const {
-    return RequireViewInterface<ITextControlData>(GetWrappedView(), kFileTag, 33)->GetString();
+    return RequireViewInterface<ITextControlData>(GetWrappedView(), kMetaTextControlDataTag, 33)->GetString();
 }
 
 void PCMetaTextControlData::SetDisplayedText(const PMString& iText, bool16 iNotify) {
     const InterfacePtr<ITextControlData> textData =
-        RequireViewInterface<ITextControlData>(GetWrappedView(), kFileTag, 48);
+        RequireViewInterface<ITextControlData>(GetWrappedView(), kMetaTextControlDataTag, 48);
     PMString text = iText;
     if (text.IsTranslatable() && !text.HasTranslated())
         text.Translate();

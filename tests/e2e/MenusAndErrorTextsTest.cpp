@@ -23,9 +23,9 @@
 
 namespace {
 
-constexpr WidgetID kNotesPanel{0x81C21};
-constexpr ClassID kTitleStripClass{0x81C53};
-constexpr const char* kTitleMenuPath = "0x81C20Ostrel UI Table Title Context Menu";
+constexpr WidgetID kMenusNotesPanel{0x81C21};
+constexpr ClassID kMenusTitleStripClass{0x81C53};
+constexpr const char* kMenusTitleMenuPath = "0x81C20Ostrel UI Table Title Context Menu";
 
 // The real module loaded and started, as the demo host runs it.
 class MenusAndErrorTextsTest : public testing::Test {
@@ -66,12 +66,12 @@ TEST_F(MenusAndErrorTextsTest, TheHostGetsThePlugInsErrorTextsFromItsService) {
 
 // The title strip's right click pops the title menu up with its event handler as the menu's widget.
 TEST_F(MenusAndErrorTextsTest, TheTitleMenuOpensForTheTitleStripsEventHandler) {
-    mHost.UI().Panels().Show(kNotesPanel);
-    const InterfacePtr<IPanelControlData> panel(mHost.UI().Panels().Find(kNotesPanel));
+    mHost.UI().Panels().Show(kMenusNotesPanel);
+    const InterfacePtr<IPanelControlData> panel(mHost.UI().Panels().Find(kMenusNotesPanel));
     IControlView* strip = nullptr;
     for (int32 i = 0; i < panel->Length(); ++i) {
         IControlView* widget = panel->GetWidget(i);
-        if (GetDataBase(widget)->GetClass(GetUID(widget)) == kTitleStripClass)
+        if (GetDataBase(widget)->GetClass(GetUID(widget)) == kMenusTitleStripClass)
             strip = widget;
     }
     ASSERT_NE(strip, nullptr);
@@ -80,8 +80,8 @@ TEST_F(MenusAndErrorTextsTest, TheTitleMenuOpensForTheTitleStripsEventHandler) {
     const InterfacePtr<IApplication> application(GetExecutionContextSession()->QueryApplication());
     const InterfacePtr<IMenuManager> menus(
         InterfacePtr<IActionManager>(application->QueryActionManager()).get());
-    menus->PopUpMenu(PMString(kTitleMenuPath), PMPoint(213, 193), PMPoint(210, 190), kFalse, handler.get(),
-                     nullptr);
+    menus->PopUpMenu(PMString(kMenusTitleMenuPath), PMPoint(213, 193), PMPoint(210, 190), kFalse,
+                     handler.get(), nullptr);
 
     EXPECT_THAT(mHost.UI().MenuPopUps().Lines(),
                 testing::ElementsAre(
@@ -90,7 +90,7 @@ TEST_F(MenusAndErrorTextsTest, TheTitleMenuOpensForTheTitleStripsEventHandler) {
     ASSERT_TRUE(mHost.UI().Menus().Current());
     EXPECT_THAT(mHost.UI().Menus().Current()->Lines(), testing::ElementsAre("Hide (disabled)"));
     mHost.UI().Menus().Dismiss();
-    mHost.UI().Panels().Close(mHost.UI().Panels().GetUID(kNotesPanel));
+    mHost.UI().Panels().Close(mHost.UI().Panels().GetUID(kMenusNotesPanel));
 }
 
 } // namespace

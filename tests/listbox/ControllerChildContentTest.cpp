@@ -13,7 +13,7 @@ using testing::ElementsAre;
 constexpr uint64 kKeyA = FakeContent::kTextColumn;
 // A child key of a column ID beyond 16 bits.
 constexpr uint64 kWideKey = 0x100000001;
-const std::string kSelectionChanged = "Message selection changed";
+const std::string kChildSelectionChanged = "Message selection changed";
 
 // The list box of three root rows "r0" to "r2" (shown in that order, no sort keys). Root row 0 offers child A
 // under kKeyA and child B under kWideKey; A's row 1 offers the grandchild G under kWideKey. What the list box
@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         ListBoxFixture::SetUp();
         ObserveClientMessages([](const std::string& iMessage) {
-            ViewCalls().push_back(iMessage == "selection" ? kSelectionChanged : "Message other");
+            ViewCalls().push_back(iMessage == "selection" ? kChildSelectionChanged : "Message other");
         });
         mContent.childKeys = {kKeyA, kWideKey};
         mContent.SetChild(0, kKeyA, &mA);
@@ -94,7 +94,7 @@ TEST_F(ControllerChildContentTest, CollapsingRemovesTheChildWithItsDescendantsAn
     ForgetViewCalls();
     EXPECT_EQ(mController->SetRowExpanded(0, kKeyA, kFalse, 1, 0), kTrue);
     EXPECT_THAT(Shown(), ElementsAre("R0/0", "B0/1", "R1/0", "R2/0"));
-    EXPECT_EQ(std::count(ViewCalls().begin(), ViewCalls().end(), kSelectionChanged), 1);
+    EXPECT_EQ(std::count(ViewCalls().begin(), ViewCalls().end(), kChildSelectionChanged), 1);
     EXPECT_EQ(ViewCalls().front(), "Cell 0 10");
     // The rows that vanished at the end are erased.
     EXPECT_EQ(ViewCalls().back(), "Below 3");

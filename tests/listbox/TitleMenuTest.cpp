@@ -22,10 +22,10 @@
 
 namespace {
 
-constexpr uint64 kAuthor = 0;
-constexpr uint64 kNote = 1;
-constexpr uint64 kCreated = 2;
-constexpr uint64 kModified = 4;
+constexpr uint64 kAuthorColumn = 0;
+constexpr uint64 kNoteColumn = 1;
+constexpr uint64 kCreatedColumn = 2;
+constexpr uint64 kModifiedColumn = 4;
 constexpr ClassID kTitleMenuBoss{0x81C22};
 
 // The notes panel shown (its list box's columns: author, note, created, modified) and the title strip's
@@ -100,13 +100,13 @@ protected:
     InterfacePtr<ISCListBoxAttributes> mAttributes;
 };
 
-struct RebuildCase {
+struct TitleMenuRebuildCase {
     const char* name;
     std::function<void(TitleMenuTest&)> arrange;
     std::vector<std::string> expected;
 };
 
-std::vector<std::string> ShowsOfExtras(int iCount) {
+std::vector<std::string> ShowEntriesOfExtras(int iCount) {
     std::vector<std::string> lines{"Hide “Author”", "-"};
     for (int i = 1; i <= iCount; ++i) {
         char line[32];
@@ -116,35 +116,37 @@ std::vector<std::string> ShowsOfExtras(int iCount) {
     return lines;
 }
 
-class TitleMenuRebuildTest : public TitleMenuTest, public testing::WithParamInterface<RebuildCase> {
+class TitleMenuRebuildTest : public TitleMenuTest, public testing::WithParamInterface<TitleMenuRebuildCase> {
 public:
     void HideThree() {
-        for (uint64 column : {kNote, kCreated, kModified})
+        for (uint64 column : {kNoteColumn, kCreatedColumn, kModifiedColumn})
             ListBox()->HideColumn(column);
     }
 };
 
-const RebuildCase kRebuildCases[] = {
+const TitleMenuRebuildCase kTitleMenuRebuildCases[] = {
     {"NoHiddenColumnsNoSeparatorNoShowEntries", [](TitleMenuTest&) {}, {"Hide “Author”"}},
     {"ThreeHiddenColumnsInTheOrderOfTheirTitles",
      [](TitleMenuTest& test) { static_cast<TitleMenuRebuildTest&>(test).HideThree(); },
      {"Hide “Author”", "-", "Show “Created”", "Show “Modified”", "Show “Note”"}},
     {"FourteenHiddenColumnsGiveThirteenShowEntries", [](TitleMenuTest& test) { test.AddHiddenColumns(14); },
-     ShowsOfExtras(13)},
+     ShowEntriesOfExtras(13)},
 };
 
 TEST_P(TitleMenuRebuildTest, BuildsTheMenuForTheClickedColumn) {
     GetParam().arrange(*this);
-    EXPECT_EQ(RightClick(kAuthor), GetParam().expected);
+    EXPECT_EQ(RightClick(kAuthorColumn), GetParam().expected);
     EXPECT_TRUE(AlertTexts().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(HiddenColumns, TitleMenuRebuildTest, testing::ValuesIn(kRebuildCases),
-                         [](const testing::TestParamInfo<RebuildCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(HiddenColumns, TitleMenuRebuildTest, testing::ValuesIn(kTitleMenuRebuildCases),
+                         [](const testing::TestParamInfo<TitleMenuRebuildCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(TitleMenuTest, TheShowEntriesStandAtTheirPositionsAfterTheSeparator) {
     AddHiddenColumns(14);
-    RightClick(kAuthor);
+    RightClick(kAuthorColumn);
     std::vector<std::pair<uint32, double>> entries;
     for (const host::MenuEntry& each : UI().Menus().EntriesOf(kTitleMenuPath))
         entries.emplace_back(each.action.Get(), each.position);
@@ -157,39 +159,40 @@ TEST_F(TitleMenuTest, TheShowEntriesStandAtTheirPositionsAfterTheSeparator) {
 }
 
 TEST_F(TitleMenuTest, AMenuWithoutHiddenColumnsLosesTheShowEntriesOfTheLastOne) {
-    for (uint64 column : {kNote, kCreated})
+    for (uint64 column : {kNoteColumn, kCreatedColumn})
         ListBox()->HideColumn(column);
-    RightClick(kAuthor);
+    RightClick(kAuthorColumn);
     UI().Menus().Dismiss();
-    ListBox()->ShowColumn(kNote, kInvalidColumnID);
-    ListBox()->ShowColumn(kCreated, kInvalidColumnID);
+    ListBox()->ShowColumn(kNoteColumn, kInvalidColumnID);
+    ListBox()->ShowColumn(kCreatedColumn, kInvalidColumnID);
 
-    EXPECT_EQ(RightClick(kAuthor), std::vector<std::string>{"Hide “Author”"});
+    EXPECT_EQ(RightClick(kAuthorColumn), std::vector<std::string>{"Hide “Author”"});
     EXPECT_EQ(UI().Menus().EntriesOf(kTitleMenuPath).size(), 2u) << "the hide entry and the dynamic action";
     EXPECT_FALSE(UI().Actions().Find(kFirstShowColumnActionID));
 }
 
 TEST_F(TitleMenuTest, ChoosingHideHidesTheClickedColumn) {
-    RightClick(kCreated);
+    RightClick(kCreatedColumn);
     EXPECT_TRUE(UI().Menus().Choose(kHideColumnActionID));
-    EXPECT_EQ(VisibleColumns(), (std::vector<uint64>{kAuthor, kNote, kModified}));
+    EXPECT_EQ(VisibleColumns(), (std::vector<uint64>{kAuthorColumn, kNoteColumn, kModifiedColumn}));
 }
 
 TEST_F(TitleMenuTest, ChoosingAShowEntryShowsItsColumnInFrontOfTheClickedOne) {
-    for (uint64 column : {kNote, kCreated, kModified})
+    for (uint64 column : {kNoteColumn, kCreatedColumn, kModifiedColumn})
         ListBox()->HideColumn(column);
-    RightClick(kAuthor); // shows Created, Modified, Note
+    RightClick(kAuthorColumn); // shows Created, Modified, Note
     EXPECT_TRUE(UI().Menus().Choose(ActionID{0x81C44}));
-    EXPECT_EQ(VisibleColumns(), (std::vector<uint64>{kModified, kAuthor}));
+    EXPECT_EQ(VisibleColumns(), (std::vector<uint64>{kModifiedColumn, kAuthorColumn}));
 }
 
 TEST_F(TitleMenuTest, AClickBesideTheColumnsDisablesHideAndShowsAtTheEnd) {
-    ListBox()->HideColumn(kNote);
+    ListBox()->HideColumn(kNoteColumn);
     EXPECT_EQ(RightClick(kInvalidColumnID),
               (std::vector<std::string>{"Hide (disabled)", "-", "Show “Note”"}));
     EXPECT_FALSE(UI().Menus().Choose(kHideColumnActionID));
     EXPECT_TRUE(UI().Menus().Choose(kFirstShowColumnActionID));
-    EXPECT_EQ(VisibleColumns(), (std::vector<uint64>{kAuthor, kCreated, kModified, kNote}));
+    EXPECT_EQ(VisibleColumns(),
+              (std::vector<uint64>{kAuthorColumn, kCreatedColumn, kModifiedColumn, kNoteColumn}));
 }
 
 TEST_F(TitleMenuTest, AColumnWithoutTitleCannotBeHiddenFromTheMenu) {
@@ -198,15 +201,15 @@ TEST_F(TitleMenuTest, AColumnWithoutTitleCannotBeHiddenFromTheMenu) {
 }
 
 TEST_F(TitleMenuTest, WithoutAWidgetNothingIsRebuiltNorPerformed) {
-    ListBox()->HideColumn(kNote);
+    ListBox()->HideColumn(kNoteColumn);
     UI().Menus().Open(kTitleMenuPath, nullptr, PMPoint());
     EXPECT_EQ(UI().Menus().Current()->Lines(), std::vector<std::string>{"Hide"});
     EXPECT_TRUE(UI().Menus().Choose(kHideColumnActionID));
-    EXPECT_EQ(VisibleColumns(), (std::vector<uint64>{kAuthor, kCreated, kModified}));
+    EXPECT_EQ(VisibleColumns(), (std::vector<uint64>{kAuthorColumn, kCreatedColumn, kModifiedColumn}));
 }
 
 TEST_F(TitleMenuTest, TheDynamicMenuRebuildsForItsOwnActionAlone) {
-    ListBox()->HideColumn(kNote);
+    ListBox()->HideColumn(kNoteColumn);
     const InterfacePtr<IDynamicMenu> menu(CreateObject<IDynamicMenu>(kTitleMenuBoss));
     menu->RebuildMenu(kHideColumnActionID, mStripHandler.get());
     EXPECT_FALSE(UI().Actions().Find(kFirstShowColumnActionID));
@@ -215,10 +218,10 @@ TEST_F(TitleMenuTest, TheDynamicMenuRebuildsForItsOwnActionAlone) {
 }
 
 TEST_F(TitleMenuTest, OutsideTheRunningStateEveryEntryIsDisabledAndNothingIsRebuiltOrDone) {
-    ListBox()->HideColumn(kNote);
-    RightClick(kAuthor);
+    ListBox()->HideColumn(kNoteColumn);
+    RightClick(kAuthorColumn);
     UI().Menus().Dismiss();
-    ListBox()->HideColumn(kCreated);
+    ListBox()->HideColumn(kCreatedColumn);
     PlugInState = kPlugInDeinitRequested;
 
     // The right click itself is not handled any more; a menu the host shows anyway offers nothing.
@@ -228,7 +231,7 @@ TEST_F(TitleMenuTest, OutsideTheRunningStateEveryEntryIsDisabledAndNothingIsRebu
     EXPECT_FALSE(UI().Menus().Choose(kHideColumnActionID));
     const InterfacePtr<IActionComponent> component(CreateObject<IActionComponent>(kTitleMenuBoss));
     component->DoAction(nullptr, kHideColumnActionID, PMPoint(), mStripHandler.get());
-    EXPECT_EQ(VisibleColumns(), (std::vector<uint64>{kAuthor, kModified}));
+    EXPECT_EQ(VisibleColumns(), (std::vector<uint64>{kAuthorColumn, kModifiedColumn}));
 }
 
 // Attributes that count the titles asked for.

@@ -11,7 +11,7 @@ namespace host {
 
 namespace {
 
-bool RunsCodeOf(const IPMUnknown* object, PluginID plugin) {
+bool ActionRunsCodeOf(const IPMUnknown* object, PluginID plugin) {
     const InterfacePtr<IPMUnknown> boss(object, IID_IUNKNOWN);
     const auto* hostBoss = dynamic_cast<const Boss*>(boss.get());
     return hostBoss && hostBoss->RunsCodeOf(plugin);
@@ -65,7 +65,7 @@ const ActionRecord* ActionList::Find(ActionID id) const {
 
 bool ActionList::BelongsTo(ActionID id, PluginID plugin) const {
     const ActionRecord* record = Find(id);
-    return record && (record->declaredBy == plugin || RunsCodeOf(record->component.get(), plugin));
+    return record && (record->declaredBy == plugin || ActionRunsCodeOf(record->component.get(), plugin));
 }
 
 IActionComponent* ActionList::ComponentOf(ActionID id) {
@@ -84,14 +84,14 @@ IActionComponent* ActionList::ComponentOf(ActionID id) {
 void ActionList::ForgetPlugIn(PluginID plugin) {
     std::vector<ActionRecord> goneActions;
     std::erase_if(mActions, [&](ActionRecord& each) {
-        if (each.declaredBy != plugin && !RunsCodeOf(each.component.get(), plugin))
+        if (each.declaredBy != plugin && !ActionRunsCodeOf(each.component.get(), plugin))
             return false;
         goneActions.push_back(std::move(each));
         return true;
     });
     std::vector<InterfacePtr<IActionComponent>> goneComponents;
     std::erase_if(mBuiltComponents, [&](auto& each) {
-        if (!RunsCodeOf(each.second.get(), plugin))
+        if (!ActionRunsCodeOf(each.second.get(), plugin))
             return false;
         goneComponents.push_back(std::move(each.second));
         return true;

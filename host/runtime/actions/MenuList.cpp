@@ -11,20 +11,20 @@ namespace host {
 
 namespace {
 
-constexpr const char* kSeparatorSuffix = ":-";
+constexpr const char* kMenuSeparatorSuffix = ":-";
 
 bool IsSeparatorPath(const std::string& path) {
-    return path.ends_with(kSeparatorSuffix);
+    return path.ends_with(kMenuSeparatorSuffix);
 }
 
 // The entries of one component, asked for their states together.
-struct ComponentQuestion {
+struct MenuComponentQuestion {
     InterfacePtr<IActionComponent> component;
     ActionStateList list;
     std::vector<std::size_t> shownIndices;
 };
 
-InterfacePtr<IActionComponent> HeldComponentOf(ActionList& actions, ActionID action) {
+InterfacePtr<IActionComponent> HeldActionComponentOf(ActionList& actions, ActionID action) {
     IActionComponent* component = actions.ComponentOf(action);
     if (component)
         component->AddRef();
@@ -69,7 +69,7 @@ void MenuList::Remove(ActionID action) {
 std::vector<MenuEntry> MenuList::EntriesOf(const std::string& path) const {
     std::vector<MenuEntry> entries;
     std::copy_if(mEntries.begin(), mEntries.end(), std::back_inserter(entries), [&](const MenuEntry& each) {
-        return each.path == path || each.path == path + kSeparatorSuffix;
+        return each.path == path || each.path == path + kMenuSeparatorSuffix;
     });
     std::stable_sort(entries.begin(), entries.end(),
                      [](const MenuEntry& a, const MenuEntry& b) { return a.position < b.position; });
@@ -85,7 +85,7 @@ const OpenMenu& MenuList::Open(const std::string& path, IPMUnknown* widget, cons
             dynamicActions.push_back(each.action);
     }
     for (ActionID each : dynamicActions) {
-        const InterfacePtr<IActionComponent> component = HeldComponentOf(mActions, each);
+        const InterfacePtr<IActionComponent> component = HeldActionComponentOf(mActions, each);
         if (const InterfacePtr<IDynamicMenu> menu{component.get()})
             menu->RebuildMenu(each, widget);
     }
@@ -93,7 +93,7 @@ const OpenMenu& MenuList::Open(const std::string& path, IPMUnknown* widget, cons
     if (widget)
         widget->AddRef();
     OpenMenu open{path, {}, clickPoint, InterfacePtr<IPMUnknown>(widget)};
-    std::vector<ComponentQuestion> questions;
+    std::vector<MenuComponentQuestion> questions;
     for (const MenuEntry& each : EntriesOf(path)) {
         if (IsSeparatorPath(each.path)) {
             open.entries.push_back({each.action, true, PMString(), false});
@@ -105,12 +105,12 @@ const OpenMenu& MenuList::Open(const std::string& path, IPMUnknown* widget, cons
         open.entries.push_back({each.action, false, record->name, true});
         if (record->enablingFlags & kAlwaysEnabledAction)
             continue;
-        InterfacePtr<IActionComponent> component = HeldComponentOf(mActions, each.action);
+        InterfacePtr<IActionComponent> component = HeldActionComponentOf(mActions, each.action);
         if (!component) {
             open.entries.back().enabled = false; // nothing could perform it
             continue;
         }
-        auto question = std::find_if(questions.begin(), questions.end(), [&](const ComponentQuestion& q) {
+        auto question = std::find_if(questions.begin(), questions.end(), [&](const MenuComponentQuestion& q) {
             return q.component.get() == component.get();
         });
         if (question == questions.end())
@@ -118,7 +118,7 @@ const OpenMenu& MenuList::Open(const std::string& path, IPMUnknown* widget, cons
         question->list.Add(each.action, kActionEnabled, record->name);
         question->shownIndices.push_back(open.entries.size() - 1);
     }
-    for (ComponentQuestion& each : questions) {
+    for (MenuComponentQuestion& each : questions) {
         each.component->UpdateActionStates(nullptr, &each.list, clickPoint, widget);
         for (int32 i = 0; i < each.list.Length(); ++i) {
             ShownMenuEntry& shown = open.entries[each.shownIndices[static_cast<std::size_t>(i)]];
@@ -139,7 +139,7 @@ bool MenuList::Choose(ActionID action) {
         }))
         return false;
     const OpenMenu chosen = std::move(*std::exchange(mOpen, std::nullopt));
-    const InterfacePtr<IActionComponent> component = HeldComponentOf(mActions, action);
+    const InterfacePtr<IActionComponent> component = HeldActionComponentOf(mActions, action);
     if (component)
         component->DoAction(nullptr, action, chosen.clickPoint, chosen.widget.get());
     return true;

@@ -28,7 +28,7 @@ std::string Rect(const SysRect* rect) {
 }
 
 // The widget ID of the object's control view ("null" for none).
-std::string Widget(const IPMUnknown* widget) {
+std::string PopUpWidgetID(const IPMUnknown* widget) {
     const InterfacePtr<IControlView> view(widget);
     return view ? HexID(view->GetWidgetID()) : std::string("null");
 }
@@ -41,8 +41,8 @@ void HostMenuManager::PopUpMenu(const PMString& menuPath, const PMPoint& where, 
     if (!current)
         return;
     current->UI().MenuPopUps().Record("PopUpMenu(" + CallArgument(menuPath) + ", " + Point(where) + ", " +
-                                      Point(clickPoint) + ", " + CallArgument(flag) + ", " + Widget(widget) +
-                                      ", " + Rect(sysRect) + ")");
+                                      Point(clickPoint) + ", " + CallArgument(flag) + ", " +
+                                      PopUpWidgetID(widget) + ", " + Rect(sysRect) + ")");
     current->UI().Menus().Open(menuPath.GetUTF8String(), widget, clickPoint);
 }
 

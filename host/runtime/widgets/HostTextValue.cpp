@@ -11,10 +11,10 @@ namespace host {
 
 namespace {
 
-constexpr int32 kMostDecimals = 15;
+constexpr int32 kTextValueMostDecimals = 15;
 
 // The whole text as a finite decimal number (spaces around it allowed), or nothing.
-bool ParseNumber(const std::string& text, double& oValue) {
+bool ParseTextValue(const std::string& text, double& oValue) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos)
         return false;
@@ -32,7 +32,7 @@ bool ParseNumber(const std::string& text, double& oValue) {
 PMReal HostTextValue::GetTextAsValue(bool16* oInvalid) const {
     const InterfacePtr<ITextControlData> textData(this);
     double value = 0.0;
-    const bool valid = textData && ParseNumber(textData->GetString().GetUTF8String(), value);
+    const bool valid = textData && ParseTextValue(textData->GetString().GetUTF8String(), value);
     if (oInvalid)
         *oInvalid = valid ? kFalse : kTrue;
     return valid ? value : 0.0;
@@ -43,7 +43,7 @@ void HostTextValue::SetTextFromValue(PMReal value, bool16 invalidate, bool16 not
     if (!textData)
         return;
     PMString text;
-    text.AsNumber(value, kMostDecimals, /*round=*/kTrue, /*trailingZeros=*/kFalse);
+    text.AsNumber(value, kTextValueMostDecimals, /*round=*/kTrue, /*trailingZeros=*/kFalse);
     text.SetTranslatable(kFalse);
     textData->SetString(text, invalidate, notify, /*immediate=*/kTrue);
 }

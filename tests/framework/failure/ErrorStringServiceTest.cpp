@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr ClassID kServiceBoss{0x81C26};
+constexpr ClassID kErrorStringServiceBoss{0x81C26};
 
 // The failure texts of FailureFixture, the plug-in's service declared as its resources declare it, and a
 // table 34200 whose texts show what the service does to them.
@@ -31,7 +31,7 @@ protected:
                 "0x49AE1": "Silent range"
             }}
         })json"));
-        mService.reset(CreateObject<IErrorStringService>(kServiceBoss));
+        mService.reset(CreateObject<IErrorStringService>(kErrorStringServiceBoss));
         ASSERT_TRUE(mService);
     }
 
@@ -49,19 +49,19 @@ protected:
 
 // An object of another plug-in laid out as this framework's failure data is: a kind tag, then a plug-in ID.
 // The service must not read it as failure data: it is no object of this module's type.
-class LookAlikeData : public CountedUnknown {
+class LookAlikeFailureData : public CountedUnknown {
 public:
     uint32 kindTag = SCFailInfoData::kKindTag;
     uint32 pluginID = 0x56C00;
 };
 
-struct OwnershipCase {
+struct ErrorOwnershipCase {
     const char* name;
     ErrorCode code;
     bool own;
 };
 
-const OwnershipCase kOwnershipCases[] = {
+const ErrorOwnershipCase kErrorOwnershipCases[] = {
     {"BelowTheSilentRange", 0x49ADF, false},
     {"SilentAbort", 0x49AE0, true},
     {"LastOfTheSilentRange", 0x49AEF, true},
@@ -74,14 +74,16 @@ const OwnershipCase kOwnershipCases[] = {
 };
 
 class ErrorOwnershipTest : public ErrorStringServiceTest,
-                           public testing::WithParamInterface<OwnershipCase> {};
+                           public testing::WithParamInterface<ErrorOwnershipCase> {};
 
 TEST_P(ErrorOwnershipTest, CodesWithoutFailureDataAreOwnedByRange) {
     EXPECT_EQ(mService->IsOwnError(GetParam().code, nullptr) != kFalse, GetParam().own);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, ErrorOwnershipTest, testing::ValuesIn(kOwnershipCases),
-                         [](const testing::TestParamInfo<OwnershipCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Codes, ErrorOwnershipTest, testing::ValuesIn(kErrorOwnershipCases),
+                         [](const testing::TestParamInfo<ErrorOwnershipCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(ErrorStringServiceTest, OwnFailureDataIsOwnedWhateverTheCode) {
     SCFailInfoData* dataP = new SCFailInfoData(PMString("/a"));
@@ -90,14 +92,14 @@ TEST_F(ErrorStringServiceTest, OwnFailureDataIsOwnedWhateverTheCode) {
 }
 
 TEST_F(ErrorStringServiceTest, AnotherPlugInsLookAlikeDataIsJudgedByItsCodeAndNeverRead) {
-    LookAlikeData foreign;
+    LookAlikeFailureData foreign;
     EXPECT_TRUE(mService->IsOwnError(0x81C30, &foreign));
     EXPECT_FALSE(mService->IsOwnError(1, &foreign));
     EXPECT_EQ(TextOf(0x81C20, &foreign), "Quillary failed inside App.");
     EXPECT_EQ(foreign.RefCount(), 0);
 }
 
-struct TextCase {
+struct ErrorTextCase {
     const char* name;
     ErrorCode code;
     uint8 languageGroup;
@@ -105,7 +107,7 @@ struct TextCase {
     const char* expected;
 };
 
-const TextCase kTextCases[] = {
+const ErrorTextCase kErrorTextCases[] = {
     {"TableTextWithTheNamesFilledIn", 0x81C20, 9, false, "Quillary failed inside App."},
     {"TypographicQuotesStayOutsideGroup4", 0x81C21, 9, false, "\u201Cquoted\u201D \u201Ebelow\u201D"},
     {"TypographicQuotesAreStraightInGroup4", 0x81C21, 4, false, "\"quoted\" \"below\""},
@@ -115,7 +117,7 @@ const TextCase kTextCases[] = {
     {"SilentAbortInAScript", SCSilentFailCode, 9, true, "A script stopped."},
 };
 
-class ErrorTextTest : public ErrorStringServiceTest, public testing::WithParamInterface<TextCase> {};
+class ErrorTextTest : public ErrorStringServiceTest, public testing::WithParamInterface<ErrorTextCase> {};
 
 TEST_P(ErrorTextTest, GivesTheTextOfTheCode) {
     TheHost().SetUILanguageGroup(GetParam().languageGroup);
@@ -123,8 +125,8 @@ TEST_P(ErrorTextTest, GivesTheTextOfTheCode) {
     EXPECT_EQ(TextOf(GetParam().code), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, ErrorTextTest, testing::ValuesIn(kTextCases),
-                         [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Codes, ErrorTextTest, testing::ValuesIn(kErrorTextCases),
+                         [](const testing::TestParamInfo<ErrorTextCase>& info) { return info.param.name; });
 
 TEST_F(ErrorStringServiceTest, OwnFailureDataGivesTheFailuresTextAsTheAlertShowsIt) {
     SCFailInfoData* dataP = new SCFailInfoData(PMString("/tmp/a.txt"));

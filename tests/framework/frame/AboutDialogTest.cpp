@@ -29,34 +29,35 @@ public:
     }
 };
 
-constexpr ImplementationID kFailureObserver{0x9A10};
-constexpr ImplementationID kForeignExceptionObserver{0x9A11};
+constexpr ImplementationID kFailureAboutObserver{0x9A10};
+constexpr ImplementationID kForeignExceptionAboutObserver{0x9A11};
 
-struct AboutCase {
+struct AboutTextCase {
     const char* name;
     uint32 observer;
     const char* expected;
 };
 
-const AboutCase kAboutCases[] = {
+const AboutTextCase kAboutTextCases[] = {
     {"NameVersionAndCopyrightBelowAnEmptyLine", 0x81C60, "\nQuillary 1.0 (c) us"},
-    {"AFailureObjectAddsItsTextToWhatWasBuilt", kFailureObserver.Get(), "\nQuillary\nQuillary<|Disk full>"},
-    {"AnyOtherExceptionReplacesTheText", kForeignExceptionObserver.Get(),
+    {"AFailureObjectAddsItsTextToWhatWasBuilt", kFailureAboutObserver.Get(),
+     "\nQuillary\nQuillary<|Disk full>"},
+    {"AnyOtherExceptionReplacesTheText", kForeignExceptionAboutObserver.Get(),
      "Error while creating info text!\n"},
 };
 
 // The plug-in's dialog 34600 laid out as its resources lay it out, on a class whose observer the case
 // names.
-class AboutDialogTest : public FailureFixture, public testing::WithParamInterface<AboutCase> {
+class AboutDialogTest : public FailureFixture, public testing::WithParamInterface<AboutTextCase> {
 protected:
     void SetUp() override {
         FailureFixture::SetUp();
         ThePlugIn.RegisterImplementations(PluginID{0x81C20});
         TheHost().Objects().RegisterImplementation(
-            host::HostImplementationRecord<FailingAboutObserver<true>, IObserver>(kFailureObserver));
+            host::HostImplementationRecord<FailingAboutObserver<true>, IObserver>(kFailureAboutObserver));
         TheHost().Objects().RegisterImplementation(
             host::HostImplementationRecord<FailingAboutObserver<false>, IObserver>(
-                kForeignExceptionObserver));
+                kForeignExceptionAboutObserver));
         const std::string observer = "\"0x" + ToHex(GetParam().observer) + "\"";
         TheHost().LoadResources(host::ResourceSet::FromJson(R"json({
             "pluginID": "0x81C20",
@@ -101,7 +102,7 @@ TEST_P(AboutDialogTest, OpensWithTheInfoText) {
     EXPECT_EQ(TheHost().UI().Dialogs().DialogOf(0), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, AboutDialogTest, testing::ValuesIn(kAboutCases),
-                         [](const testing::TestParamInfo<AboutCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Texts, AboutDialogTest, testing::ValuesIn(kAboutTextCases),
+                         [](const testing::TestParamInfo<AboutTextCase>& info) { return info.param.name; });
 
 } // namespace

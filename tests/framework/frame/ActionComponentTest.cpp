@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr ClassID kActionComponentBoss{0x81C21};
-constexpr ActionID kAbout{0x81C21};
+constexpr ClassID kProgramActionComponentBoss{0x81C21};
+constexpr ActionID kAboutAction{0x81C21};
 
 // The plug-in's implementations and its own resources (the About action, its menu entry, the about
 // dialog), its action component built as the host builds it.
@@ -25,7 +25,7 @@ protected:
         TheHost().LoadResources(host::ResourceSet::FromJson(
             R"({"strings": {"0x81C20pifError_ErrorTemplate": "^2", "0x81C20pifError_SCFailInScript": "A script stopped."}})"));
         PlugInState = kPlugInRunning;
-        mComponent.reset(CreateObject<IActionComponent>(kActionComponentBoss));
+        mComponent.reset(CreateObject<IActionComponent>(kProgramActionComponentBoss));
         ASSERT_TRUE(mComponent);
     }
 
@@ -40,7 +40,7 @@ protected:
     InterfacePtr<IActionComponent> mComponent;
 };
 
-struct StateCase {
+struct ActionStateCase {
     const char* name;
     uint32 plugInState;
     bool scriptRunning;
@@ -48,7 +48,7 @@ struct StateCase {
     std::vector<std::string> alerts;
 };
 
-const StateCase kStateCases[] = {
+const ActionStateCase kActionStateCases[] = {
     // Kept as specified: while the plug-in runs every submitted entry is disabled, another plug-in's too.
     {"RunningDisablesEverySubmittedEntry", kPlugInRunning, false, {0, 0, 0, 0}, {}},
     {"DeinitRequestedDisablesTheOwnRangeAlone", kPlugInDeinitRequested, false, {0, 1, 0, 1}, {}},
@@ -62,7 +62,7 @@ const StateCase kStateCases[] = {
      {"A script stopped."}},
 };
 
-class ActionStatesTest : public ActionComponentTest, public testing::WithParamInterface<StateCase> {};
+class ActionStatesTest : public ActionComponentTest, public testing::WithParamInterface<ActionStateCase> {};
 
 TEST_P(ActionStatesTest, UpdatesTheSubmittedEntries) {
     PlugInState = GetParam().plugInState;
@@ -80,15 +80,15 @@ TEST_P(ActionStatesTest, UpdatesTheSubmittedEntries) {
     EXPECT_EQ(AlertTexts(), GetParam().alerts);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, ActionStatesTest, testing::ValuesIn(kStateCases),
-                         [](const testing::TestParamInfo<StateCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(States, ActionStatesTest, testing::ValuesIn(kActionStateCases),
+                         [](const testing::TestParamInfo<ActionStateCase>& info) { return info.param.name; });
 
 TEST_F(ActionComponentTest, AnotherActionDoesNothing) {
     mComponent->DoAction(nullptr, ActionID{0x81C22}, PMPoint(), nullptr);
     EXPECT_EQ(DialogsOpened(), 0u);
 }
 
-struct AboutCase {
+struct AboutKeysCase {
     const char* name;
     bool command;
     bool shift;
@@ -96,14 +96,14 @@ struct AboutCase {
     int32 beeps;
 };
 
-const AboutCase kAboutCases[] = {
+const AboutKeysCase kAboutKeysCases[] = {
     {"NoKeyOpensTheDialogAlone", false, false, 0, 0},
     {"ShiftAloneOpensTheDialogAlone", false, true, 0, 0},
     {"CtrlAloneOpensTheDialogAlone", true, false, 0, 0},
     {"CtrlAndShiftSwitchTheWarningsOnAndBeepTwice", true, true, 1, 2},
 };
 
-class AboutActionTest : public ActionComponentTest, public testing::WithParamInterface<AboutCase> {
+class AboutActionTest : public ActionComponentTest, public testing::WithParamInterface<AboutKeysCase> {
 protected:
     // Ctrl is the toggle modifier, Shift the extend modifier.
     static host::ModifierKeys Held(bool iCommand, bool iShift) {
@@ -115,20 +115,20 @@ protected:
 
 TEST_P(AboutActionTest, OpensTheAboutDialog) {
     UI().Pointer().SetModifiers(Held(GetParam().command, GetParam().shift));
-    mComponent->DoAction(nullptr, kAbout, PMPoint(), nullptr);
+    mComponent->DoAction(nullptr, kAboutAction, PMPoint(), nullptr);
     EXPECT_EQ(DebugWarningsOn, GetParam().warningsAfter);
     EXPECT_EQ(UI().Beeps(), GetParam().beeps);
     ASSERT_EQ(DialogsOpened(), 1u);
     EXPECT_TRUE(UI().Dialogs().Records()[0].opened);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, AboutActionTest, testing::ValuesIn(kAboutCases),
-                         [](const testing::TestParamInfo<AboutCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Keys, AboutActionTest, testing::ValuesIn(kAboutKeysCases),
+                         [](const testing::TestParamInfo<AboutKeysCase>& info) { return info.param.name; });
 
 TEST_F(ActionComponentTest, CtrlAndShiftAgainSwitchTheWarningsOff) {
     UI().Pointer().SetModifiers(host::ModifierKeys::kToggleAndExtend);
-    mComponent->DoAction(nullptr, kAbout, PMPoint(), nullptr);
-    mComponent->DoAction(nullptr, kAbout, PMPoint(), nullptr);
+    mComponent->DoAction(nullptr, kAboutAction, PMPoint(), nullptr);
+    mComponent->DoAction(nullptr, kAboutAction, PMPoint(), nullptr);
     EXPECT_EQ(DebugWarningsOn, 0);
     EXPECT_EQ(UI().Beeps(), 4);
 }
@@ -139,7 +139,7 @@ TEST_F(ActionComponentTest, TheAboutEntryOfTheHostsMenuIsEnabledAndOpensTheDialo
     mComponent.reset();
     const host::OpenMenu& menu = UI().Menus().Open("Main:Help", nullptr, PMPoint());
     EXPECT_EQ(menu.Lines(), std::vector<std::string>{"About Quillary…"});
-    EXPECT_TRUE(UI().Menus().Choose(kAbout));
+    EXPECT_TRUE(UI().Menus().Choose(kAboutAction));
     EXPECT_EQ(DialogsOpened(), 1u);
     EXPECT_FALSE(UI().Menus().Current());
 }

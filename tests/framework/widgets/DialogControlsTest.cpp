@@ -23,14 +23,14 @@
 
 namespace {
 
-constexpr WidgetID kText{0x9C10};
-constexpr WidgetID kEdit{0x9C11};
-constexpr WidgetID kGroup{0x9C12};
-constexpr WidgetID kInnerText{0x9C13};
-constexpr WidgetID kButton{0x9C14};
-constexpr WidgetID kNoSuchWidget{0x9C99};
-constexpr uint32 kDialogA = 34601;
-constexpr uint32 kDialogB = 34602;
+constexpr WidgetID kDialogText{0x9C10};
+constexpr WidgetID kDialogEdit{0x9C11};
+constexpr WidgetID kDialogGroup{0x9C12};
+constexpr WidgetID kDialogInnerText{0x9C13};
+constexpr WidgetID kDialogButton{0x9C14};
+constexpr WidgetID kNoSuchDialogWidget{0x9C99};
+constexpr uint32 kFirstTestDialog = 34601;
+constexpr uint32 kSecondTestDialog = 34602;
 
 // Two dialogs of the plug-in with the same widgets, inside a guard as the dialog code that drives them: a
 // static text, a text edit, a group holding another static text, and a button.
@@ -58,7 +58,7 @@ protected:
                                                             widgets + R"(},
                 {"resourceID": "34602", "widgetID": "0x9C31", "class": "0x9C00", "frame": [0, 0, 300, 200], )" +
                                                             widgets + R"(}]})"));
-        OpenPlugInDialog(kDialogA, false);
+        OpenPlugInDialog(kFirstTestDialog, false);
     }
 
     IDialog* DialogOf(std::size_t iRecord) { return TheHost().UI().Dialogs().DialogOf(iRecord); }
@@ -76,8 +76,8 @@ protected:
 };
 
 TEST_F(DialogControlsTest, AControlWithItsWidgetForwardsToTheView) {
-    PCDlgControl control(kText, Observer(), kTextControlProtocol);
-    EXPECT_EQ(control.GetControlView(), Widget(kText));
+    PCDlgControl control(kDialogText, Observer(), kTextControlProtocol);
+    EXPECT_EQ(control.GetControlView(), Widget(kDialogText));
     EXPECT_EQ(control.GetFrame(), PMRect(10, 10, 110, 30));
     control.MoveBy(PMPoint(5, 1));
     EXPECT_EQ(control.GetFrame(), PMRect(15, 11, 115, 31));
@@ -94,18 +94,18 @@ TEST_F(DialogControlsTest, AControlWithItsWidgetForwardsToTheView) {
     EXPECT_TRUE(control.GetVisibleState());
     control.SetRsrcID(600);
     EXPECT_EQ(control.GetRsrcID(), 600u);
-    EXPECT_EQ(Widget(kText)->GetRsrcPluginID(), PluginID{0x81C20});
+    EXPECT_EQ(Widget(kDialogText)->GetRsrcPluginID(), PluginID{0x81C20});
     control.Hilite();
-    EXPECT_TRUE(Widget(kText)->IsHilited());
+    EXPECT_TRUE(Widget(kDialogText)->IsHilited());
     control.Unhilite();
-    EXPECT_FALSE(Widget(kText)->IsHilited());
+    EXPECT_FALSE(Widget(kDialogText)->IsHilited());
     const int regions = host::LiveRegionCount();
     control.ForceRedraw();
     EXPECT_EQ(host::LiveRegionCount(), regions);
 }
 
 TEST_F(DialogControlsTest, AControlWithoutItsWidgetDoesNothingAndAnswersNothing) {
-    PCDlgControl control(kNoSuchWidget, Observer(), kTextControlProtocol);
+    PCDlgControl control(kNoSuchDialogWidget, Observer(), kTextControlProtocol);
     ClearLog();
     control.SetFrame(PMRect(1, 2, 3, 4));
     control.Resize(5, 5);
@@ -140,7 +140,7 @@ TEST_F(DialogControlsTest, AControlWithoutItsWidgetDoesNothingAndAnswersNothing)
 }
 
 TEST_F(DialogControlsTest, EnableAndDisableChangeOnlyWhatIsNotAsAskedAlready) {
-    PCDlgControl control(kButton, Observer(), kTriStateControlProtocol);
+    PCDlgControl control(kDialogButton, Observer(), kTriStateControlProtocol);
     ClearLog();
     control.Enable();
     control.Disable();
@@ -150,7 +150,7 @@ TEST_F(DialogControlsTest, EnableAndDisableChangeOnlyWhatIsNotAsAskedAlready) {
 }
 
 TEST_F(DialogControlsTest, TheKeptTextHasItsLineBreaksAsLineFeeds) {
-    PCDlgControl control(kText, Observer(), kTextControlProtocol);
+    PCDlgControl control(kDialogText, Observer(), kTextControlProtocol);
     EXPECT_FALSE(control.HasText());
     control.SetText(PMString("a\r\nb"));
     EXPECT_EQ(control.GetText().GetUTF8String(), "a\n\nb");
@@ -158,32 +158,32 @@ TEST_F(DialogControlsTest, TheKeptTextHasItsLineBreaksAsLineFeeds) {
 }
 
 TEST_F(DialogControlsTest, PassingToAPanelMovesTheWidgetThere) {
-    PCDlgControl text(kText, Observer(), kTextControlProtocol);
+    PCDlgControl text(kDialogText, Observer(), kTextControlProtocol);
     text.PassToPanel(-1);
     const InterfacePtr<IPanelControlData> dialog(DialogOf(0));
-    EXPECT_EQ(dialog->GetWidget(dialog->Length() - 1), Widget(kText));
-    PCDlgControl inner(kInnerText, Observer(), kTextControlProtocol);
+    EXPECT_EQ(dialog->GetWidget(dialog->Length() - 1), Widget(kDialogText));
+    PCDlgControl inner(kDialogInnerText, Observer(), kTextControlProtocol);
     inner.PassToParentPanel();
-    EXPECT_EQ(InterfacePtr<IPanelControlData>(Widget(kGroup))->GetWidget(1), Widget(kInnerText));
+    EXPECT_EQ(InterfacePtr<IPanelControlData>(Widget(kDialogGroup))->GetWidget(1), Widget(kDialogInnerText));
 }
 
 // A control whose OnChange takes the changes of its own widget.
-class TakingControl : public PCDlgControl {
+class ChangeTakingControl : public PCDlgControl {
 public:
     using PCDlgControl::PCDlgControl;
     bool OnChange(ChangeID, void*) override { return true; }
 };
 
 TEST_F(DialogControlsTest, AChangeIsTheControlsOnlyForItsOwnWidget) {
-    TakingControl control(kButton, Observer(), kTriStateControlProtocol);
-    EXPECT_TRUE(control.HandleChange(kTrueStateMessage, Widget(kButton), nullptr));
-    EXPECT_FALSE(control.HandleChange(kTrueStateMessage, Widget(kText), nullptr));
-    EXPECT_FALSE(PCDlgControl(kButton, Observer(), kTriStateControlProtocol)
-                     .HandleChange(kTrueStateMessage, Widget(kButton), nullptr));
+    ChangeTakingControl control(kDialogButton, Observer(), kTriStateControlProtocol);
+    EXPECT_TRUE(control.HandleChange(kTrueStateMessage, Widget(kDialogButton), nullptr));
+    EXPECT_FALSE(control.HandleChange(kTrueStateMessage, Widget(kDialogText), nullptr));
+    EXPECT_FALSE(PCDlgControl(kDialogButton, Observer(), kTriStateControlProtocol)
+                     .HandleChange(kTrueStateMessage, Widget(kDialogButton), nullptr));
 }
 
 TEST_F(DialogControlsTest, TheObserverIsAttachedOnceAndDetached) {
-    PCDlgControl control(kButton, Observer(), kTriStateControlProtocol);
+    PCDlgControl control(kDialogButton, Observer(), kTriStateControlProtocol);
     control.AttachDefaultObserver();
     control.AttachObserver(kTriStateControlProtocol);
     EXPECT_EQ(host::ObserverLedger::AttachmentsOf(Observer()),
@@ -193,22 +193,22 @@ TEST_F(DialogControlsTest, TheObserverIsAttachedOnceAndDetached) {
 }
 
 TEST_F(DialogControlsTest, ANullObserverFailsTheArgumentCheck) {
-    CatchFailure([] { PCDlgControl control(kText, nullptr, kTextControlProtocol); });
+    CatchFailure([] { PCDlgControl control(kDialogText, nullptr, kTextControlProtocol); });
     ASSERT_EQ(AlertTexts().size(), 1u);
     EXPECT_NE(AlertTexts()[0].find("iObserverP != NULL"), std::string::npos);
 }
 
 // Attach to another dialog's observer keeps that dialog's panel, and lets the first dialog go.
 TEST_F(DialogControlsTest, AttachingToAnotherDialogKeepsThatDialogsPanel) {
-    PCDlgControl control(kText, Observer(0), kTextControlProtocol);
-    OpenPlugInDialog(kDialogB, false);
-    control.Attach(kEdit, Observer(1));
-    EXPECT_EQ(control.GetControlView(), Widget(kEdit, 1));
+    PCDlgControl control(kDialogText, Observer(0), kTextControlProtocol);
+    OpenPlugInDialog(kSecondTestDialog, false);
+    control.Attach(kDialogEdit, Observer(1));
+    EXPECT_EQ(control.GetControlView(), Widget(kDialogEdit, 1));
 
     const int before = host::ObjectModel::LiveBossCount();
     DialogOf(0)->Close();
     EXPECT_LT(host::ObjectModel::LiveBossCount(), before) << "the first dialog went";
-    EXPECT_EQ(control.GetControlView(), Widget(kEdit, 1));
+    EXPECT_EQ(control.GetControlView(), Widget(kDialogEdit, 1));
 }
 
 // A wrapper may outlive the dialog's opening: it holds the dialog's panel, so its widget is still there to
@@ -216,7 +216,7 @@ TEST_F(DialogControlsTest, AttachingToAnotherDialogKeepsThatDialogsPanel) {
 TEST_F(DialogControlsTest, AControlOutlivingItsClosedDialogStillReachesItsWidget) {
     const int before = host::ObjectModel::LiveBossCount();
     {
-        PCStaticText text(kText, Observer());
+        PCStaticText text(kDialogText, Observer());
         DialogOf(0)->Close();
         EXPECT_EQ(text.GetDisplayedText().GetUTF8String(), "Start");
         text.SetDisplayedText(PMString("0x81C20diGreeting"), kFalse);
@@ -242,9 +242,9 @@ const DisplayedTextCase kDisplayedTextCases[] = {
 class DisplayedTextTest : public DialogControlsTest, public testing::WithParamInterface<DisplayedTextCase> {};
 
 TEST_P(DisplayedTextTest, ShowsTheTextWithItsLineFeeds) {
-    PCStaticText text(kText, Observer());
+    PCStaticText text(kDialogText, Observer());
     text.SetDisplayedText(PMString(GetParam().given), kFalse);
-    EXPECT_EQ(TextOf(kText), GetParam().shown);
+    EXPECT_EQ(TextOf(kDialogText), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, DisplayedTextTest, testing::ValuesIn(kDisplayedTextCases),
@@ -253,8 +253,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, DisplayedTextTest, testing::ValuesIn(kDisplayedT
                          });
 
 TEST_F(DialogControlsTest, AStaticTextKeepsItsThirdAttributeOffAndForwardsTheOthers) {
-    const InterfacePtr<IStaticTextAttributes> attributes(Widget(kText));
-    PCStaticText text(kText, Observer());
+    const InterfacePtr<IStaticTextAttributes> attributes(Widget(kDialogText));
+    PCStaticText text(kDialogText, Observer());
     EXPECT_EQ(text.GetKind(), 1547u);
     EXPECT_EQ(attributes->GetThirdValue(), kFalse);
     text.SetTextAttribute1(kTrue);
@@ -264,36 +264,36 @@ TEST_F(DialogControlsTest, AStaticTextKeepsItsThirdAttributeOffAndForwardsTheOth
     EXPECT_EQ(text.GetTextAttribute2(), 7);
     EXPECT_EQ(text.GetTextAttribute4(), 9);
     text.SetTextAttribute3(kTrue);
-    const InterfacePtr<IStaticTextAttributes> inner(Widget(kInnerText));
-    text.Attach(kInnerText, Observer());
+    const InterfacePtr<IStaticTextAttributes> inner(Widget(kDialogInnerText));
+    text.Attach(kDialogInnerText, Observer());
     EXPECT_EQ(inner->GetThirdValue(), kFalse);
 }
 
 TEST_F(DialogControlsTest, AStaticTextWithoutItsWidgetFailsAtConstruction) {
-    CatchFailure([&] { PCStaticText text(kNoSuchWidget, Observer()); });
+    CatchFailure([&] { PCStaticText text(kNoSuchDialogWidget, Observer()); });
     EXPECT_EQ(AlertTexts(), std::vector<std::string>{BugCode(MakeFileTag("*STx"), 46)});
 }
 
-struct ValueCase {
+struct EditValueCase {
     const char* name;
     PCEditValue value;
     const char* text;
 };
 
-const ValueCase kValueCases[] = {
+const EditValueCase kEditValueCases[] = {
     {"AWholeNumberIsWrittenAsItsText", {true, 5.0}, "5"},
     {"ANegativeWholeNumber", {true, -12.0}, "-12"},
     {"AFractionGoesThroughTheNumberForm", {true, 5.5}, "5.5"},
     {"NoValueEmptiesTheText", {false, 3.0}, ""},
 };
 
-class EditValueTest : public DialogControlsTest, public testing::WithParamInterface<ValueCase> {};
+class EditValueTest : public DialogControlsTest, public testing::WithParamInterface<EditValueCase> {};
 
 TEST_P(EditValueTest, WritesTheValue) {
-    PCTextEdit edit(kEdit, Observer());
+    PCTextEdit edit(kDialogEdit, Observer());
     edit.SetDisplayedText(PMString("old"), kFalse);
     edit.SetValue(GetParam().value);
-    EXPECT_EQ(TextOf(kEdit), GetParam().text);
+    EXPECT_EQ(TextOf(kDialogEdit), GetParam().text);
     const PCEditValue read = edit.GetValue();
     EXPECT_EQ(read.valid, GetParam().value.valid);
     if (read.valid) {
@@ -301,11 +301,11 @@ TEST_P(EditValueTest, WritesTheValue) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, EditValueTest, testing::ValuesIn(kValueCases),
-                         [](const testing::TestParamInfo<ValueCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Values, EditValueTest, testing::ValuesIn(kEditValueCases),
+                         [](const testing::TestParamInfo<EditValueCase>& info) { return info.param.name; });
 
 TEST_F(DialogControlsTest, ATextEditForwardsItsAttributesAndReformatsItsNumber) {
-    PCTextEdit edit(kEdit, Observer());
+    PCTextEdit edit(kDialogEdit, Observer());
     EXPECT_EQ(edit.GetKind(), PCTextEdit::kTextEditKind);
     edit.SetMaxNumChars(10);
     edit.SetReadOnly(true);
@@ -319,13 +319,13 @@ TEST_F(DialogControlsTest, ATextEditForwardsItsAttributesAndReformatsItsNumber) 
     EXPECT_TRUE(edit.IsRangeChecked());
     edit.SetDisplayedText(PMString(" 2.50 "), kFalse);
     edit.ReformatValue();
-    EXPECT_EQ(TextOf(kEdit), "2.5");
+    EXPECT_EQ(TextOf(kDialogEdit), "2.5");
     edit.SetDisplayedText(PMString("abc"), kFalse);
     EXPECT_FALSE(edit.GetValue().valid);
 }
 
 TEST_F(DialogControlsTest, ATextEditOnAStaticTextLacksItsEditInterfaces) {
-    PCTextEdit edit(kText, Observer());
+    PCTextEdit edit(kDialogText, Observer());
     CatchFailure([&] { edit.GetMaxNumChars(); });
     CatchFailure([&] { edit.IsRangeChecked(); });
     CatchFailure([&] { edit.GetValue(); });

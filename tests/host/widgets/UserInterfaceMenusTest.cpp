@@ -18,10 +18,10 @@
 
 namespace {
 
-std::vector<std::string> gCalls;
+std::vector<std::string> gMenuCalls;
 
 // Disables 0x9D02 and renames 0x9D03; records what it is asked and what it performs.
-class RecordingComponent : public CActionComponent {
+class RecordingActionComponent : public CActionComponent {
 public:
     using CActionComponent::CActionComponent;
     void UpdateActionStates(IActiveContext*, ActionStateList* list, const PMPoint&, IPMUnknown*) override {
@@ -33,19 +33,19 @@ public:
             if (list->GetNthAction(n) == ActionID{0x9D03})
                 list->SetNthActionName(n, PMString("Renamed"));
         }
-        gCalls.push_back(asked);
+        gMenuCalls.push_back(asked);
     }
     void DoAction(IActiveContext*, ActionID action, const PMPoint&, IPMUnknown* widget) override {
-        gCalls.push_back("do " + std::to_string(action.Get() - 0x9D00) + (widget ? " with widget" : ""));
+        gMenuCalls.push_back("do " + std::to_string(action.Get() - 0x9D00) + (widget ? " with widget" : ""));
     }
 };
 
 // Adds the action 0x9D09 with its own boss's component and an entry for it at each rebuild.
-class AddingDynamicMenu : public HostImplementation<IDynamicMenu> {
+class EntryAddingDynamicMenu : public HostImplementation<IDynamicMenu> {
 public:
     using HostImplementation::HostImplementation;
     void RebuildMenu(ActionID action, IPMUnknown*) override {
-        gCalls.push_back("rebuild " + std::to_string(action.Get() - 0x9D00));
+        gMenuCalls.push_back("rebuild " + std::to_string(action.Get() - 0x9D00));
         const InterfacePtr<IApplication> application(GetExecutionContextSession()->QueryApplication());
         const InterfacePtr<IActionManager> actions(application->QueryActionManager());
         const InterfacePtr<IMenuManager> menus(actions.get());
@@ -62,11 +62,12 @@ class UserInterfaceMenusTest : public HostOnlyFixture {
 protected:
     void SetUp() override {
         HostOnlyFixture::SetUp();
-        gCalls.clear();
+        gMenuCalls.clear();
         TheHost().Objects().RegisterImplementation(
-            host::HostImplementationRecord<RecordingComponent, IActionComponent>(ImplementationID{0x9D10}));
+            host::HostImplementationRecord<RecordingActionComponent, IActionComponent>(
+                ImplementationID{0x9D10}));
         TheHost().Objects().RegisterImplementation(
-            host::HostImplementationRecord<AddingDynamicMenu, IDynamicMenu>(ImplementationID{0x9D11}));
+            host::HostImplementationRecord<EntryAddingDynamicMenu, IDynamicMenu>(ImplementationID{0x9D11}));
         TheHost().LoadResources(host::ResourceSet::FromJson(R"({"pluginID": "0x9D00",
             "bossClasses": [{"id": "0x9D20", "interfaces": [{"iid": "0xD201", "impl": "0x9D10"}, {"iid": "0x8", "impl": "0x9D11"}]}],
             "actions": [
@@ -91,7 +92,7 @@ TEST_F(UserInterfaceMenusTest, OpeningRebuildsTheDynamicMenuThenAsksEachComponen
     const host::OpenMenu& menu = Menus().Open("Menu", nullptr, PMPoint(5, 6));
     EXPECT_EQ(menu.Lines(),
               (std::vector<std::string>{"Always", "-", "Added", "Disabled (disabled)", "Renamed"}));
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"rebuild 4", "update 9 2 3"}));
+    EXPECT_EQ(gMenuCalls, (std::vector<std::string>{"rebuild 4", "update 9 2 3"}));
 }
 
 TEST_F(UserInterfaceMenusTest, OnlyAnEnabledEntryCanBeChosen) {
@@ -102,7 +103,7 @@ TEST_F(UserInterfaceMenusTest, OnlyAnEnabledEntryCanBeChosen) {
     EXPECT_TRUE(Menus().Choose(ActionID{0x9D03}));
     EXPECT_FALSE(Menus().Current());
     EXPECT_FALSE(Menus().Choose(ActionID{0x9D01})) << "no menu is open";
-    EXPECT_EQ(gCalls.back(), "do 3");
+    EXPECT_EQ(gMenuCalls.back(), "do 3");
 }
 
 TEST_F(UserInterfaceMenusTest, ThePopUpIsRecordedAndOpenedWithItsWidget) {
