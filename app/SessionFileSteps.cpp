@@ -3,6 +3,7 @@
 #include "DemoContext.h"
 
 #include "runtime/base/HexID.h"
+#include "runtime/widgets/WidgetSessionData.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -12,6 +13,9 @@ namespace {
 void PrintEntries(std::ostream& out, const host::SessionData& data) {
     for (const auto& [id, bytes] : data.implementations)
         out << "  implementation " << host::HexID(id) << ": " << bytes.size() << " bytes\n";
+    for (const auto& [key, bytes] : data.widgets)
+        out << "  panel " << host::HexID(key.panel) << " widget " << host::HexID(key.widget)
+            << " implementation " << host::HexID(key.implementation) << ": " << bytes.size() << " bytes\n";
 }
 
 } // namespace
@@ -25,6 +29,7 @@ void ReadSessionStep::Run(DemoContext& context) {
     context.session = host::ReadSessionFile(mPath);
     try {
         host::LoadSessionData(context.host, context.session);
+        host::LoadWidgetData(context.host, context.session);
     } catch (const std::runtime_error& failure) {
         throw std::runtime_error(mPath + ": " + failure.what());
     }
@@ -34,6 +39,7 @@ void ReadSessionStep::Run(DemoContext& context) {
 
 void WriteSessionStep::Run(DemoContext& context) {
     host::SaveSessionData(context.host, context.session);
+    host::SaveWidgetData(context.host, context.session);
     host::WriteSessionFile(mPath, context.session);
     context.out << "session data written to " << mPath << '\n';
     PrintEntries(context.out, context.session);

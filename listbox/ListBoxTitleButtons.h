@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/widgets/IconButtonMessages.h"
 #include "sdk/base/IDSpaces.h"
 
 #include <array>
@@ -11,7 +12,3 @@ inline constexpr std::array<WidgetID, 10> kTitleButtonWidgetIDs{
     WidgetID{0x81C58}, WidgetID{0x81C59}, WidgetID{0x81C5A}, WidgetID{0x81C5B}, WidgetID{0x81C5C},
     WidgetID{0x81C5D}, WidgetID{0x81C5E}, WidgetID{0x81C5F}, WidgetID{0x81C60}, WidgetID{0x81C61}};
 inline constexpr uint32 kTitleButtonStyle = 1;
-
-// What an icon button broadcasts through its subject: a click, released inside after a press.
-inline constexpr ProtocolID kIconButtonProtocol{1579};
-inline constexpr ChangeID kIconButtonClickedMessage{1895};

@@ -20,6 +20,8 @@ namespace {
 
 constexpr SourceLine kCellStateAttributesLine = 1514;
 
+const char* const kRowInRange = "0 <= iListBoxRow && iListBoxRow<mRows.size()";
+
 } // namespace
 
 // The enabled flag.
@@ -106,7 +108,7 @@ bool16 PCSCListBoxController::DeselectRow(int32 iListBoxRow, uint32 iRedrawMode,
     bool16 changed = kFalse;
     GuardedEntry(kControllerTag, 3032, [&] {
         if (iListBoxRow < 0 || iListBoxRow >= mModel.CountRows())
-            SCArgCheckFailed(kControllerTag, 3003, "0 <= iListBoxRow && iListBoxRow<mRows.size()");
+            SCArgCheckFailed(kControllerTag, 3003, kRowInRange);
         if (RequireAttributes(3007)->IsSelectionEnabled() == 0)
             return;
         if (!mModel.SetRowSelected(iListBoxRow, 0))

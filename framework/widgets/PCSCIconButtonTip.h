@@ -3,11 +3,11 @@
 #include "framework/frame/PlainImplementation.h"
 #include "sdk/widgets/ITip.h"
 
-// The icon button's tool tip.
+// The icon button's tool tip: the button's fixed tip text (interface 4103) or, without one, the text of
+// the tip-text provider on the button's boss.
 class PCSCIconButtonTip : public PlainImplementation<ITip> {
 public:
     explicit PCSCIconButtonTip(IPMUnknown* iBossP) : PlainImplementation(iBossP) {}
 
-    // Not built yet: no tip.
-    PMString GetTipText(const PMPoint&) override { return PMString(); }
+    PMString GetTipText(const PMPoint& iMousePoint) override;
 };

@@ -1,6 +1,7 @@
 // The document reader over any text: ReadDocumentJson either reads a document or refuses it with its own
-// error, which names the file. A document read opens in a host, whose services then answer for every
-// story, note and table without a fault, and closes again leaving no object behind.
+// error, which names the file. What it read, written as a file, reads back to the same document. A
+// document read opens in a host, whose services then answer for every story, note and table without a
+// fault, and closes again leaving no object behind.
 
 #include "fuzz/support/FuzzCheck.h"
 #include "fuzz/support/FuzzTarget.h"
@@ -8,6 +9,7 @@
 #include "runtime/database/Documents.h"
 #include "runtime/document/DocumentContent.h"
 #include "runtime/document/DocumentFile.h"
+#include "runtime/document/DocumentFileWriter.h"
 #include "runtime/objectmodel/ObjectModel.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/database/IDataBase.h"
@@ -101,6 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "the reader's error does not name the file");
         return 0;
     }
+    const std::string written = host::WriteDocumentJson(description);
+    fuzz::Check(host::WriteDocumentJson(host::ReadDocumentJson(written, name)) == written,
+                "a document read does not write back the way it reads again");
+
     std::size_t described = 0;
     for (const host::StoryDescription& story : description.stories)
         described += NotesIn(story.flow);

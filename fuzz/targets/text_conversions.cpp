@@ -53,6 +53,8 @@ bool CheckConversion(const Text& iText, const Converted& iConverted, WindowsConv
 
 void CheckUTF8(const std::string& iText) {
     const std::u16string converted = host::UTF8ToUTF16(iText);
+    fuzz::Check(host::UTF8ToCodePoints(iText) == host::UTF16ToCodePoints(converted),
+                "UTF-8 gives other code points directly than through UTF-16");
     if (iText.empty())
         return;
     const bool wellFormed =

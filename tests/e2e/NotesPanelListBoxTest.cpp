@@ -55,7 +55,7 @@ TEST(NotesPanelListBoxTest, TheListBoxStandsInItsPlaceWithItsColumnsTitleStripAn
             if (panel->GetWidget(i)->GetRsrcID() == 0 || panel->GetWidget(i)->GetRsrcID() >= 109)
                 frames.push_back(Edges(panel->GetWidget(i)->GetFrame()));
         EXPECT_THAT(frames, testing::IsSupersetOf(
-                                {"8 102 437 275", "8 84 452 102", "7 275 438 290", "437 102 452 275"}));
+                                {"8 102 537 275", "8 84 552 102", "7 275 538 290", "537 102 552 275"}));
     }
     EXPECT_THAT(host::AlertRecorder::Alerts(), testing::IsEmpty());
 }

@@ -1,3 +1,4 @@
+#include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ISCListBoxController.h"
 #include "runtime/Host.h"
 #include "runtime/database/Documents.h"
@@ -68,20 +69,22 @@ protected:
         return InterfacePtr<ITextControlData>(Widget(kNoteCount))->GetString().GetUTF8String();
     }
     // What each row's excerpt cell draws, in the list's order.
-    std::vector<std::string> Excerpts() {
-        std::vector<std::string> excerpts;
+    std::vector<std::string> Excerpts() { return CellTexts(kExcerptColumn); }
+    // What each row's cell of the column draws, in the list's order.
+    std::vector<std::string> CellTexts(uint64 iColumnID) {
+        std::vector<std::string> texts;
         const InterfacePtr<ISCListBoxController> list = List();
         for (int32 row = 0; row < list->CountRows(); ++row) {
             host::RecordingViewPort port;
             AGMGraphicsContextWith context(port.AsViewPort(), nullptr, nullptr);
-            list->DrawRow(&context, row, kExcerptColumn);
+            list->DrawRow(&context, row, iColumnID);
             std::string text;
             for (const host::GraphicsCall& call : port.Calls())
                 if (call.text)
                     text += call.text->utf8;
-            excerpts.push_back(text);
+            texts.push_back(text);
         }
-        return excerpts;
+        return texts;
     }
     // The LazyUpdate calls an idle step made to the notes panel.
     std::size_t PanelRefreshesOfIdleStep() {
@@ -110,6 +113,18 @@ TEST_F(SampleDocumentPanelTest, ListsTheSampleNotesOnceEachAndCountsThem) {
     EXPECT_EQ(List()->CountRows(), 8) << "nine notes, one of them in a nested table";
     EXPECT_EQ(Count(), "8");
     EXPECT_THAT(Excerpts(), Contains("Hello world"));
+}
+
+TEST_F(SampleDocumentPanelTest, TheDefaultLayoutShowsWholeDatesAndFitsTheFiveColumns) {
+    const InterfacePtr<ISCListBoxAttributes> attributes(Widget(kNotesList));
+    std::vector<uint64> columns;
+    attributes->GetVisibleColumnIDs(&columns);
+    EXPECT_THAT(columns, testing::ElementsAre(0u, 1u, 2u, 4u, 3u)) << "with the editorial column";
+    PMReal total = 0.0;
+    EXPECT_LE(attributes->GetTotalWidth(total), Widget(kNotesList)->GetFrame().Width()) << "no scrolling";
+    for (const uint64 dateColumn : {2u, 4u})
+        for (const std::string& date : CellTexts(dateColumn))
+            EXPECT_THAT(date, Not(testing::HasSubstr("\u2026"))) << "column " << dateColumn << ": " << date;
 }
 
 TEST_F(SampleDocumentPanelTest, EditsRefreshThePanelOnceAtTheNextIdleStep) {

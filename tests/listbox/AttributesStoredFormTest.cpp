@@ -322,8 +322,8 @@ TEST_F(AttributesStoredFormTest, TheNotesListLayoutReadsFromAPanelLayout) {
     EXPECT_EQ(attributes->GetTitleHeight(value, 0), 18.0);
     EXPECT_EQ(attributes->GetRowHeight(value, 0), 18.0);
     // With the article column that the panel adds (150.0) and the lines between the five columns, the
-    // columns fill the list box's rows view, 444.0 less the 15.0 of its scroll bar, without stretching.
-    EXPECT_EQ(attributes->GetTotalWidth(value), 429.0 - 150.0 - 1.0);
+    // columns fill the list box's rows view, 544.0 less the 15.0 of its scroll bar, without stretching.
+    EXPECT_EQ(attributes->GetTotalWidth(value), 529.0 - 150.0 - 1.0);
     EXPECT_EQ(attributes->HasScrollBar(), kTrue);
     EXPECT_EQ(attributes->IsLastColumnStretched(), kFalse);
     EXPECT_EQ(attributes->IsMultipleSelection(), kFalse);

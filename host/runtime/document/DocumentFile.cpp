@@ -19,13 +19,13 @@ namespace {
 
 using namespace json_reading;
 
-std::u32string Unicode(const std::string& utf8) {
-    return UTF16ToCodePoints(UTF8ToUTF16(utf8));
+std::u32string Unicode(const Json& value, const Place& where) {
+    return UTF8ToCodePoints(Text(value, where));
 }
 
 // Text of the document: the host's own anchor characters may not appear in it.
-std::u32string DocumentText(const Json& value, const std::string& where) {
-    std::u32string text = Unicode(Text(value, where));
+std::u32string DocumentText(const Json& value, const Place& where) {
+    std::u32string text = Unicode(value, where);
     for (char32_t each : text) {
         if (TextChar::IsK2SpecificChar(each))
             Fail(where, "holds the character U+" +
@@ -36,7 +36,7 @@ std::u32string DocumentText(const Json& value, const std::string& where) {
 }
 
 // "2.4": two whole numbers of up to nine digits.
-PlugInVersion Version(const std::string& text, const std::string& where) {
+PlugInVersion Version(const std::string& text, const Place& where) {
     const std::size_t dot = text.find('.');
     const auto digits = [](const std::string& part) {
         return !part.empty() && part.size() <= 9 &&
@@ -48,8 +48,8 @@ PlugInVersion Version(const std::string& text, const std::string& where) {
             static_cast<uint32>(std::stoul(text.substr(dot + 1)))};
 }
 
-int64 Time(const Json& value, const std::string& where) {
-    const std::string text = Text(value, where);
+int64 Time(const Json& value, const Place& where) {
+    const std::string& text = Text(value, where);
     const std::optional<int64> millis = ParseUtcTime(text);
     if (!millis)
         Fail(where,
@@ -64,45 +64,56 @@ public:
         DocumentDescription document;
         if (root.contains("editorial"))
             document.editorial = Editorial(root["editorial"], "editorial");
-        if (root.contains("users"))
-            EachElement(root["users"], "users", [&](const Json& user, const std::string& where) {
+        if (root.contains("users")) {
+            const Json& users = root["users"];
+            document.users.reserve(users.size());
+            EachElement(users, "users", [&](const Json& user, const Place& where) {
                 document.users.push_back(User(user, where));
             });
-        if (root.contains("stories"))
-            EachElement(root["stories"], "stories", [&](const Json& story, const std::string& where) {
+        }
+        if (root.contains("stories")) {
+            const Json& stories = root["stories"];
+            document.stories.reserve(stories.size());
+            EachElement(stories, "stories", [&](const Json& story, const Place& where) {
                 document.stories.push_back(Story(story, where));
             });
+        }
         return document;
     }
 
 private:
-    UserDescription User(const Json& user, const std::string& where) {
+    UserDescription User(const Json& user, const Place& where) {
         ExpectKeys(user, where, {"name", "color"});
         UserDescription made;
-        made.name = Unicode(Text(Member(user, where, "name"), where + ".name"));
+        const Place name = where.Member("name");
+        made.name = Unicode(Member(user, where, "name"), name);
         if (made.name.empty())
-            Fail(where + ".name", "must not be empty");
+            Fail(name, "must not be empty");
         if (!mUsers.insert(made.name).second)
-            Fail(where + ".name", "names a user listed before");
-        const std::string color = Text(Member(user, where, "color"), where + ".color");
+            Fail(name, "names a user listed before");
+        const Place colorPlace = where.Member("color");
+        const std::string& color = Text(Member(user, where, "color"), colorPlace);
         const std::optional<int32> index = UserColorNamed(color);
         if (!index)
-            Fail(where + ".color", "\"" + color + "\" is no user colour (" + UserColorNames() + ")");
+            Fail(colorPlace, "\"" + color + "\" is no user colour (" + UserColorNames() + ")");
         made.colorIndex = *index;
         return made;
     }
 
-    EditorialDescription Editorial(const Json& editorial, const std::string& where) {
+    EditorialDescription Editorial(const Json& editorial, const Place& where) {
         ExpectKeys(editorial, where, {"version", "configuration", "articles"});
         EditorialDescription made;
-        if (editorial.contains("version"))
-            made.version = Version(Text(editorial["version"], where + ".version"), where + ".version");
+        if (editorial.contains("version")) {
+            const Place version = where.Member("version");
+            made.version = Version(Text(editorial["version"], version), version);
+        }
         if (editorial.contains("configuration")) {
             const Json& configuration = editorial["configuration"];
+            const Place configurationPlace = where.Member("configuration");
             if (!configuration.is_object())
-                Fail(where + ".configuration", "must be an object");
+                Fail(configurationPlace, "must be an object");
             for (const auto& [key, value] : configuration.items()) {
-                const std::string place = where + ".configuration.\"" + key + "\"";
+                const std::string place = configurationPlace.Words() + ".\"" + key + "\"";
                 const uint32 number = Number(key, place);
                 if (number > 0x7FFFFFFF)
                     Fail(place, "\"" + key + "\" is no configuration key (0 to 2147483647)");
@@ -111,28 +122,29 @@ private:
             }
         }
         if (editorial.contains("articles"))
-            EachElement(editorial["articles"], where + ".articles",
-                        [&](const Json& article, const std::string& at) {
-                            made.articles.push_back(Article(article, at));
-                        });
+            EachElement(
+                editorial["articles"], where.Member("articles"),
+                [&](const Json& article, const Place& at) { made.articles.push_back(Article(article, at)); });
         return made;
     }
 
-    ArticleDescription Article(const Json& article, const std::string& where) {
+    ArticleDescription Article(const Json& article, const Place& where) {
         ExpectKeys(article, where, {"id", "name", "color"});
         ArticleDescription made;
-        made.id = Text(Member(article, where, "id"), where + ".id");
+        const Place id = where.Member("id");
+        made.id = Text(Member(article, where, "id"), id);
         if (made.id.empty())
-            Fail(where + ".id", "must not be empty");
+            Fail(id, "must not be empty");
         if (!mArticles.insert(made.id).second)
-            Fail(where + ".id", "\"" + made.id + "\" names an article listed before");
-        made.name = Unicode(Text(Member(article, where, "name"), where + ".name"));
+            Fail(id, "\"" + made.id + "\" names an article listed before");
+        made.name = Unicode(Member(article, where, "name"), where.Member("name"));
         const Json& color = Member(article, where, "color");
+        const Place colorPlace = where.Member("color");
         if (!color.is_array() || color.size() != 3)
-            Fail(where + ".color", "must be three numbers from 0 to 1 (red, green, blue)");
+            Fail(colorPlace, "must be three numbers from 0 to 1 (red, green, blue)");
         PMReal* components[] = {&made.color.red, &made.color.green, &made.color.blue};
         for (std::size_t i = 0; i < 3; ++i) {
-            const std::string place = where + ".color[" + std::to_string(i) + "]";
+            const Place place = colorPlace.Element(i);
             const double value = Real(color[i], place);
             if (value < 0.0 || value > 1.0)
                 Fail(place, "must be a number from 0 to 1");
@@ -141,66 +153,73 @@ private:
         return made;
     }
 
-    StoryDescription Story(const Json& story, const std::string& where) {
+    StoryDescription Story(const Json& story, const Place& where) {
         ExpectKeys(story, where, {"name", "hidden", "article", "text"});
         StoryDescription made;
         if (story.contains("name"))
-            made.name = Text(story["name"], where + ".name");
+            made.name = Text(story["name"], where.Member("name"));
         if (story.contains("hidden"))
-            made.hidden = Flag(story["hidden"], where + ".hidden");
+            made.hidden = Flag(story["hidden"], where.Member("hidden"));
         if (story.contains("article")) {
-            made.article = Text(story["article"], where + ".article");
+            const Place article = where.Member("article");
+            made.article = Text(story["article"], article);
             if (!mArticles.contains(made.article))
-                Fail(where + ".article", "\"" + made.article + "\" is no article of the editorial section");
+                Fail(article, "\"" + made.article + "\" is no article of the editorial section");
         }
         if (story.contains("text"))
-            made.flow = Flow(story["text"], where + ".text");
+            made.flow = Flow(story["text"], where.Member("text"));
         return made;
     }
 
-    host::Flow Flow(const Json& flow, const std::string& where) {
+    host::Flow Flow(const Json& flow, const Place& where) {
         host::Flow made;
-        EachElement(flow, where, [&](const Json& part, const std::string& at) {
+        if (flow.is_array())
+            made.reserve(flow.size());
+        EachElement(flow, where, [&](const Json& part, const Place& at) {
             if (part.is_string()) {
                 made.emplace_back(DocumentText(part, at));
                 return;
             }
-            if (!part.is_object() || part.size() != 1 || !(part.contains("note") || part.contains("table")))
-                Fail(at, "must be a text, {\"note\": {...}} or {\"table\": {...}}");
-            if (part.contains("note"))
-                made.emplace_back(Note(part["note"], at + ".note"));
-            else
+            const auto note = part.is_object() && part.size() == 1 ? part.find("note") : part.end();
+            const auto table = part.is_object() && part.size() == 1 ? part.find("table") : part.end();
+            if (note != part.end())
+                made.emplace_back(Note(*note, at.Member("note")));
+            else if (table != part.end())
                 made.emplace_back(
-                    TablePart{std::make_shared<TableDescription>(Table(part["table"], at + ".table"))});
+                    TablePart{std::make_shared<TableDescription>(Table(*table, at.Member("table")))});
+            else
+                Fail(at, "must be a text, {\"note\": {...}} or {\"table\": {...}}");
         });
         return made;
     }
 
-    NoteDescription Note(const Json& note, const std::string& where) {
+    NoteDescription Note(const Json& note, const Place& where) {
         ExpectKeys(note, where, {"author", "created", "modified", "text"});
         NoteDescription made;
-        made.author = Unicode(Text(Member(note, where, "author"), where + ".author"));
-        made.createdMillis = Time(Member(note, where, "created"), where + ".created");
+        made.author = Unicode(Member(note, where, "author"), where.Member("author"));
+        made.createdMillis = Time(Member(note, where, "created"), where.Member("created"));
+        const auto modified = note.find("modified");
         made.modifiedMillis =
-            note.contains("modified") ? Time(note["modified"], where + ".modified") : made.createdMillis;
-        made.text = DocumentText(Member(note, where, "text"), where + ".text");
+            modified != note.end() ? Time(*modified, where.Member("modified")) : made.createdMillis;
+        made.text = DocumentText(Member(note, where, "text"), where.Member("text"));
         return made;
     }
 
-    TableDescription Table(const Json& table, const std::string& where) {
+    TableDescription Table(const Json& table, const Place& where) {
         ExpectKeys(table, where, {"columns", "cells"});
         TableDescription made;
-        made.columns = Integer(Member(table, where, "columns"), where + ".columns", 1, 1000);
+        made.columns = Integer(Member(table, where, "columns"), where.Member("columns"), 1, 1000);
         const Json& cells = Member(table, where, "cells");
-        EachElement(cells, where + ".cells",
-                    [&](const Json& cell, const std::string& at) { made.cells.push_back(Cell(cell, at)); });
+        const Place cellsPlace = where.Member("cells");
+        EachElement(cells, cellsPlace,
+                    [&](const Json& cell, const Place& at) { made.cells.push_back(Cell(cell, at)); });
         if (made.cells.empty() || made.cells.size() % static_cast<std::size_t>(made.columns) != 0)
-            Fail(where + ".cells", "must fill whole rows of " + std::to_string(made.columns) +
-                                       " cells (it has " + std::to_string(made.cells.size()) + ")");
+            Fail(cellsPlace, "must fill whole rows of " + std::to_string(made.columns) + " cells (it has " +
+                                 std::to_string(made.cells.size()) + ")");
         return made;
     }
 
-    CellDescription Cell(const Json& cell, const std::string& where) {
+    CellDescription Cell(const Json& cell, const Place& where) {
         CellDescription made;
         if (cell.is_array()) {
             made.threads.push_back(Flow(cell, where));
@@ -209,11 +228,11 @@ private:
         if (!cell.is_object())
             Fail(where, "must be a text flow [...] or {\"threads\": [[...], ...]}");
         ExpectKeys(cell, where, {"threads"});
-        EachElement(
-            Member(cell, where, "threads"), where + ".threads",
-            [&](const Json& thread, const std::string& at) { made.threads.push_back(Flow(thread, at)); });
+        const Place threads = where.Member("threads");
+        EachElement(Member(cell, where, "threads"), threads,
+                    [&](const Json& thread, const Place& at) { made.threads.push_back(Flow(thread, at)); });
         if (made.threads.empty())
-            Fail(where + ".threads", "must hold at least one thread");
+            Fail(threads, "must hold at least one thread");
         return made;
     }
 

@@ -46,6 +46,10 @@ std::optional<int32> UserColorNamed(const std::string& name) {
     return std::nullopt;
 }
 
+std::string UserColorName(int32 index) {
+    return index > 0 && index < UserColorCount() ? kPalette[static_cast<std::size_t>(index)].name : "";
+}
+
 std::string UserColorNames() {
     std::string names;
     for (std::size_t i = 1; i < kPalette.size(); ++i)

@@ -1,5 +1,6 @@
 #include "runtime/resources/JsonReading.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -10,33 +11,42 @@ namespace host::json_reading {
 ReadingError::ReadingError(const std::string& where, const std::string& what)
     : std::runtime_error("resources: " + where + ": " + what), mWhere(where), mWhat(what) {}
 
-void Fail(const std::string& where, const std::string& what) {
-    throw ReadingError(where, what);
+std::string Place::Words() const {
+    if (!mOwner)
+        return std::string(mWords);
+    std::string words = mOwner->Words();
+    if (mMember)
+        return words + "." + mMember;
+    return words + "[" + std::to_string(mIndex) + "]";
 }
 
-void ExpectKeys(const Json& object, const std::string& where, const std::set<std::string>& known) {
+void Fail(const Place& where, const std::string& what) {
+    throw ReadingError(where.Words(), what);
+}
+
+void ExpectKeys(const Json& object, const Place& where, std::initializer_list<std::string_view> known) {
     if (!object.is_object())
         Fail(where, "must be an object");
     for (const auto& [key, value] : object.items()) {
-        if (!known.contains(key))
+        if (std::find(known.begin(), known.end(), key) == known.end())
             Fail(where, "unknown key \"" + key + "\"");
     }
 }
 
-const Json& Member(const Json& object, const std::string& where, const char* key) {
+const Json& Member(const Json& object, const Place& where, const char* key) {
     auto found = object.find(key);
     if (found == object.end())
         Fail(where, std::string("lacks \"") + key + "\"");
     return *found;
 }
 
-std::string Text(const Json& value, const std::string& where) {
+const std::string& Text(const Json& value, const Place& where) {
     if (!value.is_string())
         Fail(where, "must be a string");
-    return value.get<std::string>();
+    return value.get_ref<const std::string&>();
 }
 
-uint32 Number(const std::string& text, const std::string& where) {
+uint32 Number(const std::string& text, const Place& where) {
     bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
     std::string digits = hex ? text.substr(2) : text;
     int base = hex ? 16 : 10;
@@ -55,11 +65,11 @@ uint32 Number(const std::string& text, const std::string& where) {
     return static_cast<uint32>(value);
 }
 
-uint32 Number(const Json& value, const std::string& where) {
+uint32 Number(const Json& value, const Place& where) {
     return Number(Text(value, where), where);
 }
 
-int32 Integer(const Json& value, const std::string& where, int32 lowest, int32 highest) {
+int32 Integer(const Json& value, const Place& where, int32 lowest, int32 highest) {
     // An unsigned number beyond the signed 64-bit range would wrap into the range when read signed.
     const bool fitsSigned = value.is_number_integer() &&
                             !(value.is_number_unsigned() &&
@@ -70,13 +80,13 @@ int32 Integer(const Json& value, const std::string& where, int32 lowest, int32 h
     return static_cast<int32>(value.get<int64>());
 }
 
-bool Flag(const Json& value, const std::string& where) {
+bool Flag(const Json& value, const Place& where) {
     if (!value.is_boolean())
         Fail(where, "must be true or false");
     return value.get<bool>();
 }
 
-double Real(const Json& value, const std::string& where) {
+double Real(const Json& value, const Place& where) {
     if (!value.is_number() || !std::isfinite(value.get<double>()))
         Fail(where, "must be a finite number");
     return value.get<double>();

@@ -19,7 +19,9 @@ namespace host {
 namespace {
 
 constexpr std::array<uint8, 4> kFileStart{'Q', 'S', 'E', 'S'};
-constexpr uint16 kFormatVersion = 1;
+constexpr uint16 kFormatVersion = 2;
+// The first version holds the workspace's entries alone.
+constexpr uint16 kWorkspaceOnlyVersion = 1;
 
 const Boss& Workspace(Host& host) {
     const IPMUnknown* workspace = host.GetHostBoss(kWorkspaceBoss);
@@ -71,15 +73,40 @@ private:
     std::size_t mPosition = 0;
 };
 
-void ReadHeader(ByteReader& ioReader, const std::vector<uint8>& bytes) {
+// Answers the format version.
+uint32 ReadHeader(ByteReader& ioReader, const std::vector<uint8>& bytes) {
     if (bytes.size() < kFileStart.size() || !std::equal(kFileStart.begin(), kFileStart.end(), bytes.begin()))
         ioReader.Fail(0, "this is no session file (it does not begin with \"QSES\")");
     ioReader.Take(kFileStart.size());
     const std::size_t versionAt = ioReader.Position();
     const uint32 version = ioReader.Word(2, "the format version");
-    if (version != kFormatVersion)
+    if (version != kFormatVersion && version != kWorkspaceOnlyVersion)
         ioReader.Fail(versionAt, "the session file has format version " + std::to_string(version) +
-                                     ", this host reads version " + std::to_string(kFormatVersion));
+                                     ", this host reads versions " + std::to_string(kWorkspaceOnlyVersion) +
+                                     " and " + std::to_string(kFormatVersion));
+    return version;
+}
+
+// An entry's count of bytes and the bytes, checked against the bytes left before they are taken, so a
+// damaged count ends at the end of the file.
+// `described` names the entry with what it is for.
+std::vector<uint8> ReadEntryBytes(ByteReader& ioReader, std::size_t entryAt, const std::string& entry,
+                                  const std::string& described) {
+    const uint32 size = ioReader.Word(4, entry + " (its count of bytes)");
+    if (size > ioReader.Left())
+        ioReader.Fail(entryAt, described + " has " + std::to_string(size) + " bytes, the file only " +
+                                   std::to_string(ioReader.Left()) + " more");
+    return ioReader.Take(size);
+}
+
+void PutEntryBytes(std::vector<uint8>& ioBytes, const std::vector<uint8>& stored) {
+    PutWord(ioBytes, static_cast<uint32>(stored.size()), 4);
+    ioBytes.insert(ioBytes.end(), stored.begin(), stored.end());
+}
+
+std::string WidgetEntryName(uint32 index, const WidgetDataKey& key) {
+    return "widget entry " + std::to_string(index) + " (panel " + HexID(key.panel) + " widget " +
+           HexID(key.widget) + " implementation " + HexID(key.implementation) + ")";
 }
 
 std::string SystemError() {
@@ -109,30 +136,46 @@ std::vector<uint8> SessionDataToBytes(const SessionData& data) {
     PutWord(bytes, static_cast<uint32>(data.implementations.size()), 4);
     for (const auto& [id, stored] : data.implementations) {
         PutWord(bytes, id.Get(), 4);
-        PutWord(bytes, static_cast<uint32>(stored.size()), 4);
-        bytes.insert(bytes.end(), stored.begin(), stored.end());
+        PutEntryBytes(bytes, stored);
+    }
+    PutWord(bytes, static_cast<uint32>(data.widgets.size()), 4);
+    for (const auto& [key, stored] : data.widgets) {
+        PutWord(bytes, key.panel.Get(), 4);
+        PutWord(bytes, key.widget.Get(), 4);
+        PutWord(bytes, key.implementation.Get(), 4);
+        PutEntryBytes(bytes, stored);
     }
     return bytes;
 }
 
 SessionData SessionDataFromBytes(const std::vector<uint8>& bytes, const std::string& where) {
     ByteReader reader(bytes, where);
-    ReadHeader(reader, bytes);
+    const uint32 version = ReadHeader(reader, bytes);
     const uint32 count = reader.Word(4, "the count of entries");
     SessionData data;
-    // Each entry is checked against the bytes left before it is taken, so a damaged count ends at the end
-    // of the file.
     for (uint32 index = 0; index < count; ++index) {
         const std::string entry = "entry " + std::to_string(index);
         const std::size_t entryAt = reader.Position();
         const ImplementationID id{reader.Word(4, entry + " (its implementation ID)")};
-        const uint32 size = reader.Word(4, entry + " (its count of bytes)");
-        if (size > reader.Left())
-            reader.Fail(entryAt, entry + " (implementation " + HexID(id) + ") has " + std::to_string(size) +
-                                     " bytes, the file only " + std::to_string(reader.Left()) + " more");
+        std::vector<uint8> stored =
+            ReadEntryBytes(reader, entryAt, entry, entry + " (implementation " + HexID(id) + ")");
         if (data.implementations.contains(id))
             reader.Fail(entryAt, entry + " gives implementation " + HexID(id) + " a second time");
-        data.implementations.emplace(id, reader.Take(size));
+        data.implementations.emplace(id, std::move(stored));
+    }
+    const uint32 widgetCount =
+        version == kWorkspaceOnlyVersion ? 0 : reader.Word(4, "the count of widget entries");
+    for (uint32 index = 0; index < widgetCount; ++index) {
+        const std::string entry = "widget entry " + std::to_string(index);
+        const std::size_t entryAt = reader.Position();
+        WidgetDataKey key;
+        key.panel = WidgetID{reader.Word(4, entry + " (its panel)")};
+        key.widget = WidgetID{reader.Word(4, entry + " (its widget)")};
+        key.implementation = ImplementationID{reader.Word(4, entry + " (its implementation ID)")};
+        std::vector<uint8> stored = ReadEntryBytes(reader, entryAt, entry, WidgetEntryName(index, key));
+        if (data.widgets.contains(key))
+            reader.Fail(entryAt, WidgetEntryName(index, key) + " is given a second time");
+        data.widgets.emplace(key, std::move(stored));
     }
     if (reader.Left() != 0)
         reader.Fail(reader.Position(), std::to_string(reader.Left()) + " bytes follow the last entry");

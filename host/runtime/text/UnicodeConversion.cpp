@@ -2,6 +2,7 @@
 
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace host {
@@ -84,6 +85,14 @@ std::u32string UTF16ToCodePoints(std::u16string_view utf16) {
 
 std::string CodePointsToUTF8(std::u32string_view codePoints) {
     return UTF16ToUTF8(CodePointsToUTF16(codePoints));
+}
+
+std::u32string UTF8ToCodePoints(std::string_view utf8) {
+    // Most texts of documents are ASCII, whose bytes are their code points: no need for ICU's two steps.
+    if (std::all_of(utf8.begin(), utf8.end(),
+                    [](char each) { return static_cast<unsigned char>(each) < 0x80; }))
+        return std::u32string(utf8.begin(), utf8.end());
+    return UTF16ToCodePoints(UTF8ToUTF16(utf8));
 }
 
 } // namespace host

@@ -12,5 +12,6 @@ std::string UTF16ToUTF8(std::u16string_view utf16);
 std::u16string CodePointsToUTF16(std::u32string_view codePoints);
 std::u32string UTF16ToCodePoints(std::u16string_view utf16);
 std::string CodePointsToUTF8(std::u32string_view codePoints);
+std::u32string UTF8ToCodePoints(std::string_view utf8);
 
 } // namespace host

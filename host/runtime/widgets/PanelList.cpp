@@ -8,6 +8,7 @@
 #include "runtime/widgets/WindowList.h"
 #include "sdk/observer/IObserver.h"
 #include "sdk/widgets/IControlView.h"
+#include "sdk/widgets/PalettePanelView.h"
 
 #include <stdexcept>
 
@@ -27,7 +28,7 @@ void PanelList::Build(const ObjectModel& objects, PluginID owner,
             throw std::runtime_error(where + " widget " + HexID(each.id) +
                                      ": another panel has this widget ID");
         InterfacePtr<IControlView> view = BuildWidgetTree(objects, mDataBase, each, where);
-        mPanels.push_back(Panel{owner, view.forget(), false});
+        mPanels.push_back(Panel{owner, view.forget(), false, each});
     }
 }
 
@@ -46,6 +47,28 @@ const PanelList::Panel* PanelList::FindPanel(WidgetID id) const {
 IControlView* PanelList::Find(WidgetID id) const {
     const Panel* panel = FindPanel(id);
     return panel ? panel->view : nullptr;
+}
+
+std::vector<WidgetID> PanelList::IDs() const {
+    std::vector<WidgetID> ids;
+    for (const Panel& each : mPanels)
+        ids.push_back(each.view->GetWidgetID());
+    return ids;
+}
+
+const WidgetResource* PanelList::LayoutOf(WidgetID id) const {
+    const Panel* panel = FindPanel(id);
+    return panel ? &panel->layout : nullptr;
+}
+
+PMPoint PanelList::ResizeByUser(WidgetID id, const PMPoint& wanted) {
+    const Panel* panel = FindPanel(id);
+    if (!panel)
+        return PMPoint(0.0, 0.0);
+    const auto* palette = dynamic_cast<const PalettePanelView*>(panel->view);
+    const PMPoint size = palette ? palette->ConstrainDimensions(wanted) : wanted;
+    panel->view->Resize(size, kTrue);
+    return size;
 }
 
 UID PanelList::GetUID(WidgetID id) const {

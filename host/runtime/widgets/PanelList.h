@@ -2,6 +2,7 @@
 
 #include "runtime/resources/WidgetResource.h"
 #include "sdk/base/IPMUnknown.h"
+#include "sdk/graphics/PMPoint.h"
 
 #include <vector>
 
@@ -41,6 +42,15 @@ public:
     void TakeOutOfDataBase(WidgetID id);
     bool IsOpen(WidgetID id) const;
 
+    // The panels' widget IDs, in the order built.
+    std::vector<WidgetID> IDs() const;
+    // The layout the panel was built from; null when no panel has the widget ID.
+    const WidgetResource* LayoutOf(WidgetID id) const;
+
+    // The user drags the panel to the wanted size (x the width, y the height): a palette panel's view
+    // decides the size it takes. Answers that size; (0, 0) when no panel has the widget ID.
+    PMPoint ResizeByUser(WidgetID id, const PMPoint& wanted);
+
     // False when no panel has the widget ID; showing an open panel changes nothing.
     bool Show(WidgetID id);
     // Every request is recorded; a UID that names no open panel (kInvalidUID names none) closes nothing.
@@ -58,6 +68,7 @@ private:
         PluginID owner;
         IControlView* view; // one reference
         bool open;
+        WidgetResource layout;
     };
 
     Panel* FindPanel(WidgetID id);

@@ -12,4 +12,8 @@ public:
 
     // The host keeps no widget data of its own in this stand-in.
     virtual void ReadWrite(IPMStream*, ImplementationID) {}
+
+    // A rectangle in the view's window coordinates, in screen coordinates (unchanged for a view in no
+    // open window, whose window is at the screen's (0, 0)).
+    PMRect WindowToGlobal(const PMRect& windowRect) const;
 };

@@ -9,6 +9,7 @@
 #include "sdk/session/ISession.h"
 #include "sdk/session/IWorkspace.h"
 #include "sdk/stream/IPMStream.h"
+#include "tests/host/session/StoredWord.h"
 #include "tests/support/HostOnlyFixture.h"
 
 #include <gmock/gmock.h>
@@ -23,41 +24,14 @@ namespace {
 
 using testing::HasSubstr;
 
-class IStoredWord : public IPMUnknown {
-public:
-    static constexpr PMIID kDefaultIID{0x9A51};
-};
-
-// A persistent implementation of the workspace, as a plug-in adds one: one 32-bit word. A test makes its
-// reader or writer leave an error.
-class StoredWord : public HostImplementation<IStoredWord> {
-public:
-    using HostImplementation::HostImplementation;
-
-    static inline ErrorCode sFailure = kSuccess;
-
-    void ReadWrite(IPMStream* stream, ImplementationID) {
-        stream->XferInt32(mWord);
-        if (sFailure != kSuccess)
-            ErrorUtils::PMSetGlobalErrorCode(sFailure);
-    }
-
-    uint32 mWord = 0;
-};
-
-constexpr ImplementationID kStoredWordImpl{0x9A52};
+constexpr ImplementationID kStoredWordImpl = StoredWord::kImplementationID;
 constexpr ImplementationID kAbsentImpl{0x9A53};
 
 class SessionDataTest : public HostOnlyFixture {
 protected:
     void SetUp() override {
         HostOnlyFixture::SetUp();
-        StoredWord::sFailure = kSuccess;
-        host::FactoryRecord record = host::HostImplementationRecord<StoredWord, IStoredWord>(kStoredWordImpl);
-        record.persist = [](IPMUnknown* object, IPMStream* stream, ImplementationID id) {
-            static_cast<StoredWord*>(object)->ReadWrite(stream, id);
-        };
-        TheHost().Objects().RegisterImplementation(record);
+        StoredWord::Register(TheHost().Objects());
         TheHost().Objects().AddIn(host::kWorkspaceBoss, {{IStoredWord::kDefaultIID, kStoredWordImpl}});
         TheHost().StartSession();
     }
@@ -151,17 +125,31 @@ std::vector<uint8> Concatenated(std::initializer_list<std::vector<uint8>> iParts
     return bytes;
 }
 
-const std::vector<uint8> kStart{'Q', 'S', 'E', 'S', 0, 1};
+const std::vector<uint8> kStart{'Q', 'S', 'E', 'S', 0, 2};
+// The first format, which holds no widget data.
+const std::vector<uint8> kVersion1Start{'Q', 'S', 'E', 'S', 0, 1};
 
 TEST_F(SessionDataTest, TheFileFormHoldsEachEntryWithItsIDAndSize) {
     host::SessionData data;
     data.implementations[ImplementationID{0x81C24}] = {7, 8};
     data.implementations[ImplementationID{0x100}] = {};
+    data.widgets[{WidgetID{0x81C21}, WidgetID{0x81C43}, ImplementationID{0x81C52}}] = {5};
     const std::vector<uint8> bytes = host::SessionDataToBytes(data);
-    EXPECT_EQ(
-        bytes,
-        Concatenated({kStart, {0, 0, 0, 2}, {0, 0, 1, 0, 0, 0, 0, 0}, {0, 8, 0x1C, 0x24, 0, 0, 0, 2, 7, 8}}));
+    EXPECT_EQ(bytes, Concatenated({kStart,
+                                   {0, 0, 0, 2},
+                                   {0, 0, 1, 0, 0, 0, 0, 0},
+                                   {0, 8, 0x1C, 0x24, 0, 0, 0, 2, 7, 8},
+                                   {0, 0, 0, 1},
+                                   {0, 8, 0x1C, 0x21, 0, 8, 0x1C, 0x43, 0, 8, 0x1C, 0x52, 0, 0, 0, 1, 5}}));
     EXPECT_EQ(host::SessionDataFromBytes(bytes, "f"), data);
+}
+
+TEST_F(SessionDataTest, AFileOfTheFirstFormatHoldsNoWidgetData) {
+    host::SessionData data;
+    data.implementations[ImplementationID{0x81C24}] = {7, 8};
+    EXPECT_EQ(host::SessionDataFromBytes(
+                  Concatenated({kVersion1Start, {0, 0, 0, 1}, {0, 8, 0x1C, 0x24, 0, 0, 0, 2, 7, 8}}), "f"),
+              data);
 }
 
 struct DamagedSessionFileCase {
@@ -171,6 +159,7 @@ struct DamagedSessionFileCase {
 };
 
 TEST_F(SessionDataTest, ADamagedFileIsRefusedNamingTheByte) {
+    const std::vector<uint8> widgetKey{0, 8, 0x1C, 0x21, 0, 8, 0x1C, 0x43, 0, 8, 0x1C, 0x52};
     const std::vector<DamagedSessionFileCase> cases{
         {"empty", {}, "f: byte 0: this is no session file (it does not begin with \"QSES\")"},
         {"another start",
@@ -180,8 +169,8 @@ TEST_F(SessionDataTest, ADamagedFileIsRefusedNamingTheByte) {
          {'Q', 'S', 'E', 'S', 0},
          "f: byte 4: the format version runs past the end of the file"},
         {"a later version",
-         {'Q', 'S', 'E', 'S', 0, 2, 0, 0, 0, 0},
-         "f: byte 4: the session file has format version 2, this host reads version 1"},
+         {'Q', 'S', 'E', 'S', 0, 3, 0, 0, 0, 0},
+         "f: byte 4: the session file has format version 3, this host reads versions 1 and 2"},
         {"no count", kStart, "f: byte 6: the count of entries runs past the end of the file"},
         {"a count beyond the entries", Concatenated({kStart, {0xFF, 0xFF, 0xFF, 0xFF}}),
          "f: byte 10: entry 0 (its implementation ID) runs past the end of the file"},
@@ -192,7 +181,21 @@ TEST_F(SessionDataTest, ADamagedFileIsRefusedNamingTheByte) {
         {"an implementation twice",
          Concatenated({kStart, {0, 0, 0, 2, 0, 8, 0x1C, 0x24, 0, 0, 0, 0, 0, 8, 0x1C, 0x24, 0, 0, 0, 0}}),
          "f: byte 18: entry 1 gives implementation 0x81C24 a second time"},
-        {"bytes after the last entry", Concatenated({kStart, {0, 0, 0, 0, 9}}),
+        {"no count of widget entries", Concatenated({kStart, {0, 0, 0, 0}}),
+         "f: byte 10: the count of widget entries runs past the end of the file"},
+        {"a widget entry cut short", Concatenated({kStart, {0, 0, 0, 0, 0, 0, 0, 1, 0, 8, 0x1C, 0x21, 0, 8}}),
+         "f: byte 18: widget entry 0 (its widget) runs past the end of the file"},
+        {"a widget entry beyond the file",
+         Concatenated({kStart, {0, 0, 0, 0, 0, 0, 0, 1}, widgetKey, {0, 0, 0, 9, 1}}),
+         "f: byte 14: widget entry 0 (panel 0x81C21 widget 0x81C43 implementation 0x81C52) has 9 bytes, the "
+         "file only 1 more"},
+        {"a widget entry twice",
+         Concatenated({kStart, {0, 0, 0, 0, 0, 0, 0, 2}, widgetKey, {0, 0, 0, 0}, widgetKey, {0, 0, 0, 0}}),
+         "f: byte 30: widget entry 1 (panel 0x81C21 widget 0x81C43 implementation 0x81C52) is given a second "
+         "time"},
+        {"bytes after the last entry", Concatenated({kStart, {0, 0, 0, 0, 0, 0, 0, 0, 9}}),
+         "f: byte 14: 1 bytes follow the last entry"},
+        {"bytes after the last entry of the first format", Concatenated({kVersion1Start, {0, 0, 0, 0, 9}}),
          "f: byte 10: 1 bytes follow the last entry"},
     };
     for (const DamagedSessionFileCase& each : cases) {

@@ -89,6 +89,15 @@ TEST(UnicodeConversionTest, LoneSurrogatesAndInvalidCodePointsBecomeReplacementC
               "a\uFFFD\uFFFD\U0001F44D");
 }
 
+TEST(UnicodeConversionTest, UTF8GivesTheCodePointsThatUTF16Gives) {
+    for (const std::string utf8 : {"", "plain", "Zo\xC3\xAB \xF0\x9F\x98\x80",
+                                   "a\xFF"
+                                   "b",
+                                   "ab\xE2\x82", "\xED\xA0\x80"})
+        EXPECT_EQ(host::UTF8ToCodePoints(utf8), host::UTF16ToCodePoints(host::UTF8ToUTF16(utf8))) << utf8;
+    EXPECT_EQ(host::UTF8ToCodePoints("Zo\xC3\xAB \xF0\x9F\x98\x80"), U"Zoë 😀");
+}
+
 TEST(UnicodeConversionTest, AUTF8RangeReadsNoFurtherThanItsEndAndReplacesTheDestination) {
     const std::string source = "abc";
     WideString wide(U"old");

@@ -1,0 +1,29 @@
+#include "framework/widgets/SCHostHandleGuard.h"
+
+#include "framework/failure/BugAlert.h"
+#include "sdk/objectmodel/UtilsBoss.h"
+#include "sdk/widgets/IHandleUtils.h"
+
+namespace {
+
+constexpr FileTag kFileTag = MakeFileTag("*AMD");
+
+} // namespace
+
+SCHostHandleGuard::SCHostHandleGuard() {
+    if (const auto utils = UtilsBoss::Query<IHandleUtils>())
+        mHandle = utils->AcquireHandle();
+}
+
+SCHostHandleGuard::~SCHostHandleGuard() {
+    if (mHandle == 0)
+        return;
+    try {
+        if (const auto utils = UtilsBoss::Query<IHandleUtils>())
+            utils->ReleaseHandle(mHandle);
+        else
+            DebugWarning(kFileTag, 52);
+    } catch (...) {
+        // A destructor that runs while a failure travels must not throw another one.
+    }
+}
