@@ -1,6 +1,8 @@
+#include "AboutStep.h"
 #include "DateFormatChangeStep.h"
 #include "DeinitialisedStep.h"
 #include "DemoContext.h"
+#include "ErrorTextStep.h"
 #include "FilterNotesStep.h"
 #include "HostEventEcho.h"
 #include "IdleLoopStep.h"
@@ -16,6 +18,7 @@
 #include "ShowPanelStep.h"
 #include "ShutDownStep.h"
 #include "StartPlugInStep.h"
+#include "TitleMenuStep.h"
 
 #include "runtime/document/DocumentFile.h"
 
@@ -63,6 +66,11 @@ std::vector<std::unique_ptr<DemoStep>> Steps(const Options& options, host::Docum
     withPicture(std::make_unique<MoveCaretIntoNoteStep>(kNotesPanelWidgets), "-caret");
     steps.push_back(std::make_unique<RestoreFiltersStep>(kNotesPanelWidgets, filterStep));
     steps.push_back(std::make_unique<ListBoxInputStep>(kNotesPanelWidgets, options.picture));
+    steps.push_back(std::make_unique<TitleMenuStep>(
+        kNotesPanelWidgets,
+        options.picture.empty() ? std::filesystem::path() : PictureWithSuffix(options.picture, "-hidden")));
+    steps.push_back(std::make_unique<AboutStep>());
+    steps.push_back(std::make_unique<ErrorTextStep>());
     // A step at once, then 60 seconds of host time.
     steps.push_back(std::make_unique<IdleLoopStep>(0, kIdleStepLength, 7));
     steps.push_back(std::make_unique<DateFormatChangeStep>());

@@ -1,7 +1,8 @@
 // The resource reader's result loaded into a host, as the plug-in loader does: the host defines the
 // classes and add-ins, builds the panels (handing their stored data over to the persistence functions),
 // shows each panel, resizes it by its widgets' bindings and paints it, builds and opens each dialog,
-// starts and stops the declared start-up services and forgets the plug-in again. Every refusal is a
+// opens each declared menu and chooses its first entry, asks the declared error-string services for a
+// text, starts and stops the declared start-up services and forgets the plug-in again. Every refusal is a
 // std::runtime_error or (a class or interface defined twice) std::invalid_argument, a load leaves no
 // error pending whether it was refused or not (the host takes back what a reader of stored data left),
 // and once the host is gone no boss is left alive.
@@ -64,6 +65,15 @@ void OpenAndCloseEachDialog(host::Host& ioHost, const host::ResourceSet& iResour
     }
 }
 
+void OpenEachMenu(host::Host& ioHost, const host::ResourceSet& iResources) {
+    for (const host::MenuEntryResource& entry : iResources.menus) {
+        const host::OpenMenu& menu = ioHost.UI().Menus().Open(entry.path, nullptr, PMPoint());
+        if (!menu.entries.empty())
+            ioHost.UI().Menus().Choose(menu.entries.front().action);
+        ioHost.UI().Menus().Dismiss();
+    }
+}
+
 void LoadIntoHost(const std::string& iText) {
     // Before the host, which closes the windows that paint into it.
     host::CountingViewPort port;
@@ -74,6 +84,8 @@ void LoadIntoHost(const std::string& iText) {
     for (const host::WidgetResource& panel : resources.panels)
         ShowResizeAndPaint(host, panel.id, port);
     OpenAndCloseEachDialog(host, resources);
+    OpenEachMenu(host, resources);
+    ErrorUtils::PMGetErrorString(static_cast<ErrorCode>(resources.plugin.Get()));
     host.StartPlugIns();
     host.StopPlugIns();
     host.ForgetPlugIn(resources.plugin);

@@ -11,6 +11,7 @@
 #include "runtime/document/DocumentServices.h"
 #include "runtime/errors/ErrorStringServices.h"
 #include "runtime/errors/GlobalErrorState.h"
+#include "runtime/errors/PlugInErrorStringServices.h"
 #include "runtime/idle/HostClock.h"
 #include "runtime/idle/IdleServices.h"
 #include "runtime/idle/IdleStep.h"
@@ -73,6 +74,7 @@ struct Host::State {
     // before the session does.
     IdleTasks idleTasks;
     StartupServices startupServices;
+    PlugInErrorStringServices errorStringServices;
     // One reference each while the session runs, in the order of kHostBosses.
     std::vector<std::pair<ClassID, IPMUnknown*>> bosses;
     ISession* session = nullptr;
@@ -182,7 +184,9 @@ void Host::LoadResources(const ResourceSet& resources) {
     mState->startupServices.Declare(resources.plugin, resources.startupServices);
     if (mState->sessionWanted && mState->HostBossInterfaces() != before)
         StartSession();
+    mState->ui.LoadMenus(resources);
     mState->ui.LoadLayouts(resources);
+    mState->errorStringServices.Load(mState->objects, resources.plugin, resources.errorStringServices);
 }
 
 const std::string* Host::FindErrorString(PluginID plugin, uint32 tableID, ErrorCode code) const {
@@ -196,6 +200,7 @@ const std::string* Host::FindErrorString(PluginID plugin, uint32 tableID, ErrorC
 void Host::ForgetPlugIn(PluginID plugin) {
     // Nothing of the module may run or be held once it goes.
     mState->startupServices.Forget(plugin);
+    mState->errorStringServices.Forget(plugin);
     mState->idleTasks.RemoveIf([plugin](const IIdleTask* task) {
         const InterfacePtr<IPMUnknown> boss(task, IID_IUNKNOWN);
         const auto* hostBoss = dynamic_cast<const Boss*>(boss.get());

@@ -8,6 +8,7 @@
 #include "framework/frame/PlugInState.h"
 #include "listbox/ListBoxPaintScope.h"
 #include "listbox/ListBoxSortKeys.h"
+#include "listbox/ListBoxTitleMenu.h"
 #include "notespanel/TessanVariant.h"
 
 void ResetModuleState() {
@@ -20,6 +21,7 @@ void ResetModuleState() {
     SCFailGuardDepth = 0;
     kx::formatting::ReleaseDateTimeFormatters();
     ListBoxSortSpecs.clear();
+    ListBoxHiddenColumnIDs.clear();
     ListBoxPaint = {};
     TessanVariantA = false;
     TessanVariantB = false;

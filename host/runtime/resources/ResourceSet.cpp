@@ -27,10 +27,34 @@ std::vector<ClassInterface> Interfaces(const Json& owner, const std::string& whe
     return interfaces;
 }
 
+std::vector<ClassID> ClassList(const Json& list, const std::string& where) {
+    std::vector<ClassID> classes;
+    EachElement(list, where, [&](const Json& each, const std::string& at) {
+        classes.push_back(ClassID{Number(each, at)});
+    });
+    return classes;
+}
+
+ActionResource ReadAction(const Json& each, const std::string& at) {
+    ExpectKeys(each, at, {"id", "component", "name", "area", "enablingFlags", "dynamic"});
+    ActionResource action;
+    action.id = ActionID{Number(Member(each, at, "id"), at + ".id")};
+    action.component = ClassID{Number(Member(each, at, "component"), at + ".component")};
+    if (each.contains("name"))
+        action.name = Text(each["name"], at + ".name");
+    if (each.contains("area"))
+        action.area = Text(each["area"], at + ".area");
+    if (each.contains("enablingFlags"))
+        action.enablingFlags = Number(each["enablingFlags"], at + ".enablingFlags");
+    if (each.contains("dynamic"))
+        action.dynamic = Flag(each["dynamic"], at + ".dynamic");
+    return action;
+}
+
 ResourceSet Parse(const Json& root) {
     ExpectKeys(root, "the top level",
                {"pluginID", "name", "bossClasses", "addIns", "strings", "errorStringTables", "panels",
-                "dialogs", "icons", "startupServices"});
+                "dialogs", "icons", "startupServices", "errorStringServices", "actions", "menus"});
     ResourceSet resources;
     if (root.contains("pluginID"))
         resources.plugin = PluginID{Number(root["pluginID"], "pluginID")};
@@ -88,9 +112,21 @@ ResourceSet Parse(const Json& root) {
     }
     if (root.contains("icons"))
         resources.icons = ReadIcons(root["icons"], "icons");
-    if (root.contains("startupServices")) {
-        EachElement(root["startupServices"], "startupServices", [&](const Json& each, const std::string& at) {
-            resources.startupServices.push_back(ClassID{Number(each, at)});
+    if (root.contains("startupServices"))
+        resources.startupServices = ClassList(root["startupServices"], "startupServices");
+    if (root.contains("errorStringServices"))
+        resources.errorStringServices = ClassList(root["errorStringServices"], "errorStringServices");
+    if (root.contains("actions")) {
+        EachElement(root["actions"], "actions", [&](const Json& each, const std::string& at) {
+            resources.actions.push_back(ReadAction(each, at));
+        });
+    }
+    if (root.contains("menus")) {
+        EachElement(root["menus"], "menus", [&](const Json& each, const std::string& at) {
+            ExpectKeys(each, at, {"path", "action", "position"});
+            resources.menus.push_back({Text(Member(each, at, "path"), at + ".path"),
+                                       ActionID{Number(Member(each, at, "action"), at + ".action")},
+                                       Real(Member(each, at, "position"), at + ".position")});
         });
     }
     return resources;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/actions/MenuResources.h"
 #include "runtime/graphics/IconResource.h"
 #include "runtime/objectmodel/ObjectModel.h"
 #include "runtime/resources/WidgetResource.h"
@@ -40,6 +41,12 @@ struct ResourceSet {
     // The plug-in's boss classes that carry IStartupShutdownService, which the host builds and starts when
     // it starts its plug-ins (Host::StartPlugIns), in this order.
     std::vector<ClassID> startupServices;
+    // The plug-in's boss classes that carry IErrorStringService, which the host builds when it loads the
+    // resources and asks, in this order, for the texts of errors.
+    std::vector<ClassID> errorStringServices;
+    // The plug-in's menu actions and its entries in the host's menus.
+    std::vector<ActionResource> actions;
+    std::vector<MenuEntryResource> menus;
 
     // Throws std::runtime_error naming the place and what is wrong there (bad JSON, a number beyond a
     // double's range, nesting or a widget tree too deep, an ID that is no hex number, ...), and never

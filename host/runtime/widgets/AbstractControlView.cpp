@@ -164,6 +164,20 @@ void AbstractControlView::Invalidate(const PMRect* content) {
     InvalidateInWindow(placement, rect);
 }
 
+void AbstractControlView::Validate(const PMRect* content) {
+    LogWidgetCall(mWidgetID, content ? "Validate(rect)" : "Validate");
+}
+
+void AbstractControlView::Hilite(bool16 invalidate) {
+    LogWidgetCall(mWidgetID, "Hilite", invalidate);
+    mHilited = kTrue;
+}
+
+void AbstractControlView::Unhilite(bool16 invalidate) {
+    LogWidgetCall(mWidgetID, "Unhilite", invalidate);
+    mHilited = kFalse;
+}
+
 void AbstractControlView::ForceRedraw(HRGN region, bool16) {
     Window* window = host::PlacementOf(this).window;
     if (!window || !GetVisibleState())

@@ -4,6 +4,7 @@
 #include "runtime/base/HexID.h"
 #include "runtime/widgets/UserInterface.h"
 #include "runtime/widgets/WidgetCalls.h"
+#include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 
 #include <sstream>
@@ -26,17 +27,39 @@ std::string Rect(const SysRect* rect) {
     return text.str();
 }
 
+// The widget ID of the object's control view ("null" for none).
+std::string PopUpWidgetID(const IPMUnknown* widget) {
+    const InterfacePtr<IControlView> view(widget);
+    return view ? HexID(view->GetWidgetID()) : std::string("null");
+}
+
 } // namespace
 
 void HostMenuManager::PopUpMenu(const PMString& menuPath, const PMPoint& where, const PMPoint& clickPoint,
-                                bool16 flag, IControlView* widget, const SysRect* sysRect) {
+                                bool16 flag, IPMUnknown* widget, const SysRect* sysRect) {
     Host* current = Host::Current();
     if (!current)
         return;
     current->UI().MenuPopUps().Record("PopUpMenu(" + CallArgument(menuPath) + ", " + Point(where) + ", " +
                                       Point(clickPoint) + ", " + CallArgument(flag) + ", " +
-                                      (widget ? HexID(widget->GetWidgetID()) : std::string("null")) + ", " +
-                                      Rect(sysRect) + ")");
+                                      PopUpWidgetID(widget) + ", " + Rect(sysRect) + ")");
+    current->UI().Menus().Open(menuPath.GetUTF8String(), widget, clickPoint);
+}
+
+void HostMenuManager::AddMenuItem(ActionID action, const PMString& menuPath, PMReal position, uint32, uint32,
+                                  uint32, uint32) {
+    if (Host* current = Host::Current())
+        current->UI().Menus().Add(action, menuPath.GetUTF8String(), position);
+}
+
+void HostMenuManager::RemoveMenuItem(const PMString& menuPath, ActionID action) {
+    if (Host* current = Host::Current())
+        current->UI().Menus().Remove(menuPath.GetUTF8String(), action);
+}
+
+void HostMenuManager::RemoveMenuItem(ActionID action) {
+    if (Host* current = Host::Current())
+        current->UI().Menus().Remove(action);
 }
 
 } // namespace host

@@ -5,13 +5,18 @@
 
 namespace host {
 
-// The menu manager (53764): records each pop-up menu in the current host's log of pop-ups.
+// The menu manager (53764): the current host's menus (UserInterface::Menus). A pop-up is recorded in the
+// log of pop-ups and opened (MenuList::Open), so that a test or the demo chooses from it.
 class HostMenuManager : public HostImplementation<IMenuManager> {
 public:
     using HostImplementation::HostImplementation;
 
     void PopUpMenu(const PMString& menuPath, const PMPoint& where, const PMPoint& clickPoint, bool16 flag,
-                   IControlView* widget, const SysRect* sysRect) override;
+                   IPMUnknown* widget, const SysRect* sysRect) override;
+    void AddMenuItem(ActionID action, const PMString& menuPath, PMReal position, uint32 option1,
+                     uint32 option2, uint32 option3, uint32 option4) override;
+    void RemoveMenuItem(const PMString& menuPath, ActionID action) override;
+    void RemoveMenuItem(ActionID action) override;
 };
 
 } // namespace host

@@ -2,6 +2,8 @@
 
 #include "runtime/widgets/ViewTree.h"
 
+#include <algorithm>
+
 namespace host {
 
 HostPanelControlData::~HostPanelControlData() {
@@ -42,6 +44,17 @@ void HostPanelControlData::AddWidget(IControlView* widget, int32 position, bool1
     const InterfacePtr<IControlView> parent(this);
     mParentView = parent.get();
     ViewTree::SetParent(widget, parent.get());
+    if (invalidate)
+        widget->Invalidate();
+}
+
+void HostPanelControlData::MoveWidget(IControlView* widget, int32 position, bool16 invalidate) {
+    auto held = std::find(mWidgets.begin(), mWidgets.end(), widget);
+    if (!widget || held == mWidgets.end())
+        return;
+    mWidgets.erase(held);
+    const bool inside = position >= 0 && position < Length();
+    mWidgets.insert(inside ? mWidgets.begin() + position : mWidgets.end(), widget);
     if (invalidate)
         widget->Invalidate();
 }

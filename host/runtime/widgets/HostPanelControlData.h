@@ -18,6 +18,7 @@ public:
     int32 Length() const override;
     IControlView* GetWidget(int32 index) const override;
     void AddWidget(IControlView* widget, int32 position = -1, bool16 invalidate = kTrue) override;
+    void MoveWidget(IControlView* widget, int32 position, bool16 invalidate) override;
 
 private:
     std::vector<IControlView*> mWidgets;

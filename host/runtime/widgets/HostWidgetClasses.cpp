@@ -14,6 +14,8 @@
 #include "runtime/widgets/HostDragDropSource.h"
 #include "runtime/widgets/HostDropDownListController.h"
 #include "runtime/widgets/HostDropDownListView.h"
+#include "runtime/widgets/HostEditBoxAttributes.h"
+#include "runtime/widgets/HostEditValueData.h"
 #include "runtime/widgets/HostEscapeOwner.h"
 #include "runtime/widgets/HostHandleUtils.h"
 #include "runtime/widgets/HostKeyFocus.h"
@@ -27,9 +29,12 @@
 #include "runtime/widgets/HostScrollBarValue.h"
 #include "runtime/widgets/HostScrollBarView.h"
 #include "runtime/widgets/HostSelectionUtils.h"
+#include "runtime/widgets/HostStaticTextAttributes.h"
 #include "runtime/widgets/HostStaticTextView.h"
 #include "runtime/widgets/HostStringListControlData.h"
 #include "runtime/widgets/HostTextControlData.h"
+#include "runtime/widgets/HostTextStyleValue.h"
+#include "runtime/widgets/HostTextValue.h"
 #include "runtime/widgets/HostTriStateControlData.h"
 #include "runtime/widgets/HostViewGeometryNotifier.h"
 #include "runtime/widgets/HostViewUtils.h"
@@ -59,6 +64,11 @@ constexpr ImplementationID kHostMenuManagerImpl{0x15A};
 constexpr ImplementationID kHostScrollBarValueImpl{0x15B};
 constexpr ImplementationID kHostScrollBarLinkImpl{0x15C};
 constexpr ImplementationID kHostKeyFocusImpl{0x15D};
+constexpr ImplementationID kHostStaticTextAttributesImpl{0x170};
+constexpr ImplementationID kHostTextStyleValueImpl{0x171};
+constexpr ImplementationID kHostEditBoxAttributesImpl{0x172};
+constexpr ImplementationID kHostEditValueDataImpl{0x173};
+constexpr ImplementationID kHostTextValueImpl{0x174};
 constexpr ImplementationID kHostMouseUtilsImpl{0x15E};
 constexpr ImplementationID kHostDragDropControllerImpl{0x15F};
 constexpr ImplementationID kHostEscapeOwnerImpl{0x161};
@@ -106,6 +116,12 @@ void DefineHostWidgetClasses(ObjectModel& objects) {
              HostImplementationRecord<HostScrollBarValue, IScrollBarValue>(kHostScrollBarValueImpl),
              HostImplementationRecord<HostScrollBarLink, IScrollBarLink>(kHostScrollBarLinkImpl),
              HostImplementationRecord<HostKeyFocus, IKeyFocus>(kHostKeyFocusImpl),
+             HostImplementationRecord<HostStaticTextAttributes, IStaticTextAttributes>(
+                 kHostStaticTextAttributesImpl),
+             HostImplementationRecord<HostTextStyleValue, ITextStyleValue>(kHostTextStyleValueImpl),
+             HostImplementationRecord<HostEditBoxAttributes, IEditBoxAttributes>(kHostEditBoxAttributesImpl),
+             HostImplementationRecord<HostEditValueData, IEditValueData>(kHostEditValueDataImpl),
+             HostImplementationRecord<HostTextValue, ITextValue>(kHostTextValueImpl),
              HostImplementationRecord<HostMouseUtils, IMouseUtils>(kHostMouseUtilsImpl),
              HostImplementationRecord<HostDragDropSource, IDragDropSource>(kHostDragDropSourceImpl),
              HostImplementationRecord<HostDragDropController, IDragDropController>(
@@ -117,7 +133,21 @@ void DefineHostWidgetClasses(ObjectModel& objects) {
     objects.DefineClass(kPanelWidgetBoss, "kPanelWidgetBoss", {kPanelView, kSubject, kParent, kPanelData},
                         kHostPluginID);
     objects.DefineClass(kStaticTextWidgetBoss, "kStaticTextWidgetBoss",
-                        {{IControlView::kDefaultIID, kHostStaticTextViewImpl}, kSubject, kParent, kText},
+                        {{IControlView::kDefaultIID, kHostStaticTextViewImpl},
+                         kSubject,
+                         kParent,
+                         kText,
+                         {IStaticTextAttributes::kDefaultIID, kHostStaticTextAttributesImpl},
+                         {ITextStyleValue::kDefaultIID, kHostTextStyleValueImpl}},
+                        kHostPluginID);
+    objects.DefineClass(kTextEditWidgetBoss, "kTextEditWidgetBoss",
+                        {{IControlView::kDefaultIID, kHostStaticTextViewImpl},
+                         kSubject,
+                         kParent,
+                         kText,
+                         {IEditBoxAttributes::kDefaultIID, kHostEditBoxAttributesImpl},
+                         {IEditValueData::kDefaultIID, kHostEditValueDataImpl},
+                         {ITextValue::kDefaultIID, kHostTextValueImpl}},
                         kHostPluginID);
     objects.DefineClass(
         kCheckBoxWidgetBoss, "kCheckBoxWidgetBoss",

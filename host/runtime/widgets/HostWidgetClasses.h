@@ -10,11 +10,13 @@ class ObjectModel;
 // subject (281) and the widget parent (1547); panels and dialogs hold their widgets in their panel data
 // (1543).
 inline constexpr ClassID kPanelWidgetBoss{0x140};        // + panel data
-inline constexpr ClassID kStaticTextWidgetBoss{0x141};   // + text (1539)
+inline constexpr ClassID kStaticTextWidgetBoss{0x141};   // + text (1539), text attributes (1615, 1653)
 inline constexpr ClassID kCheckBoxWidgetBoss{0x142};     // + tri-state (1579), text (its label)
 inline constexpr ClassID kButtonWidgetBoss{0x143};       // + tri-state (1579), text (its label)
 inline constexpr ClassID kDropDownListWidgetBoss{0x144}; // + drop-down (1590), string list (1591)
 inline constexpr ClassID kDialogBoss{0x145};             // + panel data, dialog (IDialog)
+// + text (1539), edit attributes (1583), value range (1592), text as a number (1593); paints as a static text
+inline constexpr ClassID kTextEditWidgetBoss{0x14C};
 // A scroll bar (resource 109 vertical, 110 horizontal) with its value (1550), and the link (1555) that
 // couples scroll bars with a panorama.
 inline constexpr ClassID kScrollBarWidgetBoss{1556};

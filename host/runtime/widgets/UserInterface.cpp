@@ -19,6 +19,11 @@ void UserInterface::LoadLayouts(const ResourceSet& resources) {
     mPanels.Build(mObjects, resources.plugin, resources.panels);
 }
 
+void UserInterface::LoadMenus(const ResourceSet& resources) {
+    mActions.Declare(resources.plugin, resources.actions);
+    mMenus.Declare(resources.plugin, resources.menus);
+}
+
 IDialog* UserInterface::CreateDialog(const ResourceDescriptor& rsrcDescriptor, uint32 dialogType,
                                      bool16 modal, bool16 flag, IPMUnknown* owner) {
     const OperationLog::Quiet quiet(mWidgetCalls);
@@ -28,6 +33,8 @@ IDialog* UserInterface::CreateDialog(const ResourceDescriptor& rsrcDescriptor, u
 void UserInterface::ForgetPlugIn(PluginID plugin) {
     // The plug-in's tracker or view may be the one followed: its code must run its abort while it is there.
     mTracking.LoseCapture();
+    mMenus.ForgetPlugIn(plugin);
+    mActions.ForgetPlugIn(plugin);
     mDialogs.ForgetPlugIn(plugin);
     mPanels.ForgetPlugIn(plugin);
 }
@@ -43,6 +50,8 @@ IActionManager* UserInterface::QueryActionManager() {
 
 void UserInterface::CloseAll() {
     mTracking.LoseCapture();
+    mMenus.Clear();
+    mActions.Clear();
     mDialogs.Clear();
     mPanels.Clear();
     mWidgetDataBase.DropWhere([](const IPMUnknown*) { return true; });

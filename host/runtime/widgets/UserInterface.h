@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/actions/ActionList.h"
+#include "runtime/actions/MenuList.h"
 #include "runtime/database/DataBase.h"
 #include "runtime/widgets/DialogList.h"
 #include "runtime/widgets/DragAndDrop.h"
@@ -22,7 +24,8 @@ struct ResourceSet;
 // implementations read and record here, so their bosses can be rebuilt at any time.
 class UserInterface {
 public:
-    explicit UserInterface(const ObjectModel& objects) : mObjects(objects), mDialogs(mWidgetDataBase) {}
+    explicit UserInterface(const ObjectModel& objects)
+        : mObjects(objects), mActions(objects), mMenus(mActions), mDialogs(mWidgetDataBase) {}
     ~UserInterface();
     UserInterface(const UserInterface&) = delete;
     UserInterface& operator=(const UserInterface&) = delete;
@@ -30,6 +33,9 @@ public:
     // Builds the resources' panels (closed) and keeps their dialog layouts, without logging the widgets'
     // initial values. Throws std::runtime_error for a layout that cannot be built.
     void LoadLayouts(const ResourceSet& resources);
+    // Declares the resources' actions and menu entries. Throws std::runtime_error for an action that exists
+    // already.
+    void LoadMenus(const ResourceSet& resources);
     // The dialog manager's request, built without logging the widgets' initial values.
     IDialog* CreateDialog(const ResourceDescriptor& rsrcDescriptor, uint32 dialogType, bool16 modal,
                           bool16 flag, IPMUnknown* owner);
@@ -44,6 +50,13 @@ public:
     OperationLog& WidgetCalls() { return mWidgetCalls; }
     // The calls of application interface 262.
     OperationLog& ViewGeometryCalls() { return mViewGeometryCalls; }
+    // The application's actions and menus (the action manager's and the menu manager's), and the menu
+    // open now.
+    ActionList& Actions() { return mActions; }
+    MenuList& Menus() { return mMenus; }
+    // The beeps of SystemBeep.
+    int32 Beeps() const { return mBeeps; }
+    void Beep() { ++mBeeps; }
     // The menu manager's pop-ups: "PopUpMenu(\"path\", (x, y), (x, y), flag, widget ID, rect)".
     OperationLog& MenuPopUps() { return mMenuPopUps; }
     // The handles of utility 1665 that are out.
@@ -63,11 +76,12 @@ public:
     // cannot be built.
     IActionManager* QueryActionManager();
 
-    // Closes and releases the plug-in's panels and dialogs and drops its dialog layouts, before its module
-    // goes.
+    // Closes the open menu, drops the plug-in's actions and menu entries, closes and releases its panels
+    // and dialogs and drops its dialog layouts, before its module goes.
     void ForgetPlugIn(PluginID plugin);
-    // Aborts a gesture followed now, closes and releases every panel and dialog, empties the widget database
-    // and releases the action manager, while the session is still there.
+    // Aborts a gesture followed now, closes the open menu, drops every action and menu entry, closes and
+    // releases every panel and dialog, empties the widget database and releases the action manager, while
+    // the session is still there.
     void CloseAll();
 
 private:
@@ -78,6 +92,10 @@ private:
     HandleLedger mHandles;
     PointerState mPointer;
     DragAndDrop mDragAndDrop;
+    int32 mBeeps = 0;
+    // They hold action components and the open menu's widget, which go before the panels.
+    ActionList mActions;
+    MenuList mMenus;
     IActionManager* mActionManager = nullptr; // one reference
     // Before the lists: the panels close their windows when they go, and the lists take their widgets out
     // of the database as they go.

@@ -26,6 +26,8 @@ public:
     WidgetID GetWidgetID() const override { return mWidgetID; }
     void SetRsrcID(RsrcID id) override { mRsrcID = id; }
     RsrcID GetRsrcID() const override { return mRsrcID; }
+    void SetRsrcPluginID(PluginID plugin) override { mRsrcPluginID = plugin; }
+    PluginID GetRsrcPluginID() const override { return mRsrcPluginID; }
 
     void Enable(bool16 enable = kTrue, bool16 invalidate = kTrue) override;
     bool16 IsEnabled() const override { return mEnabled; }
@@ -44,6 +46,10 @@ public:
     void SetFrameBinding(FrameBinding binding) override { mFrameBinding = binding; }
 
     void Invalidate(const PMRect* content = nullptr) override;
+    void Validate(const PMRect* content = nullptr) override;
+    void Hilite(bool16 invalidate = kTrue) override;
+    void Unhilite(bool16 invalidate = kTrue) override;
+    bool16 IsHilited() const override { return mHilited; }
     void ForceRedraw(HRGN region, bool16 flag) override;
     void Draw(IViewPort*, HRGN) override {}
 
@@ -66,6 +72,8 @@ private:
 
     WidgetID mWidgetID;
     RsrcID mRsrcID = 0;
+    PluginID mRsrcPluginID;
+    bool16 mHilited = kFalse;
     PMRect mFrame;
     FrameBinding mFrameBinding = kBindNone;
     bool16 mEnabled = kTrue;

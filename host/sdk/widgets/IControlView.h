@@ -34,6 +34,9 @@ public:
     // The resource the widget draws or was made from (a scroll bar's 109 or 110, an icon button's icon).
     virtual void SetRsrcID(RsrcID id) = 0;
     virtual RsrcID GetRsrcID() const = 0;
+    // The plug-in whose resources hold the resource (kInvalid: the host's).
+    virtual void SetRsrcPluginID(PluginID plugin) = 0;
+    virtual PluginID GetRsrcPluginID() const = 0;
 
     // invalidate: whether the widget is redrawn with its new state. A change tells the widgets it holds
     // (ParentsEnableStateChanged); enabling tells no observer.
@@ -67,6 +70,13 @@ public:
     // its window's update region, which the host paints in its next idle step. Nothing for a view that is
     // hidden, has a hidden parent or is in no open window.
     virtual void Invalidate(const PMRect* content = nullptr) = 0;
+    // Tells the host that the content rectangle (null: the whole view) need not be painted. The stand-in
+    // records it in the widget log and keeps its update regions as they are.
+    virtual void Validate(const PMRect* content = nullptr) = 0;
+    // The highlight of a widget the user presses; the stand-in's views keep the flag and paint as before.
+    virtual void Hilite(bool16 invalidate = kTrue) = 0;
+    virtual void Unhilite(bool16 invalidate = kTrue) = 0;
+    virtual bool16 IsHilited() const = 0;
     // Paints the view and its widgets at once where they meet the region (window coordinates; null: the
     // view's box). The flag is the host's redraw option; the stand-in paints at once whatever it says.
     // While its window paints, it waits for the next paint like an invalidation.

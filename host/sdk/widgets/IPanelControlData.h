@@ -20,4 +20,8 @@ public:
     // Puts the widget at the index (-1 or an index beyond the end: after the last), takes a reference of
     // its own and becomes the widget's parent; invalidate: the widget is drawn in its new place.
     virtual void AddWidget(IControlView* widget, int32 position = -1, bool16 invalidate = kTrue) = 0;
+    // Moves a widget the panel holds to the index (-1 or an index beyond the end: after the last), so that
+    // it lies above the widgets before it; a widget it does not hold changes nothing. invalidate: the
+    // widget is drawn in its new place.
+    virtual void MoveWidget(IControlView* widget, int32 position, bool16 invalidate) = 0;
 };

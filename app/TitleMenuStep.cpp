@@ -1,0 +1,109 @@
+#include "TitleMenuStep.h"
+
+#include "DemoContext.h"
+#include "PanelPictureStep.h"
+#include "PanelWidget.h"
+
+#include "runtime/actions/MenuList.h"
+#include "runtime/widgets/HostEvent.h"
+#include "runtime/widgets/UserInterface.h"
+#include "sdk/actions/IActionManager.h"
+#include "sdk/actions/IMenuManager.h"
+#include "sdk/base/InterfacePtr.h"
+#include "sdk/database/IDataBase.h"
+#include "sdk/database/PersistUtils.h"
+#include "sdk/session/IApplication.h"
+#include "sdk/session/ISession.h"
+#include "sdk/widgets/IControlView.h"
+#include "sdk/widgets/IEventHandler.h"
+#include "sdk/widgets/IPanelControlData.h"
+
+#include <stdexcept>
+
+namespace {
+
+// The list box's title strip class and its title menu, as the plug-in's resources declare them.
+constexpr ClassID kTitleStripClass{0x81C53};
+constexpr const char* kTitleMenuPath = "0x81C20Ostrel UI Table Title Context Menu";
+constexpr ActionID kHideColumnAction{0x81C40};
+constexpr ActionID kFirstShowColumnAction{0x81C43};
+
+IControlView* TitleStrip(DemoContext& context, WidgetID panel) {
+    const InterfacePtr<IPanelControlData> widgets(context.host.UI().Panels().Find(panel));
+    for (int32 i = 0; widgets && i < widgets->Length(); ++i) {
+        IControlView* widget = widgets->GetWidget(i);
+        if (GetDataBase(widget)->GetClass(GetUID(widget)) == kTitleStripClass)
+            return widget;
+    }
+    throw std::runtime_error("the notes panel shows no title strip");
+}
+
+// A right click in the strip 10 units right of its left edge. The title strip's event handler opens the
+// title menu; while it takes no right click, the menu is popped up as its click will do it.
+void RightClick(DemoContext& context, IControlView* strip, WidgetID panel) {
+    const PMRect box = strip->GetBBox();
+    const host::Window* window = context.host.UI().Windows().Find(panel);
+    const PMPoint origin = window ? window->ScreenOrigin() : host::Window::kDefaultScreenOrigin;
+    const PMPoint point = origin + PMPoint(box.Left() + 10.0, box.Top() + 5.0);
+    const InterfacePtr<IEventHandler> handler(strip);
+    host::HostEvent click = host::HostEvent::Mouse(IEvent::kRButtonDn, point);
+    if (handler->RButtonDn(&click))
+        return;
+    context.out << "(the title strip takes no right click yet: the menu pops up as its click will make it)\n";
+    const InterfacePtr<IApplication> application(GetExecutionContextSession()->QueryApplication());
+    const InterfacePtr<IMenuManager> menus(
+        InterfacePtr<IActionManager>(application->QueryActionManager()).get());
+    menus->PopUpMenu(PMString(kTitleMenuPath), point + PMPoint(3.0, 3.0), point, kFalse, handler.get(),
+                     nullptr);
+}
+
+// The open menu's lines; empty when nothing opened.
+const host::OpenMenu* PrintOpenMenu(DemoContext& context) {
+    const auto& open = context.host.UI().Menus().Current();
+    if (!open) {
+        context.out << "no menu opened\n";
+        return nullptr;
+    }
+    context.out << "the title menu:\n";
+    for (const std::string& line : open->Lines())
+        context.out << "  " << line << '\n';
+    return &*open;
+}
+
+bool IsEnabledIn(const host::OpenMenu& menu, ActionID action) {
+    for (const host::ShownMenuEntry& each : menu.entries) {
+        if (each.action == action && each.enabled)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void TitleMenuStep::Run(DemoContext& context) {
+    IControlView* strip = TitleStrip(context, mWidgets.panel);
+    host::MenuList& menus = context.host.UI().Menus();
+
+    RightClick(context, strip, mWidgets.panel);
+    const host::OpenMenu* menu = PrintOpenMenu(context);
+    if (!menu || !IsEnabledIn(*menu, kHideColumnAction)) {
+        context.out << "the hide entry is disabled: no column was clicked, nothing hidden\n";
+        menus.Dismiss();
+        return;
+    }
+    menus.Choose(kHideColumnAction);
+    context.out << "chose the hide entry; the rows now:\n";
+    PanelRowsTable::Read(context, mWidgets).Print(context.out);
+    if (!mPicture.empty())
+        PanelPictureStep(mWidgets.panel, mPicture).Run(context);
+
+    RightClick(context, strip, mWidgets.panel);
+    menu = PrintOpenMenu(context);
+    if (!menu || !IsEnabledIn(*menu, kFirstShowColumnAction)) {
+        menus.Dismiss();
+        throw std::runtime_error("the title menu offers no column to show again");
+    }
+    menus.Choose(kFirstShowColumnAction);
+    context.out << "chose the first show entry; the rows now:\n";
+    PanelRowsTable::Read(context, mWidgets).Print(context.out);
+}
