@@ -10,14 +10,14 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr uint64 kKeyA = FakeContent::kTextColumn;
+constexpr uint64 kChildKeyA = FakeContent::kTextColumn;
 // A child key of a column ID beyond 16 bits.
 constexpr uint64 kWideKey = 0x100000001;
 const std::string kChildSelectionChanged = "Message selection changed";
 
 // The list box of three root rows "r0" to "r2" (shown in that order, no sort keys). Root row 0 offers child A
-// under kKeyA and child B under kWideKey; A's row 1 offers the grandchild G under kWideKey. What the list box
-// asks of the rows view and the messages its subject sends land in one log.
+// under kChildKeyA and child B under kWideKey; A's row 1 offers the grandchild G under kWideKey. What the
+// list box asks of the rows view and the messages its subject sends land in one log.
 class ControllerChildContentTest : public ListBoxFixture {
 protected:
     void SetUp() override {
@@ -25,8 +25,8 @@ protected:
         ObserveClientMessages([](const std::string& iMessage) {
             ViewCalls().push_back(iMessage == "selection" ? kChildSelectionChanged : "Message other");
         });
-        mContent.childKeys = {kKeyA, kWideKey};
-        mContent.SetChild(0, kKeyA, &mA);
+        mContent.childKeys = {kChildKeyA, kWideKey};
+        mContent.SetChild(0, kChildKeyA, &mA);
         mContent.SetChild(0, kWideKey, &mB);
         mA.childKeys = {kWideKey};
         mA.SetChild(1, kWideKey, &mG);
@@ -55,22 +55,22 @@ protected:
 
 TEST_F(ControllerChildContentTest, ExpandingShowsTheChildRowsOnceAndRedrawsTheTriangleCell) {
     ForgetViewCalls();
-    EXPECT_EQ(mController->SetRowExpanded(0, kKeyA, kTrue, 1, 0), kTrue);
+    EXPECT_EQ(mController->SetRowExpanded(0, kChildKeyA, kTrue, 1, 0), kTrue);
     EXPECT_THAT(Shown(), ElementsAre("R0/0", "A0/1", "A1/1", "R1/0", "R2/0"));
     ASSERT_FALSE(ViewCalls().empty());
     EXPECT_EQ(ViewCalls().front(), "Cell 0 10");
-    EXPECT_EQ(mController->IsChildContentExpanded(0, kKeyA), kTrue);
+    EXPECT_EQ(mController->IsChildContentExpanded(0, kChildKeyA), kTrue);
 
     // Expanding again changes nothing and redraws nothing.
     ForgetViewCalls();
-    EXPECT_EQ(mController->SetRowExpanded(0, kKeyA, kTrue, 1, 0), kFalse);
+    EXPECT_EQ(mController->SetRowExpanded(0, kChildKeyA, kTrue, 1, 0), kFalse);
     EXPECT_TRUE(ViewCalls().empty());
     EXPECT_TRUE(ShowsAllRows());
 }
 
 TEST_F(ControllerChildContentTest, ChildRowsFollowTheOrderOfTheKeysWhateverOrderTheyWereExpandedIn) {
     mController->SetRowExpanded(0, kWideKey, kTrue, 1, 0);
-    mController->SetRowExpanded(0, kKeyA, kTrue, 1, 0);
+    mController->SetRowExpanded(0, kChildKeyA, kTrue, 1, 0);
     EXPECT_THAT(Shown(), ElementsAre("R0/0", "A0/1", "A1/1", "B0/1", "R1/0", "R2/0"));
     // A child expanded later starts with its own children collapsed.
     EXPECT_EQ(mController->IsChildContentExpanded(2, kWideKey), kFalse);
@@ -78,13 +78,13 @@ TEST_F(ControllerChildContentTest, ChildRowsFollowTheOrderOfTheKeysWhateverOrder
 
 TEST_F(ControllerChildContentTest, ExpandingAKeyWithoutAChildContentRecordsItAndShowsNoRows) {
     // Kept as the list box always did: the key stays expanded although nothing was inserted.
-    EXPECT_EQ(mController->SetRowExpanded(1, kKeyA, kTrue, 1, 0), kTrue);
+    EXPECT_EQ(mController->SetRowExpanded(1, kChildKeyA, kTrue, 1, 0), kTrue);
     EXPECT_EQ(mController->CountRows(), 3);
-    EXPECT_EQ(mController->IsChildContentExpanded(1, kKeyA), kTrue);
+    EXPECT_EQ(mController->IsChildContentExpanded(1, kChildKeyA), kTrue);
 }
 
 TEST_F(ControllerChildContentTest, CollapsingRemovesTheChildWithItsDescendantsAndTellsOfASelectedOne) {
-    mController->SetRowExpanded(0, kKeyA, kTrue, 1, 0);
+    mController->SetRowExpanded(0, kChildKeyA, kTrue, 1, 0);
     mController->SetRowExpanded(0, kWideKey, kTrue, 1, 0);
     mController->SetRowExpanded(2, kWideKey, kTrue, 1, 0);
     ASSERT_THAT(Shown(), ElementsAre("R0/0", "A0/1", "A1/1", "G0/2", "B0/1", "R1/0", "R2/0"));
@@ -92,7 +92,7 @@ TEST_F(ControllerChildContentTest, CollapsingRemovesTheChildWithItsDescendantsAn
     mController->SelectRow(&grandchild, kFalse, 0, kFalse);
 
     ForgetViewCalls();
-    EXPECT_EQ(mController->SetRowExpanded(0, kKeyA, kFalse, 1, 0), kTrue);
+    EXPECT_EQ(mController->SetRowExpanded(0, kChildKeyA, kFalse, 1, 0), kTrue);
     EXPECT_THAT(Shown(), ElementsAre("R0/0", "B0/1", "R1/0", "R2/0"));
     EXPECT_EQ(std::count(ViewCalls().begin(), ViewCalls().end(), kChildSelectionChanged), 1);
     EXPECT_EQ(ViewCalls().front(), "Cell 0 10");
@@ -106,19 +106,19 @@ TEST_F(ControllerChildContentTest, RefreshShowsTheChildsCurrentRowsSortedAndExpa
     mController->SetContent(&mContent, kInvalidColumnID);
     const int32 root0 = mController->FindContentRow({&mContent, 0});
     // Not expanded: nothing happens.
-    mController->RefreshChildContent({&mContent, 0}, kKeyA, kWideKey, 1);
+    mController->RefreshChildContent({&mContent, 0}, kChildKeyA, kWideKey, 1);
     EXPECT_EQ(mController->CountRows(), 3);
 
-    mController->SetRowExpanded(root0, kKeyA, kTrue, 1, 0);
+    mController->SetRowExpanded(root0, kChildKeyA, kTrue, 1, 0);
     mA.values = {{"a2", 2}, {"a0", 0}, {"a1", 1}};
-    mController->RefreshChildContent({&mContent, 0}, kKeyA, kWideKey, 1);
+    mController->RefreshChildContent({&mContent, 0}, kChildKeyA, kWideKey, 1);
     // A's row 1 expands its grandchild: the key to expand below is a full 64-bit column ID.
     EXPECT_THAT(Shown(), ElementsAre("R0/0", "A1/1", "G0/2", "A2/1", "A0/1", "R1/0", "R2/0"));
     EXPECT_TRUE(ShowsAllRows());
 }
 
 TEST_F(ControllerChildContentTest, LevelsAndPaths) {
-    mController->SetRowExpanded(0, kKeyA, kTrue, 1, 0);
+    mController->SetRowExpanded(0, kChildKeyA, kTrue, 1, 0);
     mController->SetRowExpanded(2, kWideKey, kTrue, 1, 0);
     int32 level = -1;
     std::vector<SCListBoxRowPathEntry> path;
@@ -137,20 +137,20 @@ TEST_F(ControllerChildContentTest, LevelsAndPaths) {
     mController->GetContentRowLevel({&mB, 0}, &level, &path);
     EXPECT_EQ(level, 0);
     EXPECT_TRUE(path.empty());
-    EXPECT_EQ(mController->IsContentRowChildContentExpanded({&mB, 0}, kKeyA), kFalse);
-    EXPECT_EQ(mController->SetContentRowExpanded({&mB, 0}, kKeyA, kTrue, 1, 0), kFalse);
-    EXPECT_EQ(mController->IsContentRowChildContentExpanded({&mContent, 0}, kKeyA), kTrue);
+    EXPECT_EQ(mController->IsContentRowChildContentExpanded({&mB, 0}, kChildKeyA), kFalse);
+    EXPECT_EQ(mController->SetContentRowExpanded({&mB, 0}, kChildKeyA, kTrue, 1, 0), kFalse);
+    EXPECT_EQ(mController->IsContentRowChildContentExpanded({&mContent, 0}, kChildKeyA), kTrue);
 
     mController->SetContent(nullptr, kInvalidColumnID);
     EXPECT_EQ(mController->GetMaxLevel(), 0);
 }
 
 TEST_F(ControllerChildContentTest, RowsOutOfRangeAreArgumentChecks) {
-    ExpectBugAlerts([&] { EXPECT_EQ(mController->SetRowExpanded(3, kKeyA, kTrue, 1, 0), kFalse); },
+    ExpectBugAlerts([&] { EXPECT_EQ(mController->SetRowExpanded(3, kChildKeyA, kTrue, 1, 0), kFalse); },
                     {BugText(kControllerTag, 2671, "0 <= iListBoxRow && iListBoxRow < mRows.size()")});
     ExpectBugAlerts([&] { mController->GetRowLevel(-1, nullptr, nullptr); },
                     {BugText(kControllerTag, 2808, "0 <= iListBoxRow && iListBoxRow<mRows.size()")});
-    EXPECT_EQ(mController->IsChildContentExpanded(7, kKeyA), kFalse);
+    EXPECT_EQ(mController->IsChildContentExpanded(7, kChildKeyA), kFalse);
 }
 
 } // namespace
