@@ -8,13 +8,12 @@
 #include "framework/widgets/PCSCIconButtonControlView.h"
 #include "fuzz/support/FuzzCheck.h"
 #include "fuzz/support/FuzzTarget.h"
+#include "fuzz/support/StoredDataRead.h"
 #include "runtime/Host.h"
 #include "runtime/errors/AlertRecorder.h"
 #include "runtime/objectmodel/ObjectModel.h"
-#include "runtime/stream/MemoryStream.h"
 #include "runtime/widgets/HostWidgetClasses.h"
 #include "sdk/base/InterfacePtr.h"
-#include "sdk/errors/ErrorUtils.h"
 #include "sdk/objectmodel/CreateObject.h"
 #include "sdk/widgets/ITextControlData.h"
 
@@ -26,12 +25,6 @@ namespace {
 constexpr ClassID kButtonBoss{0x9D00};
 constexpr ImplementationID kButtonViewImpl{0x81C65};
 
-std::vector<uint8> Written(PCSCIconButtonControlView& ioView) {
-    host::MemoryStream stream;
-    ioView.ReadWrite(&stream, kButtonViewImpl);
-    return stream.Bytes();
-}
-
 void ReadInto(const std::vector<uint8>& iBytes) {
     host::Host host;
     ThePlugIn.RegisterImplementations(PluginID{0x81C20});
@@ -42,15 +35,12 @@ void ReadInto(const std::vector<uint8>& iBytes) {
         static_cast<IControlView*>(CreateObject(kButtonBoss, IControlView::kDefaultIID)));
     auto& button = dynamic_cast<PCSCIconButtonControlView&>(*view);
     const InterfacePtr<ITextControlData> text(view.get());
-    const std::vector<uint8> before = Written(button);
+    const std::vector<uint8> before = fuzz::WrittenForm(button, kButtonViewImpl);
 
-    host::MemoryStream stream(iBytes);
-    button.ReadWrite(&stream, kButtonViewImpl);
-    const ErrorCode pending = ErrorUtils::PMGetGlobalErrorCode();
-    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-    const std::vector<uint8> after = Written(button);
+    const fuzz::ReadOutcome read = fuzz::ReadFrom(button, iBytes, kButtonViewImpl);
+    const std::vector<uint8> after = fuzz::WrittenForm(button, kButtonViewImpl);
     fuzz::Check(host::AlertRecorder::Alerts().empty(), "reading showed an alert");
-    if (pending != kSuccess || stream.IsGood() == kFalse) {
+    if (read.pending != kSuccess || !read.streamGood) {
         fuzz::Check(after == before && text->GetString().IsEmpty(), "a failed read took something");
         return;
     }
@@ -61,9 +51,6 @@ void ReadInto(const std::vector<uint8>& iBytes) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const int bossesBefore = host::ObjectModel::LiveBossCount();
-    ReadInto(std::vector<uint8>(data, data + size));
-    fuzz::Check(host::ObjectModel::LiveBossCount() == bossesBefore, "a boss outlived its host");
-    host::AlertRecorder::Clear();
+    fuzz::ReadLeavingNothingBehind(ReadInto, data, size);
     return 0;
 }

@@ -7,14 +7,12 @@
 #include "framework/frame/PPlugIn.h"
 #include "fuzz/support/FuzzCheck.h"
 #include "fuzz/support/FuzzTarget.h"
+#include "fuzz/support/StoredDataRead.h"
 #include "listbox/PCSCListBoxContentView.h"
 #include "runtime/Host.h"
 #include "runtime/errors/AlertRecorder.h"
-#include "runtime/errors/ErrorLogRecorder.h"
 #include "runtime/objectmodel/ObjectModel.h"
-#include "runtime/stream/MemoryStream.h"
 #include "sdk/base/InterfacePtr.h"
-#include "sdk/errors/ErrorUtils.h"
 #include "sdk/objectmodel/CreateObject.h"
 #include "sdk/widgets/IPanorama.h"
 
@@ -26,12 +24,6 @@ namespace {
 constexpr ClassID kListBoxBoss{0x9D00};
 constexpr ImplementationID kContentViewImpl{0x81C53};
 
-std::vector<uint8> Written(PCSCListBoxContentView& ioView) {
-    host::MemoryStream stream;
-    ioView.ReadWrite(&stream, kContentViewImpl);
-    return stream.Bytes();
-}
-
 void ReadInto(const std::vector<uint8>& iBytes) {
     host::Host host;
     ThePlugIn.RegisterImplementations(PluginID{0x81C20});
@@ -41,18 +33,16 @@ void ReadInto(const std::vector<uint8>& iBytes) {
     InterfacePtr<IControlView> view(
         static_cast<IControlView*>(CreateObject(kListBoxBoss, IControlView::kDefaultIID)));
     auto& contentView = dynamic_cast<PCSCListBoxContentView&>(*view);
-    const std::vector<uint8> before = Written(contentView);
+    const std::vector<uint8> before = fuzz::WrittenForm(contentView, kContentViewImpl);
 
-    host::MemoryStream stream(iBytes);
-    contentView.ReadWrite(&stream, kContentViewImpl);
-    const ErrorCode pending = ErrorUtils::PMGetGlobalErrorCode();
-    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-    const std::vector<uint8> after = Written(contentView);
-    if (stream.IsGood() == kFalse) {
-        fuzz::Check(pending != kSuccess && after == before, "a failed read changed the settings or passed");
+    const fuzz::ReadOutcome read = fuzz::ReadFrom(contentView, iBytes, kContentViewImpl);
+    const std::vector<uint8> after = fuzz::WrittenForm(contentView, kContentViewImpl);
+    if (!read.streamGood) {
+        fuzz::Check(read.pending != kSuccess && after == before,
+                    "a failed read changed the settings or passed");
         return;
     }
-    if (pending != kSuccess)
+    if (read.pending != kSuccess)
         return; // read, but the title strip it names is no widget of this boss's database
     const bool plainVersion2 =
         iBytes.size() >= after.size() && iBytes[3] == 2 &&
@@ -66,10 +56,6 @@ void ReadInto(const std::vector<uint8>& iBytes) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const int bossesBefore = host::ObjectModel::LiveBossCount();
-    ReadInto(std::vector<uint8>(data, data + size));
-    fuzz::Check(host::ObjectModel::LiveBossCount() == bossesBefore, "a boss outlived its host");
-    host::AlertRecorder::Clear();
-    host::ErrorLogRecorder::Clear();
+    fuzz::ReadLeavingNothingBehind(ReadInto, data, size);
     return 0;
 }

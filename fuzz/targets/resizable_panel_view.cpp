@@ -6,9 +6,9 @@
 #include "framework/widgets/PCResizablePanelView.h"
 #include "fuzz/support/FuzzCheck.h"
 #include "fuzz/support/FuzzTarget.h"
+#include "fuzz/support/StoredDataRead.h"
 #include "runtime/Host.h"
 #include "runtime/stream/MemoryStream.h"
-#include "sdk/errors/ErrorUtils.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,21 +17,12 @@ namespace {
 
 constexpr ImplementationID kPanelViewImpl{0x81C50};
 
-std::vector<uint8> Written(PCResizablePanelView& ioView) {
-    host::MemoryStream stream;
-    ioView.ReadWrite(&stream, kPanelViewImpl);
-    return stream.Bytes();
-}
-
 void ReadInto(const std::vector<uint8>& iBytes) {
     host::Host host;
     PCResizablePanelView view(nullptr);
-    const std::vector<uint8> before = Written(view);
-    host::MemoryStream stream(iBytes);
-    view.ReadWrite(&stream, kPanelViewImpl);
-    const ErrorCode pending = ErrorUtils::PMGetGlobalErrorCode();
-    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-    const std::vector<uint8> after = Written(view);
+    const std::vector<uint8> before = fuzz::WrittenForm(view, kPanelViewImpl);
+    const ErrorCode pending = fuzz::ReadFrom(view, iBytes, kPanelViewImpl).pending;
+    const std::vector<uint8> after = fuzz::WrittenForm(view, kPanelViewImpl);
     if (iBytes.size() < before.size()) {
         fuzz::Check(pending != kSuccess && after == before, "a short read passed or took a limit");
         return;

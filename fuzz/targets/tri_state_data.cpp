@@ -7,10 +7,10 @@
 #include "framework/widgets/ISCTriStateControlData.h"
 #include "fuzz/support/FuzzCheck.h"
 #include "fuzz/support/FuzzTarget.h"
+#include "fuzz/support/StoredDataRead.h"
 #include "runtime/Host.h"
 #include "runtime/errors/AlertRecorder.h"
 #include "runtime/objectmodel/ObjectModel.h"
-#include "runtime/stream/MemoryStream.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/errors/ErrorUtils.h"
 #include "sdk/objectmodel/CreateObject.h"
@@ -34,10 +34,7 @@ void ReadInto(const std::vector<uint8>& iBytes) {
     host::AlertRecorder::Clear();
     ErrorUtils::PMSetGlobalErrorCode(kSuccess);
 
-    host::MemoryStream stream(iBytes);
-    data->ReadWrite(&stream, kTriStateImpl);
-    const ErrorCode pending = ErrorUtils::PMGetGlobalErrorCode();
-    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
+    const ErrorCode pending = fuzz::ReadFrom(*data, iBytes, kTriStateImpl).pending;
     fuzz::Check(host::AlertRecorder::Alerts().empty(), "reading showed an alert");
     if (iBytes.size() < 8) {
         fuzz::Check(pending != kSuccess && data->GetState() == kStartState,
@@ -45,18 +42,13 @@ void ReadInto(const std::vector<uint8>& iBytes) {
         return;
     }
     fuzz::Check(pending == kSuccess, "a whole read failed");
-    host::MemoryStream written;
-    data->ReadWrite(&written, kTriStateImpl);
     const std::vector<uint8> expected{0, 0, 0, 0, iBytes[4], iBytes[5], iBytes[6], iBytes[7]};
-    fuzz::Check(written.Bytes() == expected, "the state read does not write back");
+    fuzz::Check(fuzz::WrittenForm(*data, kTriStateImpl) == expected, "the state read does not write back");
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const int bossesBefore = host::ObjectModel::LiveBossCount();
-    ReadInto(std::vector<uint8>(data, data + size));
-    fuzz::Check(host::ObjectModel::LiveBossCount() == bossesBefore, "a boss outlived its host");
-    host::AlertRecorder::Clear();
+    fuzz::ReadLeavingNothingBehind(ReadInto, data, size);
     return 0;
 }
