@@ -14,16 +14,15 @@ namespace fuzz {
 // object writes before and after: these are that round trip's steps, for any object with the host's
 // ReadWrite(stream, implementation) operation.
 
-template <class Stored>
-std::vector<uint8> WrittenForm(Stored& ioObject, ImplementationID iImplementation) {
+template <class Stored> std::vector<uint8> WrittenForm(Stored& ioObject, ImplementationID iImplementation) {
     host::MemoryStream stream;
     ioObject.ReadWrite(&stream, iImplementation);
     return stream.Bytes();
 }
 
 struct ReadOutcome {
-    ErrorCode pending;     // the error the read left with the host, cleared since
-    bool streamGood;       // whether the stream still reads after it
+    ErrorCode pending; // the error the read left with the host, cleared since
+    bool streamGood;   // whether the stream still reads after it
 };
 
 template <class Stored>
