@@ -5,8 +5,8 @@
 #include "PanelWidget.h"
 
 #include "runtime/actions/MenuList.h"
-#include "runtime/widgets/HostEvent.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
+#include "runtime/windows/HostEvent.h"
 #include "sdk/actions/IActionManager.h"
 #include "sdk/actions/IMenuManager.h"
 #include "sdk/base/InterfacePtr.h"

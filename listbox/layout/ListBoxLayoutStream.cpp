@@ -1,8 +1,8 @@
-#include "listbox/ListBoxLayoutStream.h"
+#include "listbox/layout/ListBoxLayoutStream.h"
 
 #include "framework/failure/FailThrow.h"
 #include "framework/frame/StreamTransfer.h"
-#include "listbox/SCListBoxLayout.h"
+#include "listbox/layout/SCListBoxLayout.h"
 #include "sdk/errors/ErrorUtils.h"
 #include "sdk/stream/IPMStream.h"
 

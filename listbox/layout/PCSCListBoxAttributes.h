@@ -3,7 +3,7 @@
 #include "framework/failure/FileTag.h"
 #include "framework/frame/PlainImplementation.h"
 #include "listbox/ISCListBoxAttributes.h"
-#include "listbox/SCListBoxLayout.h"
+#include "listbox/layout/SCListBoxLayout.h"
 #include "sdk/base/InterfacePtr.h"
 
 class IControlView;

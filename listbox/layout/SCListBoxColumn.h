@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/widgets/CellAlignment.h"
-#include "listbox/ListBoxColumnID.h"
 #include "listbox/SCListBoxIconID.h"
+#include "listbox/model/ListBoxColumnID.h"
 #include "sdk/graphics/PMRect.h"
 #include "sdk/text/PMString.h"
 

@@ -1,4 +1,4 @@
-#include "listbox/SCListBoxLayout.h"
+#include "listbox/layout/SCListBoxLayout.h"
 
 #include <algorithm>
 #include <utility>

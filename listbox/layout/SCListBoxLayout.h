@@ -1,8 +1,8 @@
 #pragma once
 
-#include "listbox/SCListBoxColumn.h"
-#include "listbox/SCListBoxListOptions.h"
-#include "listbox/SCListBoxSortKey.h"
+#include "listbox/layout/SCListBoxColumn.h"
+#include "listbox/layout/SCListBoxListOptions.h"
+#include "listbox/model/SCListBoxSortKey.h"
 
 #include <cmath>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listbox/ListBoxColumnID.h"
+#include "listbox/model/ListBoxColumnID.h"
 #include "sdk/graphics/PMReal.h"
 
 // The stored options of a list box: heights in the normal scale, the enlarged modes, the selection rules,

@@ -1,8 +1,8 @@
-#include "listbox/PCSCListBoxActionComponent.h"
+#include "listbox/menu/PCSCListBoxActionComponent.h"
 
 #include "framework/failure/GuardedEntry.h"
 #include "framework/frame/PlugInState.h"
-#include "listbox/ListBoxTitleMenu.h"
+#include "listbox/menu/ListBoxTitleMenu.h"
 #include "sdk/actions/ActionStateList.h"
 
 namespace {

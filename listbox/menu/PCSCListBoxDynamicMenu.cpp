@@ -1,9 +1,9 @@
-#include "listbox/PCSCListBoxDynamicMenu.h"
+#include "listbox/menu/PCSCListBoxDynamicMenu.h"
 
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/GuardedEntry.h"
 #include "framework/frame/PlugInState.h"
-#include "listbox/ListBoxTitleMenu.h"
+#include "listbox/menu/ListBoxTitleMenu.h"
 #include "sdk/actions/IActionComponent.h"
 #include "sdk/base/InterfacePtr.h"
 

@@ -1,9 +1,9 @@
-#include "listbox/CompareContentRows.h"
+#include "listbox/model/CompareContentRows.h"
 
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/FailThrow.h"
-#include "listbox/ControllerTag.h"
 #include "listbox/PCSCListBoxContent.h"
+#include "listbox/model/ControllerTag.h"
 
 bool CompareContentRows(const SCListBoxContentRow& iRowA, const SCListBoxContentRow& iRowB,
                         const std::vector<SCListBoxSortSpec>& iSortKeys) {

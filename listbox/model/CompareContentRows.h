@@ -1,7 +1,7 @@
 #pragma once
 
-#include "listbox/SCListBoxContentRow.h"
-#include "listbox/SCListBoxSortKey.h"
+#include "listbox/model/SCListBoxContentRow.h"
+#include "listbox/model/SCListBoxSortKey.h"
 
 #include <vector>
 

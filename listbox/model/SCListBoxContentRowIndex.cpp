@@ -1,4 +1,4 @@
-#include "listbox/SCListBoxContentRowIndex.h"
+#include "listbox/model/SCListBoxContentRowIndex.h"
 
 #include <algorithm>
 #include <cstddef>

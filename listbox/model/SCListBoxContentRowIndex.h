@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listbox/SCListBoxContentRow.h"
+#include "listbox/model/SCListBoxContentRow.h"
 #include "sdk/base/PMTypes.h"
 
 #include <unordered_map>

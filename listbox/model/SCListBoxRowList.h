@@ -1,8 +1,8 @@
 #pragma once
 
-#include "listbox/SCListBoxContentRowIndex.h"
-#include "listbox/SCListBoxRow.h"
-#include "listbox/SCListBoxRowRenumbering.h"
+#include "listbox/model/SCListBoxContentRowIndex.h"
+#include "listbox/model/SCListBoxRow.h"
+#include "listbox/model/SCListBoxRowRenumbering.h"
 #include "sdk/base/PMTypes.h"
 
 #include <algorithm>

@@ -1,16 +1,16 @@
-#include "listbox/SCListBoxRowModel.h"
+#include "listbox/model/SCListBoxRowModel.h"
 
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/Checks.h"
 #include "framework/failure/FailThrow.h"
-#include "listbox/CompareContentRows.h"
-#include "listbox/ControllerTag.h"
-#include "listbox/LentVector.h"
-#include "listbox/ListBoxColumnID.h"
-#include "listbox/ListBoxSortKeys.h"
 #include "listbox/PCSCListBoxContent.h"
-#include "listbox/SCListBoxSortKeySource.h"
-#include "listbox/StableSortInBounds.h"
+#include "listbox/model/CompareContentRows.h"
+#include "listbox/model/ControllerTag.h"
+#include "listbox/model/LentVector.h"
+#include "listbox/model/ListBoxColumnID.h"
+#include "listbox/model/ListBoxSortKeys.h"
+#include "listbox/model/SCListBoxSortKeySource.h"
+#include "listbox/model/StableSortInBounds.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "listbox/SCListBoxContentRow.h"
-#include "listbox/SCListBoxRow.h"
-#include "listbox/SCListBoxRowList.h"
-#include "listbox/SCListBoxRowPathEntry.h"
-#include "listbox/SCListBoxSortKey.h"
+#include "listbox/model/SCListBoxContentRow.h"
+#include "listbox/model/SCListBoxRow.h"
+#include "listbox/model/SCListBoxRowList.h"
+#include "listbox/model/SCListBoxRowPathEntry.h"
+#include "listbox/model/SCListBoxSortKey.h"
 #include "sdk/base/PMTypes.h"
 
 #include <limits>

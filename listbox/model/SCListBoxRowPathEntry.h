@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listbox/SCListBoxContentRow.h"
+#include "listbox/model/SCListBoxContentRow.h"
 #include "sdk/base/PMTypes.h"
 
 // One entry of a row's ancestor path: an ancestor, or the row itself, and its position among its content's

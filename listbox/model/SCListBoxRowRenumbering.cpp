@@ -1,4 +1,4 @@
-#include "listbox/SCListBoxRowRenumbering.h"
+#include "listbox/model/SCListBoxRowRenumbering.h"
 
 #include <bit>
 #include <cstddef>

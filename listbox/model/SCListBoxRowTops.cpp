@@ -1,6 +1,6 @@
-#include "listbox/SCListBoxRowTops.h"
+#include "listbox/model/SCListBoxRowTops.h"
 
-#include "listbox/ListBoxViewGeometry.h"
+#include "listbox/views/ListBoxViewGeometry.h"
 
 #include <algorithm>
 #include <cmath>

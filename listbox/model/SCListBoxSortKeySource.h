@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listbox/SCListBoxSortKey.h"
+#include "listbox/model/SCListBoxSortKey.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "listbox/CellFillPainters.h"
+#include "listbox/painters/CellFillPainters.h"
 
-#include "listbox/CellPainterChecks.h"
-#include "listbox/SavedGraphicsState.h"
+#include "listbox/painters/CellPainterChecks.h"
+#include "listbox/painters/SavedGraphicsState.h"
 #include "sdk/graphics/IColorData.h"
 
 #include <optional>

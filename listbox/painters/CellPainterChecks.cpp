@@ -1,4 +1,4 @@
-#include "listbox/CellPainterChecks.h"
+#include "listbox/painters/CellPainterChecks.h"
 
 #include "framework/failure/Checks.h"
 #include "framework/failure/FailThrow.h"

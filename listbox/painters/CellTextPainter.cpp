@@ -1,8 +1,8 @@
-#include "listbox/CellTextPainter.h"
+#include "listbox/painters/CellTextPainter.h"
 
 #include "framework/failure/FailThrow.h"
 #include "framework/text/KeyStrings.h"
-#include "listbox/CellPainterChecks.h"
+#include "listbox/painters/CellPainterChecks.h"
 #include "sdk/graphics/PMRGBColor.h"
 #include "sdk/graphics/PMRect.h"
 #include "sdk/session/ISession.h"

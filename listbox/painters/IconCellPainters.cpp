@@ -1,9 +1,9 @@
-#include "listbox/IconCellPainters.h"
+#include "listbox/painters/IconCellPainters.h"
 
 #include "framework/widgets/CellAlignment.h"
 #include "framework/widgets/SCIconPainter.h"
-#include "listbox/CellPainterChecks.h"
-#include "listbox/SavedGraphicsState.h"
+#include "listbox/painters/CellPainterChecks.h"
+#include "listbox/painters/SavedGraphicsState.h"
 #include "sdk/graphics/PMMatrix.h"
 #include "sdk/graphics/PMRect.h"
 #include "sdk/graphics/PNGArt.h"

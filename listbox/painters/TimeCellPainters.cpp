@@ -1,4 +1,4 @@
-#include "listbox/TimeCellPainters.h"
+#include "listbox/painters/TimeCellPainters.h"
 
 #include "framework/failure/Checks.h"
 #include "framework/formatting/DateTimeFormatters.h"
@@ -6,9 +6,9 @@
 #include "framework/text/KeyStrings.h"
 #include "framework/text/TextConversions.h"
 #include "framework/widgets/CellAlignment.h"
-#include "listbox/CellPainterChecks.h"
-#include "listbox/CellTextPainter.h"
-#include "listbox/ListBoxPaintScope.h"
+#include "listbox/painters/CellPainterChecks.h"
+#include "listbox/painters/CellTextPainter.h"
+#include "listbox/views/ListBoxPaintScope.h"
 #include "sdk/text/WideString.h"
 #include "sdk/time/IDTime.h"
 

@@ -1,4 +1,4 @@
-#include "listbox/ListBoxPaintScope.h"
+#include "listbox/views/ListBoxPaintScope.h"
 
 #include "framework/failure/BugAlert.h"
 

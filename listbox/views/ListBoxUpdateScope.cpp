@@ -1,4 +1,4 @@
-#include "listbox/ListBoxUpdateScope.h"
+#include "listbox/views/ListBoxUpdateScope.h"
 
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/SCFailGuard.h"

@@ -1,4 +1,4 @@
-#include "listbox/ListBoxViewGeometry.h"
+#include "listbox/views/ListBoxViewGeometry.h"
 
 #include "framework/failure/Checks.h"
 #include "framework/failure/FailThrow.h"

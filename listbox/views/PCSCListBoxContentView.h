@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/failure/FileTag.h"
-#include "listbox/SCListBoxContentViewServices.h"
-#include "listbox/SCListBoxRowPainter.h"
-#include "listbox/SCListBoxStripes.h"
+#include "listbox/views/SCListBoxContentViewServices.h"
+#include "listbox/views/SCListBoxRowPainter.h"
+#include "listbox/views/SCListBoxStripes.h"
 #include "sdk/base/IDSpaces.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/DVControlView.h"

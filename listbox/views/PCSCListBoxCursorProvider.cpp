@@ -1,11 +1,11 @@
-#include "listbox/PCSCListBoxCursorProvider.h"
+#include "listbox/views/PCSCListBoxCursorProvider.h"
 
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
 #include "listbox/ISCListBoxAttributes.h"
-#include "listbox/ListBoxViewGeometry.h"
-#include "listbox/PCSCListBoxPanorama.h"
+#include "listbox/views/ListBoxViewGeometry.h"
+#include "listbox/views/PCSCListBoxPanorama.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IPanorama.h"
 

@@ -1,4 +1,4 @@
-#include "listbox/PCSCListBoxEventHandler.h"
+#include "listbox/views/PCSCListBoxEventHandler.h"
 
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/FailThrow.h"
@@ -8,9 +8,9 @@
 #include "framework/widgets/PanoramaOffsets.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ISCListBoxController.h"
-#include "listbox/ListBoxViewGeometry.h"
 #include "listbox/PCSCListBoxContent.h"
-#include "listbox/PCSCListBoxPanorama.h"
+#include "listbox/views/ListBoxViewGeometry.h"
+#include "listbox/views/PCSCListBoxPanorama.h"
 #include "sdk/actions/IMenuManager.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/objectmodel/CreateObject.h"

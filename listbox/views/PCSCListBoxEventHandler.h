@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/failure/FileTag.h"
-#include "listbox/ListBoxColumnID.h"
+#include "listbox/model/ListBoxColumnID.h"
 #include "sdk/base/IDSpaces.h"
 #include "sdk/text/PMString.h"
 #include "sdk/widgets/CEventHandler.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/failure/FileTag.h"
-#include "listbox/ListBoxColumnID.h"
-#include "listbox/SCListBoxHeaderViewServices.h"
-#include "listbox/SCListBoxTitleContext.h"
+#include "listbox/model/ListBoxColumnID.h"
+#include "listbox/views/SCListBoxHeaderViewServices.h"
+#include "listbox/views/SCListBoxTitleContext.h"
 #include "sdk/base/IDSpaces.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/DVControlView.h"

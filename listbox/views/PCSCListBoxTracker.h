@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/failure/FileTag.h"
-#include "listbox/ListBoxColumnID.h"
+#include "listbox/model/ListBoxColumnID.h"
 #include "sdk/graphics/PMRect.h"
 #include "sdk/widgets/CTracker.h"
 

@@ -1,4 +1,4 @@
-#include "listbox/RedrawViewNow.h"
+#include "listbox/views/RedrawViewNow.h"
 
 #include "sdk/widgets/IControlView.h"
 #include "win/WinRegions.h"

@@ -2,8 +2,8 @@
 
 #include "framework/failure/FileTag.h"
 #include "listbox/SCListBoxChildContentInfo.h"
-#include "listbox/SCListBoxContentRow.h"
-#include "listbox/SCListBoxStripes.h"
+#include "listbox/model/SCListBoxContentRow.h"
+#include "listbox/views/SCListBoxStripes.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/graphics/IUIColorTable.h"
 #include "sdk/graphics/PMRGBColor.h"

@@ -1,12 +1,12 @@
-#include "listbox/SCListBoxTitleStripPainter.h"
+#include "listbox/views/SCListBoxTitleStripPainter.h"
 
 #include "framework/widgets/SCUILook.h"
-#include "listbox/CellTextPainter.h"
-#include "listbox/GrayLevel.h"
 #include "listbox/ISCListBoxAttributes.h"
-#include "listbox/ListBoxViewGeometry.h"
-#include "listbox/PCSCListBoxHeaderView.h"
-#include "listbox/SavedGraphicsState.h"
+#include "listbox/painters/CellTextPainter.h"
+#include "listbox/painters/GrayLevel.h"
+#include "listbox/painters/SavedGraphicsState.h"
+#include "listbox/views/ListBoxViewGeometry.h"
+#include "listbox/views/PCSCListBoxHeaderView.h"
 #include "sdk/graphics/IGraphicsPort.h"
 
 #include <algorithm>

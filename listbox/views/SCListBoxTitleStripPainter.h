@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listbox/SCListBoxTitleContext.h"
+#include "listbox/views/SCListBoxTitleContext.h"
 
 class IGraphicsContext;
 class IGraphicsPort;

@@ -1,9 +1,9 @@
-#include "runtime/widgets/HostViewUtils.h"
+#include "runtime/document/HostViewUtils.h"
 
 #include "runtime/Host.h"
 #include "runtime/database/Documents.h"
-#include "runtime/widgets/ViewGeometry.h"
-#include "runtime/widgets/Window.h"
+#include "runtime/windows/ViewGeometry.h"
+#include "runtime/windows/Window.h"
 #include "sdk/widgets/IControlView.h"
 
 namespace host {

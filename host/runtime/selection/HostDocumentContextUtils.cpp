@@ -1,4 +1,4 @@
-#include "runtime/widgets/HostDocumentContextUtils.h"
+#include "runtime/selection/HostDocumentContextUtils.h"
 
 #include "runtime/Host.h"
 #include "runtime/database/Documents.h"

@@ -1,6 +1,6 @@
-#include "runtime/widgets/HostDocumentSelection.h"
+#include "runtime/selection/HostDocumentSelection.h"
 
-#include "runtime/widgets/HostWidgetClasses.h"
+#include "runtime/views/HostWidgetClasses.h"
 #include "sdk/objectmodel/CreateObject.h"
 
 namespace host {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/widgets/IDocumentSelection.h"
+#include "runtime/selection/IDocumentSelection.h"
 #include "sdk/objectmodel/HostImplementation.h"
 
 namespace host {

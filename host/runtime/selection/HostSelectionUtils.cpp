@@ -1,6 +1,6 @@
-#include "runtime/widgets/HostSelectionUtils.h"
+#include "runtime/selection/HostSelectionUtils.h"
 
-#include "runtime/widgets/IDocumentSelection.h"
+#include "runtime/selection/IDocumentSelection.h"
 #include "sdk/base/InterfacePtr.h"
 
 namespace host {

@@ -1,8 +1,8 @@
-#include "runtime/widgets/DialogList.h"
+#include "runtime/ui/DialogList.h"
 
 #include "runtime/base/HexID.h"
-#include "runtime/widgets/WidgetBuilder.h"
-#include "runtime/widgets/WidgetTree.h"
+#include "runtime/views/WidgetBuilder.h"
+#include "runtime/views/WidgetTree.h"
 #include "sdk/widgets/IDialog.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "runtime/widgets/HandleLedger.h"
+#include "runtime/ui/HandleLedger.h"
 
 namespace host {
 

@@ -1,8 +1,8 @@
-#include "runtime/widgets/HostDialog.h"
+#include "runtime/ui/HostDialog.h"
 
 #include "runtime/Host.h"
-#include "runtime/widgets/UserInterface.h"
-#include "runtime/widgets/WidgetTreeAttachment.h"
+#include "runtime/ui/UserInterface.h"
+#include "runtime/views/WidgetTreeAttachment.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 

@@ -1,7 +1,7 @@
-#include "runtime/widgets/HostDialogMgr.h"
+#include "runtime/ui/HostDialogMgr.h"
 
 #include "runtime/Host.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 
 namespace host {
 

@@ -1,9 +1,9 @@
-#include "runtime/widgets/HostMenuManager.h"
+#include "runtime/ui/HostMenuManager.h"
 
 #include "runtime/Host.h"
 #include "runtime/base/HexID.h"
-#include "runtime/widgets/UserInterface.h"
-#include "runtime/widgets/WidgetCalls.h"
+#include "runtime/ui/UserInterface.h"
+#include "runtime/views/WidgetCalls.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 

@@ -1,7 +1,7 @@
-#include "runtime/widgets/HostPanelMgr.h"
+#include "runtime/ui/HostPanelMgr.h"
 
 #include "runtime/Host.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "runtime/widgets/OperationLog.h"
+#include "runtime/ui/OperationLog.h"
 
 namespace host {
 

@@ -1,7 +1,7 @@
 #include "sdk/widgets/SystemBeep.h"
 
 #include "runtime/Host.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 
 void SystemBeep() {
     if (host::Host* current = host::Host::Current())

@@ -3,14 +3,14 @@
 #include "runtime/actions/ActionList.h"
 #include "runtime/actions/MenuList.h"
 #include "runtime/database/DataBase.h"
-#include "runtime/widgets/DialogList.h"
-#include "runtime/widgets/DragAndDrop.h"
-#include "runtime/widgets/HandleLedger.h"
-#include "runtime/widgets/OperationLog.h"
-#include "runtime/widgets/PanelList.h"
-#include "runtime/widgets/PointerState.h"
-#include "runtime/widgets/TrackingLoop.h"
-#include "runtime/widgets/WindowList.h"
+#include "runtime/ui/DialogList.h"
+#include "runtime/ui/HandleLedger.h"
+#include "runtime/ui/OperationLog.h"
+#include "runtime/ui/PanelList.h"
+#include "runtime/windows/DragAndDrop.h"
+#include "runtime/windows/PointerState.h"
+#include "runtime/windows/TrackingLoop.h"
+#include "runtime/windows/WindowList.h"
 
 class IActionManager;
 

@@ -1,11 +1,11 @@
 #include "sdk/widgets/AbstractControlView.h"
 
-#include "runtime/graphics/LiveRegions.h"
-#include "runtime/widgets/PanoramaLinks.h"
-#include "runtime/widgets/ViewGeometry.h"
-#include "runtime/widgets/ViewTree.h"
-#include "runtime/widgets/WidgetCalls.h"
-#include "runtime/widgets/Window.h"
+#include "runtime/graphics/regions/LiveRegions.h"
+#include "runtime/views/PanoramaLinks.h"
+#include "runtime/views/ViewTree.h"
+#include "runtime/views/WidgetCalls.h"
+#include "runtime/windows/ViewGeometry.h"
+#include "runtime/windows/Window.h"
 #include "sdk/widgets/IPanorama.h"
 
 using host::LogWidgetCall;

@@ -1,7 +1,7 @@
 #include "sdk/widgets/CEventHandler.h"
 
 #include "runtime/Host.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 
 CEventHandler::~CEventHandler() {
     if (host::Host* current = host::Host::Current())

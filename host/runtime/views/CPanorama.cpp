@@ -1,7 +1,7 @@
 #include "sdk/widgets/CPanorama.h"
 
-#include "runtime/widgets/PanoramaLinks.h"
-#include "runtime/widgets/ScrollRange.h"
+#include "runtime/views/PanoramaLinks.h"
+#include "runtime/views/ScrollRange.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 

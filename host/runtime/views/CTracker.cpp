@@ -1,9 +1,9 @@
 #include "sdk/widgets/CTracker.h"
 
 #include "runtime/Host.h"
-#include "runtime/widgets/UserInterface.h"
-#include "runtime/widgets/ViewGeometry.h"
-#include "runtime/widgets/Window.h"
+#include "runtime/ui/UserInterface.h"
+#include "runtime/windows/ViewGeometry.h"
+#include "runtime/windows/Window.h"
 #include "sdk/widgets/IEvent.h"
 #include "sdk/widgets/IPanorama.h"
 

@@ -1,7 +1,7 @@
 #include "sdk/widgets/DVHostedWidgetView.h"
 
-#include "runtime/widgets/ViewGeometry.h"
-#include "runtime/widgets/Window.h"
+#include "runtime/windows/ViewGeometry.h"
+#include "runtime/windows/Window.h"
 
 PMRect DVHostedWidgetView::WindowToGlobal(const PMRect& windowRect) const {
     PMRect global = windowRect;

@@ -1,7 +1,7 @@
-#include "runtime/widgets/HostButtonView.h"
+#include "runtime/views/HostButtonView.h"
 
 #include "runtime/text/TextAlignment.h"
-#include "runtime/widgets/WidgetPainter.h"
+#include "runtime/windows/WidgetPainter.h"
 #include "sdk/widgets/ITextControlData.h"
 #include "sdk/widgets/ITriStateControlData.h"
 

@@ -1,6 +1,6 @@
-#include "runtime/widgets/HostDropDownListController.h"
+#include "runtime/views/HostDropDownListController.h"
 
-#include "runtime/widgets/WidgetCalls.h"
+#include "runtime/views/WidgetCalls.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IStringListControlData.h"
 #include "sdk/widgets/WidgetMessages.h"

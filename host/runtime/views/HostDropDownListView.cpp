@@ -1,7 +1,7 @@
-#include "runtime/widgets/HostDropDownListView.h"
+#include "runtime/views/HostDropDownListView.h"
 
 #include "runtime/text/TextAlignment.h"
-#include "runtime/widgets/WidgetPainter.h"
+#include "runtime/windows/WidgetPainter.h"
 #include "sdk/widgets/IDropDownListController.h"
 #include "sdk/widgets/IStringListControlData.h"
 

@@ -1,6 +1,6 @@
-#include "runtime/widgets/HostPanelControlData.h"
+#include "runtime/views/HostPanelControlData.h"
 
-#include "runtime/widgets/ViewTree.h"
+#include "runtime/views/ViewTree.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "runtime/widgets/HostPanelView.h"
+#include "runtime/views/HostPanelView.h"
 
-#include "runtime/widgets/WidgetPainter.h"
+#include "runtime/windows/WidgetPainter.h"
 
 namespace host {
 

@@ -1,7 +1,7 @@
-#include "runtime/widgets/HostScrollBarLink.h"
+#include "runtime/views/HostScrollBarLink.h"
 
-#include "runtime/widgets/PanoramaLinks.h"
-#include "runtime/widgets/ScrollRange.h"
+#include "runtime/views/PanoramaLinks.h"
+#include "runtime/views/ScrollRange.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/widgets/HostScrollBarValue.h"
+#include "runtime/views/HostScrollBarValue.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/objectmodel/HostImplementation.h"
 #include "sdk/widgets/IControlView.h"

@@ -1,6 +1,6 @@
-#include "runtime/widgets/HostScrollBarValue.h"
+#include "runtime/views/HostScrollBarValue.h"
 
-#include "runtime/widgets/HostScrollBarLink.h"
+#include "runtime/views/HostScrollBarLink.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 

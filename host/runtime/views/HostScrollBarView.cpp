@@ -1,6 +1,6 @@
-#include "runtime/widgets/HostScrollBarView.h"
+#include "runtime/views/HostScrollBarView.h"
 
-#include "runtime/widgets/WidgetPainter.h"
+#include "runtime/windows/WidgetPainter.h"
 #include "sdk/widgets/IScrollBarValue.h"
 
 #include <algorithm>

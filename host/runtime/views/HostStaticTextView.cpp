@@ -1,7 +1,7 @@
-#include "runtime/widgets/HostStaticTextView.h"
+#include "runtime/views/HostStaticTextView.h"
 
 #include "runtime/text/TextAlignment.h"
-#include "runtime/widgets/WidgetPainter.h"
+#include "runtime/windows/WidgetPainter.h"
 #include "sdk/widgets/ITextControlData.h"
 
 namespace host {

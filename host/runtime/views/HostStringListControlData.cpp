@@ -1,7 +1,7 @@
-#include "runtime/widgets/HostStringListControlData.h"
+#include "runtime/views/HostStringListControlData.h"
 
-#include "runtime/widgets/HostDropDownListController.h"
-#include "runtime/widgets/WidgetCalls.h"
+#include "runtime/views/HostDropDownListController.h"
+#include "runtime/views/WidgetCalls.h"
 #include "sdk/base/InterfacePtr.h"
 
 namespace host {

@@ -1,6 +1,6 @@
-#include "runtime/widgets/HostTextControlData.h"
+#include "runtime/views/HostTextControlData.h"
 
-#include "runtime/widgets/WidgetCalls.h"
+#include "runtime/views/WidgetCalls.h"
 #include "sdk/widgets/WidgetMessages.h"
 
 namespace host {

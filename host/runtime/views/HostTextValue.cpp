@@ -1,4 +1,4 @@
-#include "runtime/widgets/HostTextValue.h"
+#include "runtime/views/HostTextValue.h"
 
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/ITextControlData.h"

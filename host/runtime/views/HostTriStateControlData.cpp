@@ -1,6 +1,6 @@
-#include "runtime/widgets/HostTriStateControlData.h"
+#include "runtime/views/HostTriStateControlData.h"
 
-#include "runtime/widgets/WidgetCalls.h"
+#include "runtime/views/WidgetCalls.h"
 #include "sdk/widgets/WidgetMessages.h"
 
 namespace host {

@@ -1,6 +1,6 @@
-#include "runtime/widgets/HostWidgetParent.h"
+#include "runtime/views/HostWidgetParent.h"
 
-#include "runtime/widgets/ViewTree.h"
+#include "runtime/views/ViewTree.h"
 
 namespace host {
 

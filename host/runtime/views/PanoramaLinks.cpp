@@ -1,4 +1,4 @@
-#include "runtime/widgets/PanoramaLinks.h"
+#include "runtime/views/PanoramaLinks.h"
 
 #include "sdk/widgets/CPanorama.h"
 #include "sdk/widgets/IScrollBarLink.h"

@@ -1,4 +1,4 @@
-#include "runtime/widgets/ScrollRange.h"
+#include "runtime/views/ScrollRange.h"
 
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"

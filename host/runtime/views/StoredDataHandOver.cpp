@@ -1,4 +1,4 @@
-#include "runtime/widgets/StoredDataHandOver.h"
+#include "runtime/views/StoredDataHandOver.h"
 
 #include "runtime/base/HexID.h"
 #include "runtime/base/ThrowAtPlace.h"

@@ -1,4 +1,4 @@
-#include "runtime/widgets/ViewTree.h"
+#include "runtime/views/ViewTree.h"
 
 #include "sdk/widgets/AbstractControlView.h"
 #include "sdk/widgets/IPanelControlData.h"

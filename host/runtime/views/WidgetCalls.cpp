@@ -1,8 +1,8 @@
-#include "runtime/widgets/WidgetCalls.h"
+#include "runtime/views/WidgetCalls.h"
 
 #include "runtime/Host.h"
 #include "runtime/base/HexID.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/observer/ISubject.h"
 #include "sdk/text/PMString.h"

@@ -2,7 +2,7 @@
 
 #include "sdk/base/IPMUnknown.h"
 
-#include "runtime/widgets/OperationLog.h"
+#include "runtime/ui/OperationLog.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,10 +1,10 @@
-#include "runtime/widgets/WidgetSessionData.h"
+#include "runtime/views/WidgetSessionData.h"
 
 #include "runtime/Host.h"
 #include "runtime/base/HexID.h"
 #include "runtime/objectmodel/Boss.h"
 #include "runtime/objectmodel/PersistentData.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IPanelControlData.h"

@@ -1,6 +1,6 @@
-#include "runtime/widgets/WidgetTreeAttachment.h"
+#include "runtime/views/WidgetTreeAttachment.h"
 
-#include "runtime/widgets/ViewTree.h"
+#include "runtime/views/ViewTree.h"
 #include "sdk/observer/IObserver.h"
 
 namespace host {

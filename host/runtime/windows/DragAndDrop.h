@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/widgets/OperationLog.h"
+#include "runtime/ui/OperationLog.h"
 
 namespace host {
 

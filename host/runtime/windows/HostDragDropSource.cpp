@@ -1,7 +1,7 @@
-#include "runtime/widgets/HostDragDropSource.h"
+#include "runtime/windows/HostDragDropSource.h"
 
 #include "runtime/Host.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 
 namespace host {
 

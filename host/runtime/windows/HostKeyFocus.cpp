@@ -1,8 +1,8 @@
-#include "runtime/widgets/HostKeyFocus.h"
+#include "runtime/windows/HostKeyFocus.h"
 
 #include "runtime/Host.h"
-#include "runtime/widgets/UserInterface.h"
-#include "runtime/widgets/ViewGeometry.h"
+#include "runtime/ui/UserInterface.h"
+#include "runtime/windows/ViewGeometry.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IEventHandler.h"

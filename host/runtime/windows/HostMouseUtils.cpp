@@ -1,7 +1,7 @@
-#include "runtime/widgets/HostMouseUtils.h"
+#include "runtime/windows/HostMouseUtils.h"
 
 #include "runtime/Host.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 
 namespace host {
 

@@ -1,7 +1,7 @@
 #include "sdk/widgets/ModifierKeys.h"
 
 #include "runtime/Host.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 
 bool16 IsShiftKeyPressed() {
     host::Host* current = host::Host::Current();

@@ -1,4 +1,4 @@
-#include "runtime/widgets/PointerState.h"
+#include "runtime/windows/PointerState.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/widgets/HostEvent.h"
+#include "runtime/windows/HostEvent.h"
 #include "sdk/base/PMTypes.h"
 #include "sdk/graphics/PMPoint.h"
 

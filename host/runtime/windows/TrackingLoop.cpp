@@ -1,7 +1,7 @@
-#include "runtime/widgets/TrackingLoop.h"
+#include "runtime/windows/TrackingLoop.h"
 
-#include "runtime/widgets/ViewGeometry.h"
-#include "runtime/widgets/Window.h"
+#include "runtime/windows/ViewGeometry.h"
+#include "runtime/windows/Window.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IPanorama.h"

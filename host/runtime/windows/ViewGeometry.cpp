@@ -1,8 +1,8 @@
-#include "runtime/widgets/ViewGeometry.h"
+#include "runtime/windows/ViewGeometry.h"
 
 #include "runtime/Host.h"
-#include "runtime/widgets/UserInterface.h"
-#include "runtime/widgets/ViewTree.h"
+#include "runtime/ui/UserInterface.h"
+#include "runtime/views/ViewTree.h"
 #include "sdk/widgets/AbstractControlView.h"
 #include "sdk/widgets/IPanorama.h"
 

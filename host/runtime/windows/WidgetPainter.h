@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/graphics/WidgetColors.h"
+#include "runtime/graphics/colors/WidgetColors.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/graphics/AGMGraphicsContextWith.h"
 #include "sdk/graphics/IGraphicsPort.h"

@@ -1,9 +1,9 @@
-#include "runtime/widgets/Window.h"
+#include "runtime/windows/Window.h"
 
-#include "runtime/graphics/LiveRegions.h"
-#include "runtime/graphics/WindowPort.h"
-#include "runtime/widgets/ViewGeometry.h"
-#include "runtime/widgets/ViewTree.h"
+#include "runtime/graphics/ports/WindowPort.h"
+#include "runtime/graphics/regions/LiveRegions.h"
+#include "runtime/views/ViewTree.h"
+#include "runtime/windows/ViewGeometry.h"
 #include "sdk/widgets/ICursorProvider.h"
 #include "win/WinRegions.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/graphics/RectangleList.h"
-#include "runtime/widgets/HostEvent.h"
+#include "runtime/graphics/regions/RectangleList.h"
+#include "runtime/windows/HostEvent.h"
 #include "sdk/graphics/PMRect.h"
 #include "sdk/text/PMString.h"
 #include "sdk/widgets/CursorShape.h"

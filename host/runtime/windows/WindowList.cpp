@@ -1,4 +1,4 @@
-#include "runtime/widgets/WindowList.h"
+#include "runtime/windows/WindowList.h"
 
 #include "sdk/widgets/IControlView.h"
 

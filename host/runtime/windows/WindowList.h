@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/widgets/Window.h"
+#include "runtime/windows/Window.h"
 #include "sdk/base/IDSpaces.h"
 
 #include <memory>

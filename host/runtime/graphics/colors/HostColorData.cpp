@@ -1,4 +1,4 @@
-#include "runtime/graphics/HostColorData.h"
+#include "runtime/graphics/colors/HostColorData.h"
 
 #include "runtime/HostClasses.h"
 #include "sdk/base/InterfacePtr.h"

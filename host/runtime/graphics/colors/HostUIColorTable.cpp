@@ -1,6 +1,6 @@
-#include "runtime/graphics/HostUIColorTable.h"
+#include "runtime/graphics/colors/HostUIColorTable.h"
 
-#include "runtime/graphics/InterfaceColors.h"
+#include "runtime/graphics/colors/InterfaceColors.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "runtime/graphics/InterfaceColors.h"
+#include "runtime/graphics/colors/InterfaceColors.h"
 
 #include "sdk/graphics/DVUtils.h"
 

@@ -1,4 +1,4 @@
-#include "runtime/graphics/WidgetColors.h"
+#include "runtime/graphics/colors/WidgetColors.h"
 
 #include "sdk/graphics/DVUtils.h"
 

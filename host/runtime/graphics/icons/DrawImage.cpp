@@ -1,4 +1,4 @@
-#include "runtime/graphics/IconTable.h"
+#include "runtime/graphics/icons/IconTable.h"
 #include "sdk/graphics/DVUtils.h"
 #include "sdk/graphics/IconHandler.h"
 #include "sdk/graphics/PNGArt.h"

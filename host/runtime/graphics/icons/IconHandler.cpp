@@ -1,6 +1,6 @@
 #include "sdk/graphics/IconHandler.h"
 
-#include "runtime/graphics/ResourceArt.h"
+#include "runtime/graphics/icons/ResourceArt.h"
 #include "sdk/files/StreamUtil.h"
 #include "sdk/graphics/ImageReader.h"
 

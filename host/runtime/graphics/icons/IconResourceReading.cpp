@@ -1,4 +1,4 @@
-#include "runtime/graphics/IconResourceReading.h"
+#include "runtime/graphics/icons/IconResourceReading.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "runtime/graphics/IconTable.h"
+#include "runtime/graphics/icons/IconTable.h"
 
 #include "runtime/resources/ResourceSet.h"
 

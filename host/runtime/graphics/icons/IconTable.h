@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/graphics/IconResource.h"
+#include "runtime/graphics/icons/IconResource.h"
 #include "sdk/base/IDSpaces.h"
 
 #include <optional>

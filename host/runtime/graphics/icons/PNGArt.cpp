@@ -1,6 +1,6 @@
 #include "sdk/graphics/PNGArt.h"
 
-#include "runtime/graphics/ResourceArt.h"
+#include "runtime/graphics/icons/ResourceArt.h"
 
 bool16 PNGArt::SetRsrc(PluginID plugin, uint32 resourceID, bool16 hostPicksThemeVariant,
                        bool16 hostPicksScaleVariant, PMReal viewScale, PMReal resourceScale) {

@@ -1,6 +1,6 @@
-#include "runtime/graphics/ResourceArt.h"
+#include "runtime/graphics/icons/ResourceArt.h"
 
-#include "runtime/graphics/IconTable.h"
+#include "runtime/graphics/icons/IconTable.h"
 
 namespace host {
 

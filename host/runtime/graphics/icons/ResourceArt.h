@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/graphics/IconResource.h"
+#include "runtime/graphics/icons/IconResource.h"
 #include "sdk/graphics/HostArt.h"
 
 #include <optional>

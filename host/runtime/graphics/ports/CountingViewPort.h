@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/graphics/HostViewPort.h"
-#include "runtime/graphics/WindowPort.h"
+#include "runtime/graphics/ports/HostViewPort.h"
+#include "runtime/graphics/ports/WindowPort.h"
 
 #include <array>
 #include <numeric>

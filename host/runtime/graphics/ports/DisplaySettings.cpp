@@ -1,4 +1,4 @@
-#include "runtime/graphics/DisplaySettings.h"
+#include "runtime/graphics/ports/DisplaySettings.h"
 
 #include "sdk/graphics/DVUtils.h"
 #include "sdk/graphics/ViewScale.h"

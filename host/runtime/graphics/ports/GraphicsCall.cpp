@@ -1,4 +1,4 @@
-#include "runtime/graphics/GraphicsCall.h"
+#include "runtime/graphics/ports/GraphicsCall.h"
 
 #include "runtime/base/HexID.h"
 #include "runtime/text/UnicodeConversion.h"

@@ -1,9 +1,9 @@
-#include "runtime/graphics/GraphicsServices.h"
+#include "runtime/graphics/ports/GraphicsServices.h"
 
 #include "runtime/HostClasses.h"
-#include "runtime/graphics/HostColorData.h"
-#include "runtime/graphics/HostUIColorTable.h"
-#include "runtime/graphics/HostWidgetDrawUtils.h"
+#include "runtime/graphics/colors/HostColorData.h"
+#include "runtime/graphics/colors/HostUIColorTable.h"
+#include "runtime/graphics/ports/HostWidgetDrawUtils.h"
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "runtime/text/HostInterfaceFontProvider.h"
 

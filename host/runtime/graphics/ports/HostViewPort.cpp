@@ -1,4 +1,4 @@
-#include "runtime/graphics/HostViewPort.h"
+#include "runtime/graphics/ports/HostViewPort.h"
 
 namespace host {
 

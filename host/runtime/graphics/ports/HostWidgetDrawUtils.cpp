@@ -1,6 +1,6 @@
-#include "runtime/graphics/HostWidgetDrawUtils.h"
+#include "runtime/graphics/ports/HostWidgetDrawUtils.h"
 
-#include "runtime/graphics/WidgetColors.h"
+#include "runtime/graphics/colors/WidgetColors.h"
 #include "sdk/graphics/IGraphicsPort.h"
 #include "sdk/graphics/ViewScale.h"
 

@@ -1,6 +1,6 @@
-#include "runtime/graphics/RecordingViewPort.h"
+#include "runtime/graphics/ports/RecordingViewPort.h"
 
-#include "runtime/graphics/LiveRegions.h"
+#include "runtime/graphics/regions/LiveRegions.h"
 #include "sdk/text/PMString.h"
 
 #include <utility>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "runtime/graphics/GraphicsCall.h"
-#include "runtime/graphics/HostViewPort.h"
-#include "runtime/graphics/WindowPort.h"
+#include "runtime/graphics/ports/GraphicsCall.h"
+#include "runtime/graphics/ports/HostViewPort.h"
+#include "runtime/graphics/ports/WindowPort.h"
 
 #include <string>
 #include <vector>

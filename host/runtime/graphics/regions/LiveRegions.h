@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/graphics/RectangleList.h"
+#include "runtime/graphics/regions/RectangleList.h"
 
 // The host's side of the GDI regions of win/WinRegions.h.
 namespace host {

@@ -1,4 +1,4 @@
-#include "runtime/graphics/RectangleGrid.h"
+#include "runtime/graphics/regions/RectangleGrid.h"
 
 namespace host {
 

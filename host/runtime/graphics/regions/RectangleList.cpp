@@ -1,4 +1,4 @@
-#include "runtime/graphics/RectangleList.h"
+#include "runtime/graphics/regions/RectangleList.h"
 
 #include <algorithm>
 #include <cmath>

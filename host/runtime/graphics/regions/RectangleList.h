@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/graphics/RectangleGrid.h"
+#include "runtime/graphics/regions/RectangleGrid.h"
 #include "sdk/graphics/PMRect.h"
 #include "sdk/graphics/WindowSystemTypes.h"
 
