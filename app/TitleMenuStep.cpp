@@ -5,8 +5,8 @@
 #include "PanelWidget.h"
 
 #include "runtime/actions/MenuList.h"
-#include "runtime/widgets/HostEvent.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
+#include "runtime/windows/HostEvent.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/database/IDataBase.h"
 #include "sdk/database/PersistUtils.h"

@@ -3,7 +3,7 @@
 #include "framework/frame/PPlugIn.h"
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "runtime/observer/ObserverLedger.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IDialog.h"

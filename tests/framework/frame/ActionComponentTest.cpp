@@ -2,7 +2,7 @@
 #include "framework/frame/PPlugIn.h"
 #include "framework/frame/PlugInState.h"
 #include "runtime/resources/ResourceSet.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/actions/ActionStateList.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/objectmodel/CreateObject.h"
