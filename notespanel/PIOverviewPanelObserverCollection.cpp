@@ -107,14 +107,12 @@ void PIOverviewPanelObserver::RebuildNoteList(bool iFillUsers, bool iFillDates) 
     // are still shown.
     mFirstRowToShow = mListContent->CountRows();
     try {
-        WalkStories(fillUsers, fillDates);
+        MergeRows(controller.get(), fillUsers, fillDates);
     } catch (...) {
-        ShowRowsReadAtOnce(controller.get());
+        ShowEveryRowOnce(controller.get());
         throw;
     }
-    ShowRowsReadAtOnce(controller.get());
-
-    RemoveStaleRows(controller.get());
+    ShowEveryRowOnce(controller.get());
 
     controller->InvalidateView();
     PMString count;
@@ -141,6 +139,23 @@ void PIOverviewPanelObserver::RebuildNoteList(bool iFillUsers, bool iFillDates) 
     SetViewChecked(checkBox, mStoryFilter != 0, /*notify=*/false);
 
     FillFilterLists(fillUsers, fillDates);
+}
+
+void PIOverviewPanelObserver::MergeRows(ISCListBoxController* iControllerP, bool& ioFillUsers,
+                                        bool& ioFillDates) {
+    try {
+        WalkStories(ioFillUsers, ioFillDates);
+    } catch (...) {
+        ShowRowsReadAtOnce(iControllerP);
+        throw;
+    }
+    ShowRowsReadAtOnce(iControllerP);
+    RemoveStaleRows(iControllerP);
+}
+
+void PIOverviewPanelObserver::ShowEveryRowOnce(ISCListBoxController* iControllerP) {
+    if (iControllerP->CountRows() != mListContent->CountRows())
+        iControllerP->SetContent(mListContent.get(), kInvalidColumnID);
 }
 
 void PIOverviewPanelObserver::WalkStories(bool& ioFillUsers, bool& ioFillDates) {

@@ -11,6 +11,7 @@
 #include "runtime/document/DocumentServices.h"
 #include "runtime/errors/ErrorStringServices.h"
 #include "runtime/errors/GlobalErrorState.h"
+#include "runtime/errors/HostCallFaults.h"
 #include "runtime/errors/PlugInErrorStringServices.h"
 #include "runtime/idle/HostClock.h"
 #include "runtime/idle/IdleServices.h"
@@ -119,6 +120,8 @@ Host::Host() : mState(std::make_unique<State>()) {
 }
 
 Host::~Host() {
+    // A test's failing call is the test's own: the host that goes takes none into the next.
+    HostCallFaults::Off();
     // The plug-ins stop while the session they reach is still there; their idle tasks go with them.
     mState->startupServices.StopAll();
     mState->idleTasks.Clear();

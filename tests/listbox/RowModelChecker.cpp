@@ -24,8 +24,11 @@ FakeContent* AsFake(PCSCListBoxContent* iContentP) {
     return dynamic_cast<FakeContent*>(iContentP);
 }
 
+// A content other than a FakeContent (a client's own, such as the notes panel's) has no children here.
 PCSCListBoxContent* ChildOf(PCSCListBoxContent* iContentP, int32 iRow, uint64 iChildKey) {
     const FakeContent* fake = AsFake(iContentP);
+    if (!fake)
+        return nullptr;
     const auto child = fake->children.find({iRow, iChildKey});
     return child == fake->children.end() ? nullptr : child->second;
 }
@@ -52,17 +55,20 @@ void ExpectedOrder(PCSCListBoxContent* iContentP, int32 iLevel,
     ioGroups.erase(group);
     const FakeContent* fake = AsFake(iContentP);
     const bool lastKeyDescending = !iSortKeys.empty() && iSortKeys.back().ascending == 0;
+    // A client's own content is ordered by its own answers.
     std::sort(rows.begin(), rows.end(), [&](int32 iRowA, int32 iRowB) {
-        const int32 order = fake->Order(iRowA, iRowB, iSortKeys);
+        const int32 order =
+            fake ? fake->Order(iRowA, iRowB, iSortKeys) : iContentP->Compare(iRowA, iRowB, iSortKeys);
         if (order != 0)
             return order < 0;
         return lastKeyDescending ? iRowA > iRowB : iRowA < iRowB;
     });
     for (int32 row : rows) {
         ioRows.push_back({{iContentP, row}, iLevel});
-        for (uint64 key : fake->childKeys)
-            if (PCSCListBoxContent* childP = ChildOf(iContentP, row, key))
-                ExpectedOrder(childP, iLevel + 1, ioGroups, iSortKeys, ioRows);
+        if (fake)
+            for (uint64 key : fake->childKeys)
+                if (PCSCListBoxContent* childP = ChildOf(iContentP, row, key))
+                    ExpectedOrder(childP, iLevel + 1, ioGroups, iSortKeys, ioRows);
     }
 }
 

@@ -9,8 +9,8 @@ class ISCListBoxController;
 
 #include <vector>
 
-// What must hold after every change of a row model whose contents are FakeContents, written without the
-// model's own code:
+// What must hold after every change of a row model whose contents are FakeContents (or one client content
+// without children, ordered by its own Compare), written without the model's own code:
 // - the rows are a permutation of the shown content rows: the root rows given and every row of each child
 //   content expanded under a shown row;
 // - they stand as a rebuild under the keys puts them: each content's rows in key order with the row-number

@@ -1,6 +1,8 @@
 #include "sdk/command/CmdUtils.h"
 
 #include "runtime/command/CommandProcessor.h"
+#include "runtime/errors/HostCallFaults.h"
+#include "sdk/errors/ErrorUtils.h"
 #include "sdk/objectmodel/CreateObject.h"
 
 namespace CmdUtils {
@@ -12,6 +14,11 @@ ICommand* CreateCommand(ClassID commandClass) {
 ErrorCode ProcessCommand(ICommand* command) {
     // Only commands built on the host's base can run.
     auto* hostCommand = dynamic_cast<Command*>(command);
+    // Tests may make a command fail before it runs, as one whose Do left an error (HostCallFaults).
+    if (const host::HostCallFaults::Call call(host::HostCallKind::kChange); hostCommand && call.Fails()) {
+        ErrorUtils::PMSetGlobalErrorCode(call.Code());
+        return call.Code();
+    }
     return hostCommand ? CommandProcessor::Process(*hostCommand) : kFailure;
 }
 

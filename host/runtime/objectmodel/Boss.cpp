@@ -1,5 +1,6 @@
 #include "runtime/objectmodel/Boss.h"
 
+#include "runtime/errors/HostCallFaults.h"
 #include "runtime/observer/ObserverLedger.h"
 
 #include <algorithm>
@@ -51,6 +52,10 @@ IPMUnknown* Boss::QueryInterface(PMIID iid) const {
     if (iid == IID_IUNKNOWN) {
         answer = const_cast<Boss*>(this);
     } else {
+        // Tests may make this lookup fail (HostCallFaults); the boss itself is never missing.
+        const HostCallFaults::Call call(HostCallKind::kInterfaceLookup);
+        if (call.Fails())
+            return nullptr;
         auto face =
             std::find_if(mFaces.begin(), mFaces.end(), [&](const Face& each) { return each.iid == iid; });
         if (face != mFaces.end())

@@ -2,6 +2,7 @@
 
 #include "runtime/base/HexID.h"
 #include "runtime/objectmodel/Boss.h"
+#include "sdk/base/InterfacePtr.h"
 
 #include <algorithm>
 #include <map>
@@ -191,17 +192,15 @@ IPMUnknown* ObjectModel::CreateBoss(ClassID id, PMIID iid) const {
     if (!table || (iid != IID_IUNKNOWN && !table->Has(iid)))
         return nullptr;
     Boss* boss = new Boss(id);
+    // The boss's first reference goes on every path, a throwing create or lookup included; the answer
+    // carries a reference of its own.
+    const InterfacePtr<IPMUnknown> firstReference(static_cast<IPMUnknown*>(boss));
     for (const ClassInterface& each : table->Interfaces()) {
         const FactoryRecord* record = FindImplementation(each.impl);
-        if (!record || !boss->Add(each.iid, *record)) {
-            boss->Release();
+        if (!record || !boss->Add(each.iid, *record))
             return nullptr;
-        }
     }
-    // The answer carries the boss's first reference.
-    IPMUnknown* answer = boss->QueryInterface(iid);
-    boss->Release();
-    return answer;
+    return boss->QueryInterface(iid);
 }
 
 int ObjectModel::LiveBossCount() {

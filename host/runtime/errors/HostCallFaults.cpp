@@ -1,0 +1,93 @@
+#include "runtime/errors/HostCallFaults.h"
+
+#include "sdk/errors/ErrorUtils.h"
+
+#include <array>
+
+namespace host {
+
+namespace {
+
+// The host calls on one thread.
+struct SwitchState {
+    std::array<int, 2> counted{};
+    bool failing = false;
+    HostCallFault fault = HostCallFault::kMissingInterface;
+    int failAt = 0;
+    ErrorCode code = kFailure;
+    bool fired = false;
+};
+
+SwitchState gSwitch;
+
+std::size_t IndexOf(HostCallKind kind) {
+    return kind == HostCallKind::kInterfaceLookup ? 0 : 1;
+}
+
+} // namespace
+
+bool HostCallFaults::sOn = false;
+
+HostCallKind KindOf(HostCallFault fault) {
+    return fault == HostCallFault::kFailingChange ? HostCallKind::kChange : HostCallKind::kInterfaceLookup;
+}
+
+HostCallThrow::HostCallThrow() : std::runtime_error("a host call failed on purpose (HostCallFaults)") {}
+
+void HostCallFaults::Count() {
+    gSwitch = SwitchState{};
+    sOn = true;
+}
+
+void HostCallFaults::Fail(HostCallFault fault, int n, ErrorCode code) {
+    gSwitch = SwitchState{};
+    gSwitch.failing = true;
+    gSwitch.fault = fault;
+    gSwitch.failAt = n;
+    gSwitch.code = code;
+    sOn = true;
+}
+
+void HostCallFaults::Off() {
+    gSwitch = SwitchState{};
+    sOn = false;
+}
+
+int HostCallFaults::Counted(HostCallKind kind) {
+    return gSwitch.counted[IndexOf(kind)];
+}
+
+bool HostCallFaults::Fired() {
+    return gSwitch.fired;
+}
+
+HostCallFaults::Call::Call(HostCallKind kind) {
+    if (!sOn)
+        return;
+    const int number = ++gSwitch.counted[IndexOf(kind)];
+    if (!gSwitch.failing || gSwitch.fired || KindOf(gSwitch.fault) != kind || number != gSwitch.failAt)
+        return;
+    gSwitch.fired = true;
+    switch (gSwitch.fault) {
+    case HostCallFault::kThrowingCall:
+        throw HostCallThrow();
+    case HostCallFault::kPendingError:
+        mFault = Hit::kLeavePending;
+        break;
+    case HostCallFault::kMissingInterface:
+    case HostCallFault::kFailingChange:
+        mFault = Hit::kFail;
+        break;
+    }
+}
+
+HostCallFaults::Call::~Call() {
+    if (mFault == Hit::kLeavePending)
+        ErrorUtils::PMSetGlobalErrorCode(gSwitch.code);
+}
+
+ErrorCode HostCallFaults::Call::Code() const {
+    return gSwitch.code;
+}
+
+} // namespace host
