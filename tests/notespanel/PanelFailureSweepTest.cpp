@@ -34,7 +34,6 @@ using host::HostCallKind;
 constexpr ErrorCode kSweepError = 0x7E570;
 constexpr uint64 kSweepCreatedColumn = 2;
 
-
 class PanelFailureSweepTest;
 
 // One path: brings the panel to where the path starts and answers the user's action, every object of the
@@ -58,7 +57,8 @@ const SweepFault kSweepFaults[] = {
 
 class PanelFailureSweepTest : public TitleMenuFixture, public testing::WithParamInterface<SweepPath> {
 public:
-    // Two stories of four notes, one in a table cell; the second story is one that the story filter leaves out.
+    // Two stories of four notes, one in a table cell; the second story is one that the story filter leaves
+    // out.
     static host::DocumentDescription SweepDocument() {
         host::DocumentDescription document;
         document.users = {{U"Ann", 1}, {U"Bob", 2}, {U"Carl", 3}, {U"Zoe", 4}};
@@ -67,14 +67,16 @@ public:
              host::Flow{std::u32string(U"Opening."), Note(U"Bob", "2026-12-03T10:15:07Z", U"First note."),
                         Note(U"Ann", "2026-12-03T10:16:42Z", U"Second note."),
                         Table(1, {host::Flow{Note(U"Zoe", "2026-12-03T11:00:30Z", U"In a cell.")}})}});
-        document.stories.push_back({"Side", true, "", host::Flow{Note(U"Carl", "2026-12-04T08:00:00Z", U"Side.")}});
+        document.stories.push_back(
+            {"Side", true, "", host::Flow{Note(U"Carl", "2026-12-04T08:00:00Z", U"Side.")}});
         return document;
     }
 
     void SetUp() override {
         NotesPanelFixture::SetUp();
-        host::ErrorStringServices::Add([](ErrorCode iCode, IPMUnknown*) { return iCode == kSweepError; },
-                                       [](ErrorCode, IPMUnknown*) { return PMString("A host call failed."); });
+        host::ErrorStringServices::Add(
+            [](ErrorCode iCode, IPMUnknown*) { return iCode == kSweepError; },
+            [](ErrorCode, IPMUnknown*) { return PMString("A host call failed."); });
         mDocument = Open(SweepDocument());
         ShowPanel();
     }
@@ -233,7 +235,8 @@ TEST_P(PanelFailureSweepTest, EveryHostCallOfThePathFailsInTurnWithoutHarm) {
     for (const SweepFault& fault : kSweepFaults) {
         const int calls = host::KindOf(fault.fault) == HostCallKind::kChange ? changes : lookups;
         for (int n = 1; n <= calls; ++n, ++cases) {
-            const std::string where = std::string(path.name) + ", " + fault.name + " at call " + std::to_string(n);
+            const std::string where =
+                std::string(path.name) + ", " + fault.name + " at call " + std::to_string(n);
             action = path.arrange(*this);
             ForgetReports();
             const int liveBosses = host::ObjectModel::LiveBossCount();
@@ -245,9 +248,11 @@ TEST_P(PanelFailureSweepTest, EveryHostCallOfThePathFailsInTurnWithoutHarm) {
 
             // The host's own part of the action (showing the panel, the drop-down's broadcast, the idle step)
             // may throw past the module to its caller; the module's entry points let nothing out.
-            EXPECT_TRUE(escaped.empty() || escaped == host::HostCallThrow().what()) << where << ": " << escaped;
+            EXPECT_TRUE(escaped.empty() || escaped == host::HostCallThrow().what())
+                << where << ": " << escaped;
             EXPECT_TRUE(ListBoxShowsItsContent()) << where;
-            EXPECT_LE(Reports(), 1) << where << ": reported more than once: " << testing::PrintToString(AlertTexts());
+            EXPECT_LE(Reports(), 1) << where
+                                    << ": reported more than once: " << testing::PrintToString(AlertTexts());
             ForgetReports();
 
             Rebuild();
@@ -256,7 +261,8 @@ TEST_P(PanelFailureSweepTest, EveryHostCallOfThePathFailsInTurnWithoutHarm) {
             Rebuild();
             EXPECT_EQ(ShownRowsSorted(), expectedRows) << where;
             EXPECT_TRUE(ListBoxShowsItsContent()) << where;
-            EXPECT_EQ(Reports(), 0) << where << ": the path after the fault: " << testing::PrintToString(AlertTexts());
+            EXPECT_EQ(Reports(), 0) << where
+                                    << ": the path after the fault: " << testing::PrintToString(AlertTexts());
             action = path.arrange(*this);
             EXPECT_EQ(host::ObjectModel::LiveBossCount(), liveBosses) << where << ": objects left behind";
         }
@@ -270,10 +276,13 @@ const SweepPath kSweepPaths[] = {
     {"PickAnAuthor", [](PanelFailureSweepTest& test) { return test.PickEntry(kUserFilterWidgetID, 2); }},
     {"PickAFromDate", [](PanelFailureSweepTest& test) { return test.PickEntry(kFromDateWidgetID, 2); }},
     {"CheckTheStoryFilter", [](PanelFailureSweepTest& test) { return test.CheckStoryFilter(); }},
-    {"ClickARow", [](PanelFailureSweepTest& test) { return test.ClickRow("Zoe", kListBoxSelectionChangedMessage); }},
-    {"DoubleClickARow", [](PanelFailureSweepTest& test) { return test.ClickRow("Ann", kListBoxDoubleClickMessage); }},
+    {"ClickARow",
+     [](PanelFailureSweepTest& test) { return test.ClickRow("Zoe", kListBoxSelectionChangedMessage); }},
+    {"DoubleClickARow",
+     [](PanelFailureSweepTest& test) { return test.ClickRow("Ann", kListBoxDoubleClickMessage); }},
     {"MoveTheCaretIntoANote", [](PanelFailureSweepTest& test) { return test.MoveCaretInto("Ann"); }},
-    {"HideAColumnFromTheTitleMenu", [](PanelFailureSweepTest& test) { return test.HideCreatedFromTheTitleMenu(); }},
+    {"HideAColumnFromTheTitleMenu",
+     [](PanelFailureSweepTest& test) { return test.HideCreatedFromTheTitleMenu(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, PanelFailureSweepTest, testing::ValuesIn(kSweepPaths),

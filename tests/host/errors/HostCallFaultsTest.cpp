@@ -86,7 +86,8 @@ struct LookupFaultCase {
     ErrorCode pending;
 };
 
-class HostCallLookupFaultTest : public HostCallFaultsTest, public testing::WithParamInterface<LookupFaultCase> {};
+class HostCallLookupFaultTest : public HostCallFaultsTest,
+                                public testing::WithParamInterface<LookupFaultCase> {};
 
 TEST_P(HostCallLookupFaultTest, FailsTheSecondLookupAloneAndOnce) {
     HostCallFaults::Fail(GetParam().fault, 2, kSweepError);
