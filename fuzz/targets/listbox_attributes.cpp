@@ -4,11 +4,10 @@
 
 #include "fuzz/support/FuzzCheck.h"
 #include "fuzz/support/FuzzTarget.h"
+#include "fuzz/support/StoredDataRead.h"
 #include "listbox/layout/PCSCListBoxAttributes.h"
 #include "runtime/Host.h"
 #include "runtime/errors/AlertRecorder.h"
-#include "runtime/stream/MemoryStream.h"
-#include "sdk/errors/ErrorUtils.h"
 
 #include <vector>
 
@@ -17,18 +16,12 @@ namespace {
 constexpr ImplementationID kAttributes{0x81C52};
 
 std::vector<uint8> Stored(PCSCListBoxAttributes& ioAttributes) {
-    host::MemoryStream stream;
-    ioAttributes.ReadWrite(&stream, kAttributes);
-    return stream.Bytes();
+    return fuzz::WrittenForm(ioAttributes, kAttributes);
 }
 
-// Whether the read succeeded; it takes back the error a failed one left pending.
-bool Read(PCSCListBoxAttributes& ioAttributes, std::vector<uint8> iBytes) {
-    host::MemoryStream stream(std::move(iBytes));
-    ioAttributes.ReadWrite(&stream, kAttributes);
-    const bool read = ErrorUtils::PMGetGlobalErrorCode() == kSuccess;
-    ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-    return read;
+// Whether the read succeeded; the error a failed one left pending is taken back.
+bool Read(PCSCListBoxAttributes& ioAttributes, const std::vector<uint8>& iBytes) {
+    return fuzz::ReadFrom(ioAttributes, iBytes, kAttributes).pending == kSuccess;
 }
 
 // Two columns, one hidden, a sort key and options away from their defaults: what a failed read must keep.
