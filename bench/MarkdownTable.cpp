@@ -18,7 +18,9 @@ std::string UTCNow() {
     return text;
 }
 
-std::string CPUTime(const Run& run) { return TimeText(run, run.GetAdjustedCPUTime(), run.cpu_accumulated_time); }
+std::string CPUTime(const Run& run) {
+    return TimeText(run, run.GetAdjustedCPUTime(), run.cpu_accumulated_time);
+}
 
 // The medians when the runs were repeated with aggregates, else every run.
 bool Shown(const Run& run, bool medians) {
@@ -29,11 +31,12 @@ bool Shown(const Run& run, bool medians) {
 
 } // namespace
 
-void PrintMarkdownTable(std::ostream& out, const std::vector<Run>& runs, const std::vector<double>& loadAverage) {
+void PrintMarkdownTable(std::ostream& out, const std::vector<Run>& runs,
+                        const std::vector<double>& loadAverage) {
     const bool medians =
         std::any_of(runs.begin(), runs.end(), [](const Run& run) { return run.aggregate_name == "median"; });
-    out << "Measured " << UTCNow() << ", release build, " << (medians ? "medians of the repetitions" : "one run")
-        << ", CPU time per iteration";
+    out << "Measured " << UTCNow() << ", release build, "
+        << (medians ? "medians of the repetitions" : "one run") << ", CPU time per iteration";
     if (!loadAverage.empty())
         out << ", load average " << Number(loadAverage.front());
     out << ":\n\n| benchmark | time | floor | ratio | goal |\n|---|---|---|---|---|\n";
@@ -53,8 +56,8 @@ void PrintMarkdownTable(std::ostream& out, const std::vector<Run>& runs, const s
                     (compared->floorRun ? " " + CPUTime(*compared->floorRun) : std::string());
             ratio = compared->text;
         }
-        out << "| `" << run.run_name.str() << "` | " << time
-            << " | " << floor << " | " << ratio << " | " << (goal ? *goal : "") << " |\n";
+        out << "| `" << run.run_name.str() << "` | " << time << " | " << floor << " | " << ratio << " | "
+            << (goal ? *goal : "") << " |\n";
     }
 }
 

@@ -11,6 +11,7 @@ namespace qlry_bench {
 // load, then one row per benchmark and size with its CPU time, its floor's, the ratio and its goal. Runs
 // of a family that is only a floor show in their benchmarks' floor column, not as rows of their own. With
 // repetitions the medians stand for them.
-void PrintMarkdownTable(std::ostream& out, const std::vector<Run>& runs, const std::vector<double>& loadAverage);
+void PrintMarkdownTable(std::ostream& out, const std::vector<Run>& runs,
+                        const std::vector<double>& loadAverage);
 
 } // namespace qlry_bench
