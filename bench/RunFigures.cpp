@@ -27,8 +27,13 @@ bool HasRatio(const Run& run) {
 
 std::string Number(double value) {
     const double size = value < 0 ? -value : value;
-    const int decimals = size >= 100.0 ? 0 : size >= 10.0 ? 1 : 2;
     char text[64];
+    // Below 0.1 two significant digits, so that a small ratio does not print as 0.00.
+    if (size > 0.0 && size < 0.1) {
+        std::snprintf(text, sizeof text, "%.2g", value);
+        return text;
+    }
+    const int decimals = size >= 100.0 ? 0 : size >= 10.0 ? 1 : 2;
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;
 }

@@ -13,7 +13,7 @@ namespace qlry_bench {
 
 using Run = benchmark::BenchmarkReporter::Run;
 
-// Three significant digits, without an exponent below a billion.
+// Three significant digits (two below 0.1), without an exponent below a billion.
 std::string Number(double value);
 
 // A time per iteration in the run's unit ("1.42 ms"; `adjusted`), or the fraction of a percentage aggregate
