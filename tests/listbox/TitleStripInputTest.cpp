@@ -1,9 +1,9 @@
-#include "listbox/SCListBoxSortKey.h"
-#include "runtime/graphics/RecordingViewPort.h"
+#include "listbox/model/SCListBoxSortKey.h"
+#include "runtime/graphics/ports/RecordingViewPort.h"
 #include "runtime/idle/HostClock.h"
 #include "runtime/objectmodel/ObjectModel.h"
-#include "runtime/widgets/ViewGeometry.h"
-#include "runtime/widgets/Window.h"
+#include "runtime/windows/ViewGeometry.h"
+#include "runtime/windows/Window.h"
 #include "sdk/widgets/VirtualKey.h"
 #include "tests/listbox/ListBoxFixture.h"
 

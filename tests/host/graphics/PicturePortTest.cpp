@@ -1,7 +1,7 @@
-#include "runtime/graphics/PicturePort.h"
+#include "runtime/graphics/ports/PicturePort.h"
 
-#include "runtime/graphics/IconTable.h"
-#include "runtime/graphics/LiveRegions.h"
+#include "runtime/graphics/icons/IconTable.h"
+#include "runtime/graphics/regions/LiveRegions.h"
 #include "runtime/resources/ResourceSet.h"
 #include "sdk/graphics/AGMGraphicsContextWith.h"
 #include "sdk/graphics/HostArt.h"
