@@ -3,12 +3,12 @@
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/Checks.h"
 #include "framework/failure/FailThrow.h"
-#include "listbox/PCSCListBoxContent.h"
 #include "listbox/model/CompareContentRows.h"
 #include "listbox/model/ControllerTag.h"
 #include "listbox/model/LentVector.h"
 #include "listbox/model/ListBoxColumnID.h"
 #include "listbox/model/ListBoxSortKeys.h"
+#include "listbox/model/SCListBoxContentCalls.h"
 #include "listbox/model/SCListBoxSortKeySource.h"
 #include "listbox/model/StableSortInBounds.h"
 
@@ -252,7 +252,7 @@ int32 SCListBoxRowModel::InsertChildContent(int32 iListBoxRow, uint64 iChildKey,
     PCSCListBoxContent* contentP = row.contentRow.contentP;
     const int32 contentRow = row.contentRow.row;
     const int32 level = row.level;
-    PCSCListBoxContent* childP = contentP->GetChildContent(contentRow, iChildKey);
+    PCSCListBoxContent* childP = ChildContentOf(contentP, contentRow, iChildKey);
     SCThrowGlobalError();
     if (!childP)
         return kNoChildContent;
@@ -319,10 +319,10 @@ int32 SCListBoxRowModel::FindContentDepth(const PCSCListBoxContent* iTargetP, ui
     if (iContentP == iTargetP)
         return iDepth;
     EnterContent(ioPath, iContentP);
-    const int32 count = iContentP->CountRows();
+    const int32 count = CountContentRows(iContentP);
     SCThrowGlobalError();
     for (int32 row = count - 1; row >= 0; --row) {
-        PCSCListBoxContent* childP = iContentP->GetChildContent(row, iChildKey);
+        PCSCListBoxContent* childP = ChildContentOf(iContentP, row, iChildKey);
         SCThrowGlobalError();
         const int32 depth = FindContentDepth(iTargetP, iChildKey, childP, iDepth + 1, ioPath);
         if (depth >= 0)
@@ -343,7 +343,7 @@ int32 SCListBoxRowModel::InsertRowsOfContent(PCSCListBoxContent* iContentP, uint
         EnterContent(ioPath, iContentP);
     int32 count = iCount;
     if (count < 0) {
-        count = iContentP->CountRows();
+        count = CountContentRows(iContentP);
         SCThrowGlobalError();
     }
     int32 inserted = 0;
@@ -360,7 +360,7 @@ int32 SCListBoxRowModel::InsertRowsOfContent(PCSCListBoxContent* iContentP, uint
         ++inserted;
         if (!expands)
             continue;
-        PCSCListBoxContent* childP = iContentP->GetChildContent(iFirstRow + i, iChildKey);
+        PCSCListBoxContent* childP = ChildContentOf(iContentP, iFirstRow + i, iChildKey);
         SCThrowGlobalError();
         inserted += InsertRowsOfContent(childP, iChildKey, 0, -1, iInsertIndex + inserted, iLevel + 1,
                                         iChildKey, ioPath);
@@ -379,7 +379,7 @@ int32 SCListBoxRowModel::ChildRowsInsertPosition(int32 iListBoxRow, uint64 iChil
     const int32 contentRow = row.contentRow.row;
     const std::vector<uint64> expandedKeys = row.expandedChildKeys;
     std::vector<SCListBoxChildContentInfo> children;
-    contentP->GetChildContents(contentRow, mControllerP, &children);
+    ListChildContents(contentP, contentRow, mControllerP, &children);
     SCThrowGlobalError();
     for (const SCListBoxChildContentInfo& child : children) {
         if (child.childKey == iChildKey)
@@ -411,10 +411,10 @@ void SCListBoxRowModel::BuildRows(PCSCListBoxContent* iContentP, RowGroups& ioGr
             rows[index].position = static_cast<uint32>(index);
             ioRows.push_back(std::move(rows[index]));
             std::vector<SCListBoxChildContentInfo> children;
-            iContentP->GetChildContents(contentRow, mControllerP, &children);
+            ListChildContents(iContentP, contentRow, mControllerP, &children);
             SCThrowGlobalError();
             for (const SCListBoxChildContentInfo& child : children) {
-                PCSCListBoxContent* childP = iContentP->GetChildContent(contentRow, child.childKey);
+                PCSCListBoxContent* childP = ChildContentOf(iContentP, contentRow, child.childKey);
                 SCThrowGlobalError();
                 BuildRows(childP, ioGroups, ioRows, iSortKeys, ioPath);
             }
