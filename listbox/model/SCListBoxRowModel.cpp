@@ -410,17 +410,24 @@ void SCListBoxRowModel::BuildRows(PCSCListBoxContent* iContentP, RowGroups& ioGr
             const int32 contentRow = rows[index].contentRow.row;
             rows[index].position = static_cast<uint32>(index);
             ioRows.push_back(std::move(rows[index]));
-            std::vector<SCListBoxChildContentInfo> children;
-            ListChildContents(iContentP, contentRow, mControllerP, &children);
-            SCThrowGlobalError();
-            for (const SCListBoxChildContentInfo& child : children) {
-                PCSCListBoxContent* childP = ChildContentOf(iContentP, contentRow, child.childKey);
-                SCThrowGlobalError();
-                BuildRows(childP, ioGroups, ioRows, iSortKeys, ioPath);
-            }
+            BuildChildRows({iContentP, contentRow}, ioGroups, ioRows, iSortKeys, ioPath);
         }
     }
     ioPath.pop_back();
+}
+
+void SCListBoxRowModel::BuildChildRows(const SCListBoxContentRow& iParent, RowGroups& ioGroups,
+                                       std::vector<SCListBoxRow>& ioRows,
+                                       const std::vector<SCListBoxSortSpec>& iSortKeys,
+                                       ContentPath& ioPath) const {
+    std::vector<SCListBoxChildContentInfo> children;
+    ListChildContents(iParent.contentP, iParent.row, mControllerP, &children);
+    SCThrowGlobalError();
+    for (const SCListBoxChildContentInfo& child : children) {
+        PCSCListBoxContent* childP = ChildContentOf(iParent.contentP, iParent.row, child.childKey);
+        SCThrowGlobalError();
+        BuildRows(childP, ioGroups, ioRows, iSortKeys, ioPath);
+    }
 }
 
 void SCListBoxRowModel::BuildSubtree(PCSCListBoxContent* iContentP,
@@ -433,11 +440,62 @@ void SCListBoxRowModel::BuildSubtree(PCSCListBoxContent* iContentP,
 }
 
 void SCListBoxRowModel::RebuildAll(const std::vector<SCListBoxSortSpec>& iSortKeys) {
-    // Built from copies: a failure leaves the rows as they were.
-    std::vector<SCListBoxRow> rows;
-    rows.reserve(static_cast<std::size_t>(mRows.Size()));
-    BuildSubtree(mRootContent, iSortKeys, rows);
-    ReplaceRows(std::move(rows), iSortKeys);
+    for (;;) {
+        if (mSortedRootMode) {
+            if (SortRootRows(iSortKeys))
+                return;
+            continue;
+        }
+        // Built from copies: a failure leaves the rows as they were. Copies taken before client code changed
+        // the rows would bring back rows it took out: the rebuild then starts again from the rows as they
+        // are.
+        const uint64 changeCount = mChangeCount;
+        std::vector<SCListBoxRow> rows;
+        rows.reserve(static_cast<std::size_t>(mRows.Size()));
+        BuildSubtree(mRootContent, iSortKeys, rows);
+        if (mChangeCount == changeCount) {
+            ReplaceRows(std::move(rows), iSortKeys);
+            return;
+        }
+    }
+}
+
+bool SCListBoxRowModel::SortRootRows(const std::vector<SCListBoxSortSpec>& iSortKeys) {
+    const uint64 changeCount = mChangeCount;
+    struct Placed {
+        SCListBoxContentRow row;
+        int32 index;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(static_cast<std::size_t>(mRows.Size()));
+    mRows.ForEachContentRowIn(0, mRows.Size(), [&](int32 iIndex, const SCListBoxContentRow& iRow) {
+        placed.push_back({iRow, iIndex});
+    });
+    // Every client call comes before anything moves: a failure leaves the rows as they were.
+    StableSortInBounds(placed, [&](const Placed& iPlacedA, const Placed& iPlacedB) {
+        return CompareContentRows(iPlacedA.row, iPlacedB.row, iSortKeys);
+    });
+    // No child content has a shown row, yet each row's child contents are asked for as a full rebuild asks
+    // for them: their failures and a content that names the root as its child are caught the same way.
+    RowGroups noGroups;
+    std::vector<SCListBoxRow> noRows;
+    ContentPath path{mRootContent};
+    for (const Placed& row : placed)
+        BuildChildRows(row.row, noGroups, noRows, iSortKeys, path);
+    if (mChangeCount != changeCount)
+        return false;
+    std::vector<int32> order;
+    order.reserve(placed.size());
+    for (const Placed& row : placed)
+        order.push_back(row.index);
+    mRows.Reorder(order);
+    ++mChangeCount;
+    mLowestChangedRow = 0;
+    mSortedKeys = iSortKeys;
+    mSortedCount = mRows.Size();
+    mStaleRows.clear();
+    mIndexPositionCount = mRows.Size();
+    return true;
 }
 
 int32 SCListBoxRowModel::CountUnsortedRows() const {
