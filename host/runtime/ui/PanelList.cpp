@@ -2,6 +2,7 @@
 
 #include "runtime/base/HexID.h"
 #include "runtime/objectmodel/Boss.h"
+#include "runtime/windows/TrackingLoop.h"
 #include "runtime/views/WidgetBuilder.h"
 #include "runtime/views/WidgetTree.h"
 #include "runtime/views/WidgetTreeAttachment.h"
@@ -14,7 +15,8 @@
 
 namespace host {
 
-PanelList::PanelList(WindowList& windows, DataBase& dataBase) : mWindows(windows), mDataBase(dataBase) {}
+PanelList::PanelList(WindowList& windows, DataBase& dataBase, TrackingLoop& tracking)
+    : mWindows(windows), mTracking(tracking), mDataBase(dataBase) {}
 
 PanelList::~PanelList() {
     Clear();
@@ -107,6 +109,8 @@ void PanelList::Close(UID uid) {
 }
 
 void PanelList::ClosePanel(Panel& panel) {
+    // The tracker's abort runs while the panel is still attached and in its window.
+    mTracking.LoseCaptureIn(panel.view);
     panel.open = false;
     DetachWidgetTree(panel.view);
     mWindows.Close(panel.view);
