@@ -2,10 +2,10 @@
 
 #include "runtime/base/HexID.h"
 #include "runtime/objectmodel/Boss.h"
-#include "runtime/windows/TrackingLoop.h"
 #include "runtime/views/WidgetBuilder.h"
 #include "runtime/views/WidgetTree.h"
 #include "runtime/views/WidgetTreeAttachment.h"
+#include "runtime/windows/TrackingLoop.h"
 #include "runtime/windows/WindowList.h"
 #include "sdk/observer/IObserver.h"
 #include "sdk/widgets/IControlView.h"

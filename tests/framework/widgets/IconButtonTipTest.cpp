@@ -3,8 +3,8 @@
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "runtime/objectmodel/ObjectModel.h"
 #include "runtime/resources/ResourceSet.h"
-#include "runtime/views/HostWidgetClasses.h"
 #include "runtime/ui/UserInterface.h"
+#include "runtime/views/HostWidgetClasses.h"
 #include "runtime/windows/Window.h"
 #include "runtime/windows/WindowList.h"
 #include "sdk/objectmodel/HostImplementation.h"
@@ -105,9 +105,18 @@ struct TipCase {
 
 TEST_F(IconButtonTipTest, TheFixedTipWinsAndTheProviderIsAskedOnlyWithoutOne) {
     const std::vector<TipCase> cases = {
-        {"fixed text and provider: the fixed text, the provider unasked", {205, 105}, "Sort", true, "Sort", 0},
-        {"an empty fixed text: the provider's, over a cut cell", {205, 105}, "", true,
-         "Long title of the cell", 1},
+        {"fixed text and provider: the fixed text, the provider unasked",
+         {205, 105},
+         "Sort",
+         true,
+         "Sort",
+         0},
+        {"an empty fixed text: the provider's, over a cut cell",
+         {205, 105},
+         "",
+         true,
+         "Long title of the cell",
+         1},
         {"an empty fixed text: nothing over a cell shown whole", {205, 105}, "", false, "", 1},
         {"an empty fixed text: nothing beside the cell", {215, 105}, "", true, "", 1},
         {"the fixed text alone", {235, 105}, "Sort", true, "Sort", 0},
