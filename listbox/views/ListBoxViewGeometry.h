@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/failure/FileTag.h"
+#include "listbox/model/CoordinateTolerance.h"
 #include "sdk/base/PMTypes.h"
 #include "sdk/graphics/PMPoint.h"
 #include "sdk/graphics/PMRect.h"
@@ -14,9 +15,6 @@ class ISCListBoxController;
 
 // The unit under which the rows view reports.
 inline constexpr FileTag kContentViewFileTag = MakeFileTag("*LCV");
-
-// The tolerance of every comparison of coordinates.
-inline constexpr PMReal kCoordinateTolerance = 1e-8;
 
 // A scroll bar beside the rows or below them is this wide.
 inline constexpr PMReal kScrollBarWidth = 15.0;
