@@ -1,5 +1,6 @@
 #include "listbox/CellFillPainters.h"
 
+#include "framework/geometry/CoordinateTolerance.h"
 #include "listbox/CellPainterChecks.h"
 #include "listbox/SavedGraphicsState.h"
 #include "sdk/graphics/IColorData.h"
@@ -8,10 +9,8 @@
 
 namespace {
 
-constexpr PMReal kComponentTolerance = 1e-8;
-
 bool Counts(PMReal iValue) {
-    return iValue >= -kComponentTolerance;
+    return iValue >= -kCoordinateTolerance;
 }
 
 std::optional<PMRGBColor> FillColorOf(const PMRGBColor& iColor) {

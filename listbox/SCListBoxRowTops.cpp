@@ -1,6 +1,6 @@
 #include "listbox/SCListBoxRowTops.h"
 
-#include "listbox/ListBoxViewGeometry.h"
+#include "framework/geometry/CoordinateTolerance.h"
 
 #include <algorithm>
 #include <cmath>

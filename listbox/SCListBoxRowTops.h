@@ -12,6 +12,9 @@
 // so that a question about the end of a long list costs what one about its start does.
 class SCListBoxRowTops {
 public:
+    // A row reaches one unit below its bottom: the border line it shares with the row below.
+    static constexpr PMReal kBorderLine = 1.0;
+
     // Every one of the rows is iHeight tall.
     void UseUniformHeight(PMReal iHeight, int32 iRowCount);
     // Row i is iHeightOf(i) tall. Every height is asked now; when one of them fails the tops stay as they

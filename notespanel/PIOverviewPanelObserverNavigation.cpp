@@ -1,3 +1,6 @@
+// The bare numbers that go with 'NTPO' to the guarded entries, checks and bug alerts below are report
+// lines: fixed numbers that say where a report comes from, not this file's line numbers.
+
 #include "notespanel/PIOverviewPanelObserver.h"
 
 #include "framework/failure/BugAlert.h"
@@ -11,6 +14,7 @@
 #include "framework/widgets/HostObjects.h"
 #include "framework/widgets/WidgetEnabling.h"
 #include "listbox/ISCListBoxController.h"
+#include "listbox/ListBoxRedrawModes.h"
 #include "notespanel/AuthorFilterChoices.h"
 #include "notespanel/DateFilterChoices.h"
 #include "notespanel/FilterDropDownEntries.h"
@@ -91,7 +95,7 @@ void StoreFilterOrShowPrevious(IControlView* iDropDownP, int32 iPreviousEntry, S
     try {
         StoreSessionPrefs(kPanelObserverTag, iNoCommandLine, iNoDataLine, iSetOne);
     } catch (...) {
-        SetDropDownSelection(iDropDownP, iPreviousEntry, /*notify=*/false);
+        SetDropDownSelection(iDropDownP, iPreviousEntry, /*iNotify=*/false);
         throw;
     }
 }
@@ -128,11 +132,11 @@ bool ChangeDateFilter(const IPMUnknown* iPanelP, WidgetID iDropDown, const std::
 } // namespace
 
 void PIOverviewPanelObserver::FillUserFilterList() {
-    FillFilterLists(/*fillUsers=*/true, /*fillDates=*/false);
+    FillFilterLists(/*iFillUsers=*/true, /*iFillDates=*/false);
 }
 
 void PIOverviewPanelObserver::FillDateFilterLists() {
-    FillFilterLists(/*fillUsers=*/false, /*fillDates=*/true);
+    FillFilterLists(/*iFillUsers=*/false, /*iFillDates=*/true);
 }
 
 void PIOverviewPanelObserver::FillFilterLists(bool iFillUsers, bool iFillDates) {
@@ -169,7 +173,7 @@ void PIOverviewPanelObserver::PutUserNames(std::vector<PMString> iNames) {
     ReplaceEntriesAfterFirst(dropDown, iNames, 1277);
     PMString filter(mUserFilter);
     filter.SetTranslatable(kFalse);
-    SetDropDownSelection(dropDown, mUserFilter.empty() ? 0 : EntryShowing(iNames, filter), /*notify=*/false);
+    SetDropDownSelection(dropDown, mUserFilter.empty() ? 0 : EntryShowing(iNames, filter), /*iNotify=*/false);
     mUserNames = std::move(iNames);
     if (mDocument)
         EnableWidgetView(dropDown, true);
@@ -194,8 +198,8 @@ void PIOverviewPanelObserver::PutDateEntries(std::vector<uint64> iTimes, const I
     mDateEntries.clear();
     ReplaceEntriesAfterFirst(fromDropDown, labels, 1364);
     ReplaceEntriesAfterFirst(toDropDown, labels, 1368);
-    SetDropDownSelection(fromDropDown, EntryShowingDate(iTimes, mFromDate), /*notify=*/false);
-    SetDropDownSelection(toDropDown, EntryShowingDate(iTimes, iToMinute), /*notify=*/false);
+    SetDropDownSelection(fromDropDown, EntryShowingDate(iTimes, mFromDate), /*iNotify=*/false);
+    SetDropDownSelection(toDropDown, EntryShowingDate(iTimes, iToMinute), /*iNotify=*/false);
     mDateEntries = std::move(iTimes);
     if (mDocument) {
         EnableWidgetView(fromDropDown, true);
@@ -318,8 +322,8 @@ void PIOverviewPanelObserver::SyncListSelection() {
 
     const InterfacePtr<ISCListBoxController> controller = QueryNotesList(1087, 1091);
     const SCListBoxContentRow contentRow{mListContent.get(), row};
-    controller->SelectContentRows({contentRow}, /*notifyContent=*/kTrue, /*redrawMode=*/2,
-                                  /*broadcast=*/kFalse);
+    controller->SelectContentRows({contentRow}, /*iNotifyContent=*/kTrue, kRedrawChangedAlso,
+                                  /*iBroadcast=*/kFalse);
     SCThrowGlobalError();
     controller->ScrollContentRowIntoView(contentRow, -1, 0.0);
     SCThrowGlobalError();

@@ -1,17 +1,16 @@
 #include "framework/widgets/PCResizablePanelView.h"
 
+#include "framework/geometry/CoordinateTolerance.h"
 #include "sdk/stream/IPMStream.h"
 
 namespace {
 
-constexpr PMReal kTolerance = 1e-8;
-
 // Above the maximum the size becomes one more than the maximum: the panel's stored limits were made for
 // that answer, so it is kept.
 PMReal Constrain(PMReal iWanted, PMReal iMin, PMReal iMax) {
-    if (iMax > kTolerance && iWanted > iMax + kTolerance)
+    if (iMax > kCoordinateTolerance && iWanted > iMax + kCoordinateTolerance)
         return iMax + 1.0;
-    if (iMin - kTolerance > iWanted)
+    if (iMin - kCoordinateTolerance > iWanted)
         return iMin;
     return iWanted;
 }
