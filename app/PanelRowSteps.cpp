@@ -12,7 +12,7 @@
 #include "runtime/document/DocumentEdits.h"
 #include "runtime/idle/IdleStep.h"
 #include "runtime/text/UnicodeConversion.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/ITriStateControlData.h"

@@ -6,7 +6,7 @@
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ISCListBoxController.h"
 #include "runtime/base/HexID.h"
-#include "runtime/graphics/RecordingViewPort.h"
+#include "runtime/graphics/ports/RecordingViewPort.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/graphics/AGMGraphicsContextWith.h"
 #include "sdk/widgets/IControlView.h"

@@ -4,12 +4,12 @@
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
-#include "listbox/ControllerTag.h"
 #include "listbox/ForwardToLastRow.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ListBoxRedrawModes.h"
 #include "listbox/PCSCListBoxController.h"
-#include "listbox/SCListBoxContentViewServices.h"
+#include "listbox/model/ControllerTag.h"
+#include "listbox/views/SCListBoxContentViewServices.h"
 
 // Child contents expanded under their rows, and the rows' levels.
 

@@ -1,9 +1,9 @@
 #include "bench/Floors.h"
 #include "bench/listbox/OpenListBox.h"
 #include "framework/widgets/PanoramaOffsets.h"
-#include "listbox/CompareContentRows.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ISCListBoxController.h"
+#include "listbox/model/CompareContentRows.h"
 #include "sdk/widgets/VirtualKey.h"
 
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 
 #include "listbox/PCSCListBoxContent.h"
 #include "runtime/Host.h"
-#include "runtime/graphics/CountingViewPort.h"
-#include "runtime/widgets/Window.h"
+#include "runtime/graphics/ports/CountingViewPort.h"
+#include "runtime/windows/Window.h"
 
 class IControlView;
 class IPanorama;

@@ -2,7 +2,7 @@
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/stream/FailingStream.h"
 #include "runtime/text/TextStreamForms.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/stream/IPMStream.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IPanelControlData.h"

@@ -1,4 +1,4 @@
-#include "listbox/SCListBoxColumnEdges.h"
+#include "listbox/model/SCListBoxColumnEdges.h"
 
 #include <gtest/gtest.h>
 

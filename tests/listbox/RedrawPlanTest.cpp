@@ -1,5 +1,5 @@
-#include "listbox/ListBoxCellStates.h"
-#include "listbox/SCListBoxRedrawPlan.h"
+#include "listbox/model/ListBoxCellStates.h"
+#include "listbox/model/SCListBoxRedrawPlan.h"
 
 #include <gtest/gtest.h>
 

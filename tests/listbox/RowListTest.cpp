@@ -1,4 +1,4 @@
-#include "listbox/SCListBoxRowList.h"
+#include "listbox/model/SCListBoxRowList.h"
 
 #include "listbox/PCSCListBoxContent.h"
 

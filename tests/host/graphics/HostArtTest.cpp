@@ -1,8 +1,8 @@
 #include "sdk/graphics/IconHandler.h"
 #include "sdk/graphics/PNGArt.h"
 
-#include "runtime/graphics/IconTable.h"
-#include "runtime/graphics/RecordingViewPort.h"
+#include "runtime/graphics/icons/IconTable.h"
+#include "runtime/graphics/ports/RecordingViewPort.h"
 #include "runtime/resources/ResourceSet.h"
 #include "tests/support/PNGBytes.h"
 #include "tests/support/TempFileSystemRoot.h"

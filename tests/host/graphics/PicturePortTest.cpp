@@ -1,6 +1,6 @@
-#include "runtime/graphics/PicturePort.h"
+#include "runtime/graphics/ports/PicturePort.h"
 
-#include "runtime/graphics/LiveRegions.h"
+#include "runtime/graphics/regions/LiveRegions.h"
 #include "sdk/graphics/AGMGraphicsContextWith.h"
 #include "sdk/text/PMString.h"
 #include "sdk/text/StringUtils.h"

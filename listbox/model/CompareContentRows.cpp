@@ -1,0 +1,29 @@
+// The bare numbers that go with '*LCT' to the guarded entries, checks and bug alerts below are report
+// lines: fixed numbers that say where a report comes from, not this file's line numbers.
+
+#include "listbox/model/CompareContentRows.h"
+
+#include "framework/failure/BugAlert.h"
+#include "framework/failure/FailThrow.h"
+#include "listbox/PCSCListBoxContent.h"
+#include "listbox/model/ControllerTag.h"
+
+bool CompareContentRows(const SCListBoxContentRow& iRowA, const SCListBoxContentRow& iRowB,
+                        const std::vector<SCListBoxSortSpec>& iSortKeys) {
+    if (iRowA.contentP != iRowB.contentP) {
+        DebugWarning(kControllerTag, 167);
+        return false;
+    }
+    if (!iRowA.contentP) {
+        DebugWarning(kControllerTag, 173);
+        return false;
+    }
+    if (iRowA.row == iRowB.row)
+        return false;
+    const int32 order = iRowA.contentP->Compare(iRowA.row, iRowB.row, iSortKeys);
+    SCThrowGlobalError();
+    if (order != 0)
+        return order < 0;
+    const bool lastKeyDescending = !iSortKeys.empty() && iSortKeys.back().ascending == 0;
+    return lastKeyDescending ? iRowA.row > iRowB.row : iRowA.row < iRowB.row;
+}
