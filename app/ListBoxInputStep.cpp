@@ -241,7 +241,7 @@ void ListBoxInputStep::Run(DemoContext& context) {
         context.host.RunIdle(0);
         PrintState(context, box);
         const PanelRowsTable now = PanelRowsTable::Read(context, mWidgets);
-        if (now.rows != shown.rows) {
+        if (!now.ShowsTheSameAs(shown)) {
             context.out << "    the rows now stand in this order:\n";
             now.Print(context.out);
         }

@@ -61,7 +61,7 @@ void EditNoteStep::Run(DemoContext& context) {
                 << '\n';
     const PanelRowsTable unchanged = PanelRowsTable::Read(context, mWidgets);
     context.out << "before the idle step the panel shows "
-                << (unchanged.rows == before.rows ? "the same rows" : "other rows") << '\n';
+                << (unchanged.ShowsTheSameAs(before) ? "the same rows" : "other rows") << '\n';
 
     const std::size_t closedBefore = context.host.UI().Panels().CloseRequests().size();
     const host::IdleStep step = context.host.RunIdle(0);

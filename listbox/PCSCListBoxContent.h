@@ -1,7 +1,7 @@
 #pragma once
 
-#include "listbox/SCListBoxChildContentInfo.h"
 #include "listbox/SCListBoxIconID.h"
+#include "listbox/model/SCListBoxChildContentInfo.h"
 #include "listbox/model/SCListBoxContentRow.h"
 #include "listbox/model/SCListBoxSortKey.h"
 #include "sdk/base/PMTypes.h"

@@ -23,8 +23,9 @@ bool16 PCSCListBoxController::SetRowExpanded(int32 iListBoxRow, uint64 iChildKey
                                              uint32 iRedrawMode, uint16) {
     bool16 changed = kFalse;
     GuardedEntry(kControllerTag, 2759, [&] {
-        // The key stays recorded even when the row offers no child content under it: expanded, it simply
-        // shows no rows, and the triangle keeps the state the user gave it.
+        // Kept on purpose: the key stays recorded even when the row offers no child content under it (its
+        // expansion inserts nothing); expanded, it simply shows no rows, and the triangle keeps the state the
+        // user gave it.
         if (!mModel.SetChildKeyExpanded(iListBoxRow, iChildKey, iExpand))
             return;
         if (iRedrawMode != kRedrawNothing)

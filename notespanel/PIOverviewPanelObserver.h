@@ -64,7 +64,7 @@ public:
     void FillNoteRow(const UIDRef& iStory, INoteData* iNoteDataP, NoteRow* oRowData);
     void AddOrUpdateNoteRow(const NoteRow& iRow, bool& ioFillUsers, bool& ioFillDates);
 
-    // Filter drop-downs, navigation and selection following.
+    // The filter drop-downs (PIOverviewPanelObserverFilters.cpp).
     void FillUserFilterList();
     void FillDateFilterLists();
     // Both fills, or either, over one walk of the notes, as a rebuild asks for them.
@@ -72,6 +72,7 @@ public:
     void OnUserFilterChanged();
     void OnFromDateChanged();
     void OnToDateChanged();
+    // Navigation and selection following (PIOverviewPanelObserverNavigation.cpp).
     // Mode 0 shows the selected row's note in the document, mode 1 opens it.
     void GoToNote(uint8 iMode);
     void SyncListSelection();

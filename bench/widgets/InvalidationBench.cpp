@@ -94,3 +94,4 @@ void FloorCollectCells(benchmark::State& state) {
 BENCHMARK(FloorCollectCells)->Arg(1000)->Arg(10000);
 BENCHMARK(InvalidateScatteredCellsThenPaint)->Arg(1000)->Arg(10000);
 QLRY_BENCHMARK_FLOOR(InvalidateScatteredCellsThenPaint, FloorCollectCells);
+QLRY_BENCHMARK_GOAL(InvalidateScatteredCellsThenPaint, "10x at 10,000; 1,000 to 10,000 within 15x");

@@ -4,7 +4,7 @@
 #include "framework/frame/PPlugIn.h"
 
 #include "framework/failure/BugAlert.h"
-#include "notespanel/SessionPrefsMessages.h"
+#include "framework/frame/SessionPrefsMessages.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/command/CmdUtils.h"
 #include "sdk/observer/ISubject.h"

@@ -5,8 +5,8 @@
 
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/FailThrow.h"
-#include "listbox/PCSCListBoxContent.h"
 #include "listbox/model/ControllerTag.h"
+#include "listbox/model/SCListBoxContentCalls.h"
 
 bool CompareContentRows(const SCListBoxContentRow& iRowA, const SCListBoxContentRow& iRowB,
                         const std::vector<SCListBoxSortSpec>& iSortKeys) {
@@ -20,7 +20,7 @@ bool CompareContentRows(const SCListBoxContentRow& iRowA, const SCListBoxContent
     }
     if (iRowA.row == iRowB.row)
         return false;
-    const int32 order = iRowA.contentP->Compare(iRowA.row, iRowB.row, iSortKeys);
+    const int32 order = CompareRowsOfContent(iRowA.contentP, iRowA.row, iRowB.row, iSortKeys);
     SCThrowGlobalError();
     if (order != 0)
         return order < 0;

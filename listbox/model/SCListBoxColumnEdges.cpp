@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-void SCListBoxColumnEdges::Append(uint64 iColumnID, PMReal iScaledWidth) {
-    const PMReal left = mNextLeft;
-    const PMReal right = left + iScaledWidth;
+void SCListBoxColumnEdges::Append(uint64 iColumnID, double iScaledWidth) {
+    const double left = mNextLeft;
+    const double right = left + iScaledWidth;
     mColumns.push_back({iColumnID, {left, right}});
     mNextLeft = right + kColumnLine;
 }
@@ -27,7 +27,7 @@ SCListBoxColumnEdges::Span SCListBoxColumnEdges::HitSpan(int32 iColumn) const {
     return {cell.left, cell.right - kColumnLine};
 }
 
-int32 SCListBoxColumnEdges::ColumnHitAt(PMReal iX) const {
+int32 SCListBoxColumnEdges::ColumnHitAt(double iX) const {
     for (int32 column = 0; column < Count(); ++column) {
         const Span hit = HitSpan(column);
         if (iX >= hit.left && iX < hit.right)
@@ -36,7 +36,7 @@ int32 SCListBoxColumnEdges::ColumnHitAt(PMReal iX) const {
     return -1;
 }
 
-int32 SCListBoxColumnEdges::ColumnAt(PMReal iX) const {
+int32 SCListBoxColumnEdges::ColumnAt(double iX) const {
     for (int32 column = 0; column < Count(); ++column)
         // Up to where the next column starts.
         if (CellSpan(column).right + kColumnLine > iX + kCoordinateTolerance)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "sdk/base/PMTypes.h"
-#include "sdk/graphics/PMReal.h"
 
 #include <cstddef>
 #include <vector>
@@ -13,17 +12,17 @@
 class SCListBoxColumnEdges {
 public:
     // The line between two columns, one unit wide.
-    static constexpr PMReal kColumnLine = 1.0;
+    static constexpr double kColumnLine = 1.0;
 
     struct Span {
-        PMReal left = 0.0;
-        PMReal right = 0.0;
+        double left = 0.0;
+        double right = 0.0;
     };
 
-    explicit SCListBoxColumnEdges(PMReal iRowLeft = 0.0) : mNextLeft(iRowLeft) {}
+    explicit SCListBoxColumnEdges(double iRowLeft = 0.0) : mNextLeft(iRowLeft) {}
 
     // The next visible column to the right.
-    void Append(uint64 iColumnID, PMReal iScaledWidth);
+    void Append(uint64 iColumnID, double iScaledWidth);
 
     int32 Count() const { return static_cast<int32>(mColumns.size()); }
     // 0 <= iColumn < Count().
@@ -39,10 +38,10 @@ public:
     // press on the border or the line hits no cell.
     Span HitSpan(int32 iColumn) const;
     // The column whose hit span holds x (its left edge in, its right edge out); -1 when none does.
-    int32 ColumnHitAt(PMReal iX) const;
+    int32 ColumnHitAt(double iX) const;
     // The column whose cell or the line after it lies under x, for a tip: a point left of the first column
     // is in the first, one beside them all in the last; -1 without visible columns.
-    int32 ColumnAt(PMReal iX) const;
+    int32 ColumnAt(double iX) const;
 
 private:
     struct Column {
@@ -52,5 +51,5 @@ private:
 
     std::vector<Column> mColumns;
     // Where the next column starts; the row's left edge before the first.
-    PMReal mNextLeft = 0.0;
+    double mNextLeft = 0.0;
 };

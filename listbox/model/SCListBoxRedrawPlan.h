@@ -3,7 +3,6 @@
 #include "listbox/model/SCListBoxContentRow.h"
 #include "listbox/model/SCListBoxRowTops.h"
 #include "sdk/base/PMTypes.h"
-#include "sdk/graphics/PMReal.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,8 +19,8 @@ public:
         SCListBoxContentRow contentRow;
         // 0 when not known: the redraw reads it.
         uint16 hasState = 0;
-        PMReal top = 0.0;
-        PMReal bottom = 0.0;
+        double top = 0.0;
+        double bottom = 0.0;
     };
     // What the rows in view showed before the change (the rows from firstRow on that met the visible area)
     // and where the list ended. Rows out of view need no record: an invalidation there paints nothing.
@@ -30,7 +29,7 @@ public:
         std::vector<BeforeRow> rows;
         // Rows handed in without tops moved only when another content row stands at their place.
         bool hasTops = true;
-        PMReal listBottom = 0.0;
+        double listBottom = 0.0;
         // No rows recorded but the count: the model's record of the lowest changed row tells the rest. Rows
         // in view before that row stayed, those from there up to rowCount moved (uniform heights only).
         bool fromChangeRecord = false;
@@ -53,8 +52,8 @@ public:
     };
     // Where the old last rows stood, to be invalidated when it lies in view.
     struct Band {
-        PMReal top = 0.0;
-        PMReal bottom = 0.0;
+        double top = 0.0;
+        double bottom = 0.0;
     };
 
     // The plan for the rows [iFirst, iEnd) that meet the visible area now, at the tops they stand at now,
@@ -85,7 +84,7 @@ private:
     int32 mFirst = 0;
     int32 mEnd = 0;
     int32 mFirstChangedRow = 0;
-    PMReal mListBottomNow = 0.0;
+    double mListBottomNow = 0.0;
     // With a change record: rows before mRecordEnd were in the list before, rows before mStayedEnd stayed.
     int32 mRecordEnd = 0;
     int32 mStayedEnd = 0;

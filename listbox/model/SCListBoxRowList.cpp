@@ -26,28 +26,53 @@ void SCListBoxRowList::Move(int32 iFrom, int32 iTo) {
     InsertEntry(iTo, EraseEntry(iFrom));
 }
 
-void SCListBoxRowList::Assign(std::vector<SCListBoxRow> iRows) {
-    Clear();
-    for (SCListBoxRow& row : iRows)
-        TakeSlot(std::move(row));
-    mSize = static_cast<int32>(iRows.size());
-    // Blocks half full, so that the next rows put in between do not split them at once.
+template <class EntryOf> void SCListBoxRowList::LayBlocks(EntryOf&& iEntryOf) {
+    // Half full, so that the next rows put in between do not split them at once.
     constexpr auto kFill = static_cast<int32>(kMaxBlockRows / 2);
+    // The rows' flags lie scattered over the pool: they are read only when a row is selected.
+    const bool countSelected = mSelectedCount > 0;
+    int32 selectedCount = 0;
     for (int32 first = 0; first < mSize; first += kFill) {
         Block& block = *mBlocks.emplace_back(NewBlock());
         block.number = mBlocks.size() - 1;
-        for (int32 slot = first; slot < std::min(mSize, first + kFill); ++slot) {
-            const auto poolSlot = static_cast<uint32>(slot);
-            const SCListBoxContentRow& contentRow = PoolRow(poolSlot).contentRow;
-            block.entries.push_back({contentRow.contentP, contentRow.row, poolSlot});
-            mSlotBlocks[poolSlot] = &block;
-            block.selectedCount += SelectedAt(poolSlot);
-            mIndex.Add(contentRow, poolSlot);
+        for (int32 index = first; index < std::min(mSize, first + kFill); ++index) {
+            const Entry entry = iEntryOf(index);
+            block.entries.push_back(entry);
+            mSlotBlocks[entry.slot] = &block;
+            if (countSelected)
+                block.selectedCount += SelectedAt(entry.slot);
         }
         mBlockStarts.push_back(first);
         mBlockFirstRows.push_back(block.entries.front().ContentRow());
-        mSelectedCount += block.selectedCount;
+        selectedCount += block.selectedCount;
     }
+    mSelectedCount = selectedCount;
+    mBlockHint = 0;
+    mFirstSelectedBlock = 0;
+}
+
+void SCListBoxRowList::Assign(std::vector<SCListBoxRow> iRows) {
+    Clear();
+    for (SCListBoxRow& row : iRows)
+        mSelectedCount += SelectedAt(TakeSlot(std::move(row)));
+    mSize = static_cast<int32>(iRows.size());
+    LayBlocks([&](int32 iIndex) {
+        const auto slot = static_cast<uint32>(iIndex);
+        const SCListBoxContentRow& contentRow = PoolRow(slot).contentRow;
+        mIndex.Add(contentRow, slot);
+        return Entry{contentRow.contentP, contentRow.row, slot};
+    });
+}
+
+void SCListBoxRowList::Reorder(const std::vector<int32>& iOrder) {
+    std::vector<Entry> entries;
+    entries.reserve(static_cast<std::size_t>(mSize));
+    for (const std::unique_ptr<Block>& block : mBlocks)
+        entries.insert(entries.end(), block->entries.begin(), block->entries.end());
+    ReleaseBlocks();
+    LayBlocks([&](int32 iIndex) {
+        return entries[static_cast<std::size_t>(iOrder[static_cast<std::size_t>(iIndex)])];
+    });
 }
 
 void SCListBoxRowList::Clear() {
@@ -56,6 +81,14 @@ void SCListBoxRowList::Clear() {
     mPoolSize = 0;
     mFreeSlots.clear();
     mSlotBlocks.clear();
+    ReleaseBlocks();
+    mIndex.Clear();
+    mRenumbering.Reset();
+    mSize = 0;
+    mSelectedCount = 0;
+}
+
+void SCListBoxRowList::ReleaseBlocks() {
     for (std::unique_ptr<Block>& block : mBlocks) {
         block->entries.clear();
         block->selectedCount = 0;
@@ -64,10 +97,8 @@ void SCListBoxRowList::Clear() {
     mBlocks.clear();
     mBlockStarts.clear();
     mBlockFirstRows.clear();
-    mIndex.Clear();
-    mRenumbering.Reset();
-    mSize = 0;
-    mSelectedCount = 0;
+    mBlockHint = 0;
+    mFirstSelectedBlock = 0;
 }
 
 bool SCListBoxRowList::SetSelected(int32 iIndex, uint16 iSelected) {
@@ -81,6 +112,8 @@ bool SCListBoxRowList::SetSelected(int32 iIndex, uint16 iSelected) {
     const int32 change = (iSelected != 0 ? 1 : 0) - (row.selected != 0 ? 1 : 0);
     row.selected = iSelected;
     block.selectedCount += change;
+    if (change > 0)
+        NoteSelectedIn(blockNumber);
     mSelectedCount += change;
     return true;
 }
@@ -220,7 +253,10 @@ void SCListBoxRowList::InsertEntry(int32 iIndex, const Entry& iEntry) {
     Block& block = *mBlocks[blockNumber];
     block.entries.insert(block.entries.begin() + (iIndex - mBlockStarts[blockNumber]), iEntry);
     mSlotBlocks[iEntry.slot] = &block;
-    block.selectedCount += SelectedAt(iEntry.slot);
+    if (SelectedAt(iEntry.slot) != 0) {
+        ++block.selectedCount;
+        NoteSelectedIn(blockNumber);
+    }
     ++mSize;
     if (block.entries.size() <= kMaxBlockRows) {
         mBlockFirstRows[blockNumber] = block.entries.front().ContentRow();
@@ -240,6 +276,8 @@ void SCListBoxRowList::InsertEntry(int32 iIndex, const Entry& iEntry) {
     }
     block.selectedCount -= back->selectedCount;
     const auto at = static_cast<std::ptrdiff_t>(blockNumber) + 1;
+    if (mFirstSelectedBlock > blockNumber)
+        ++mFirstSelectedBlock;
     mBlocks.insert(mBlocks.begin() + at, std::move(back));
     mBlockStarts.insert(mBlockStarts.begin() + at, 0);
     mBlockFirstRows.insert(mBlockFirstRows.begin() + at, SCListBoxContentRow{});
@@ -256,6 +294,8 @@ SCListBoxRowList::Entry SCListBoxRowList::EraseEntry(int32 iIndex) {
     --mSize;
     if (block.entries.empty()) {
         const auto blockAt = static_cast<std::ptrdiff_t>(blockNumber);
+        if (mFirstSelectedBlock > blockNumber)
+            --mFirstSelectedBlock;
         mBlocks.erase(mBlocks.begin() + blockAt);
         mBlockStarts.erase(mBlockStarts.begin() + blockAt);
         mBlockFirstRows.erase(mBlockFirstRows.begin() + blockAt);

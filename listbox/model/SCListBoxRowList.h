@@ -45,6 +45,10 @@ public:
     // The row at iFrom goes to index iTo of the list without it (0 <= iTo < Size()).
     void Move(int32 iFrom, int32 iTo);
     void Assign(std::vector<SCListBoxRow> iRows);
+    // Puts the rows in a new order: iOrder[k] is the index of the row that goes to index k, each index once.
+    // Only the entries move: every row keeps its slot, so a re-sort copies no row and leaves the index from
+    // content row to slots as it is.
+    void Reorder(const std::vector<int32>& iOrder);
     void Clear();
     // The content deleted its rows [iFirstRow, iFirstRow + iCount): the rows of the content behind them are
     // numbered iCount lower; rows inside the run keep their numbers.
@@ -54,10 +58,14 @@ public:
     bool SetSelected(int32 iIndex, uint16 iSelected);
     int32 CountSelected() const { return mSelectedCount; }
     // Calls iVisit(index, row) for every selected row, first to last, until it answers false; blocks without
-    // a selected row are skipped whole.
+    // a selected row are skipped whole, and those before the first selected row are not read at all.
     template <class Visit> void ForEachSelected(Visit&& iVisit) const {
         int32 left = mSelectedCount;
-        for (std::size_t block = 0; block < mBlocks.size() && left > 0; ++block) {
+        if (left == 0)
+            return;
+        while (mFirstSelectedBlock + 1 < mBlocks.size() && mBlocks[mFirstSelectedBlock]->selectedCount == 0)
+            ++mFirstSelectedBlock;
+        for (std::size_t block = mFirstSelectedBlock; block < mBlocks.size() && left > 0; ++block) {
             if (mBlocks[block]->selectedCount == 0)
                 continue;
             int32 index = mBlockStarts[block];
@@ -197,6 +205,12 @@ private:
     bool CloseGapLater(const PCSCListBoxContent* iContentP, int32 iFirstRow, int32 iCount);
     // Gives every row of the renumbered content its current number in entries, rows and index.
     void FinishRenumbering();
+    // Empties the blocks and keeps them for the next rows.
+    void ReleaseBlocks();
+    // Lays Size() entries into half-full blocks, iEntryOf(k) giving the entry of index k.
+    template <class EntryOf> void LayBlocks(EntryOf&& iEntryOf);
+    // A row of the block was selected.
+    void NoteSelectedIn(std::size_t iBlock) { mFirstSelectedBlock = std::min(mFirstSelectedBlock, iBlock); }
     std::size_t BlockOf(int32 iIndex) const;
     // An empty block, a spare one when there is one.
     std::unique_ptr<Block> NewBlock();
@@ -230,6 +244,10 @@ private:
     std::vector<std::unique_ptr<Block>> mSpareBlocks;
     // The block found last: the next index asked for lies mostly in it.
     mutable std::size_t mBlockHint = 0;
+    // No block before this one holds a selected row, so that finding the selection of a long list (an
+    // arrow key does it three times) does not read every block before it. Moves back when a row before it
+    // is selected, forward when the selected rows are walked.
+    mutable std::size_t mFirstSelectedBlock = 0;
     // The index and the content row of each block's first row.
     std::vector<int32> mBlockStarts;
     std::vector<SCListBoxContentRow> mBlockFirstRows;

@@ -6,12 +6,12 @@
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/Checks.h"
 #include "framework/failure/FailThrow.h"
-#include "listbox/PCSCListBoxContent.h"
 #include "listbox/model/CompareContentRows.h"
 #include "listbox/model/ControllerTag.h"
 #include "listbox/model/LentVector.h"
 #include "listbox/model/ListBoxColumnID.h"
 #include "listbox/model/ListBoxSortKeys.h"
+#include "listbox/model/SCListBoxContentCalls.h"
 #include "listbox/model/SCListBoxSortKeySource.h"
 #include "listbox/model/StableSortInBounds.h"
 
@@ -255,7 +255,7 @@ int32 SCListBoxRowModel::InsertChildContent(int32 iListBoxRow, uint64 iChildKey,
     PCSCListBoxContent* contentP = row.contentRow.contentP;
     const int32 contentRow = row.contentRow.row;
     const int32 level = row.level;
-    PCSCListBoxContent* childP = contentP->GetChildContent(contentRow, iChildKey);
+    PCSCListBoxContent* childP = ChildContentOf(contentP, contentRow, iChildKey);
     SCThrowGlobalError();
     if (!childP)
         return kNoChildContent;
@@ -322,10 +322,10 @@ int32 SCListBoxRowModel::FindContentDepth(const PCSCListBoxContent* iTargetP, ui
     if (iContentP == iTargetP)
         return iDepth;
     EnterContent(ioPath, iContentP);
-    const int32 count = iContentP->CountRows();
+    const int32 count = CountContentRows(iContentP);
     SCThrowGlobalError();
     for (int32 row = count - 1; row >= 0; --row) {
-        PCSCListBoxContent* childP = iContentP->GetChildContent(row, iChildKey);
+        PCSCListBoxContent* childP = ChildContentOf(iContentP, row, iChildKey);
         SCThrowGlobalError();
         const int32 depth = FindContentDepth(iTargetP, iChildKey, childP, iDepth + 1, ioPath);
         if (depth >= 0)
@@ -346,7 +346,7 @@ int32 SCListBoxRowModel::InsertRowsOfContent(PCSCListBoxContent* iContentP, uint
         EnterContent(ioPath, iContentP);
     int32 count = iCount;
     if (count < 0) {
-        count = iContentP->CountRows();
+        count = CountContentRows(iContentP);
         SCThrowGlobalError();
     }
     int32 inserted = 0;
@@ -363,7 +363,7 @@ int32 SCListBoxRowModel::InsertRowsOfContent(PCSCListBoxContent* iContentP, uint
         ++inserted;
         if (!expands)
             continue;
-        PCSCListBoxContent* childP = iContentP->GetChildContent(iFirstRow + i, iChildKey);
+        PCSCListBoxContent* childP = ChildContentOf(iContentP, iFirstRow + i, iChildKey);
         SCThrowGlobalError();
         inserted += InsertRowsOfContent(childP, iChildKey, 0, -1, iInsertIndex + inserted, iLevel + 1,
                                         iChildKey, ioPath);
@@ -382,7 +382,7 @@ int32 SCListBoxRowModel::ChildRowsInsertPosition(int32 iListBoxRow, uint64 iChil
     const int32 contentRow = row.contentRow.row;
     const std::vector<uint64> expandedKeys = row.expandedChildKeys;
     std::vector<SCListBoxChildContentInfo> children;
-    contentP->GetChildContents(contentRow, mControllerP, &children);
+    ListChildContents(contentP, contentRow, mControllerP, &children);
     SCThrowGlobalError();
     for (const SCListBoxChildContentInfo& child : children) {
         if (child.childKey == iChildKey)
@@ -413,17 +413,24 @@ void SCListBoxRowModel::BuildRows(PCSCListBoxContent* iContentP, RowGroups& ioGr
             const int32 contentRow = rows[index].contentRow.row;
             rows[index].position = static_cast<uint32>(index);
             ioRows.push_back(std::move(rows[index]));
-            std::vector<SCListBoxChildContentInfo> children;
-            iContentP->GetChildContents(contentRow, mControllerP, &children);
-            SCThrowGlobalError();
-            for (const SCListBoxChildContentInfo& child : children) {
-                PCSCListBoxContent* childP = iContentP->GetChildContent(contentRow, child.childKey);
-                SCThrowGlobalError();
-                BuildRows(childP, ioGroups, ioRows, iSortKeys, ioPath);
-            }
+            BuildChildRows({iContentP, contentRow}, ioGroups, ioRows, iSortKeys, ioPath);
         }
     }
     ioPath.pop_back();
+}
+
+void SCListBoxRowModel::BuildChildRows(const SCListBoxContentRow& iParent, RowGroups& ioGroups,
+                                       std::vector<SCListBoxRow>& ioRows,
+                                       const std::vector<SCListBoxSortSpec>& iSortKeys,
+                                       ContentPath& ioPath) const {
+    std::vector<SCListBoxChildContentInfo> children;
+    ListChildContents(iParent.contentP, iParent.row, mControllerP, &children);
+    SCThrowGlobalError();
+    for (const SCListBoxChildContentInfo& child : children) {
+        PCSCListBoxContent* childP = ChildContentOf(iParent.contentP, iParent.row, child.childKey);
+        SCThrowGlobalError();
+        BuildRows(childP, ioGroups, ioRows, iSortKeys, ioPath);
+    }
 }
 
 void SCListBoxRowModel::BuildSubtree(PCSCListBoxContent* iContentP,
@@ -436,11 +443,62 @@ void SCListBoxRowModel::BuildSubtree(PCSCListBoxContent* iContentP,
 }
 
 void SCListBoxRowModel::RebuildAll(const std::vector<SCListBoxSortSpec>& iSortKeys) {
-    // Built from copies: a failure leaves the rows as they were.
-    std::vector<SCListBoxRow> rows;
-    rows.reserve(static_cast<std::size_t>(mRows.Size()));
-    BuildSubtree(mRootContent, iSortKeys, rows);
-    ReplaceRows(std::move(rows), iSortKeys);
+    for (;;) {
+        if (mSortedRootMode) {
+            if (SortRootRows(iSortKeys))
+                return;
+            continue;
+        }
+        // Built from copies: a failure leaves the rows as they were. Copies taken before client code changed
+        // the rows would bring back rows it took out: the rebuild then starts again from the rows as they
+        // are.
+        const uint64 changeCount = mChangeCount;
+        std::vector<SCListBoxRow> rows;
+        rows.reserve(static_cast<std::size_t>(mRows.Size()));
+        BuildSubtree(mRootContent, iSortKeys, rows);
+        if (mChangeCount == changeCount) {
+            ReplaceRows(std::move(rows), iSortKeys);
+            return;
+        }
+    }
+}
+
+bool SCListBoxRowModel::SortRootRows(const std::vector<SCListBoxSortSpec>& iSortKeys) {
+    const uint64 changeCount = mChangeCount;
+    struct Placed {
+        SCListBoxContentRow row;
+        int32 index;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(static_cast<std::size_t>(mRows.Size()));
+    mRows.ForEachContentRowIn(0, mRows.Size(), [&](int32 iIndex, const SCListBoxContentRow& iRow) {
+        placed.push_back({iRow, iIndex});
+    });
+    // Every client call comes before anything moves: a failure leaves the rows as they were.
+    StableSortInBounds(placed, [&](const Placed& iPlacedA, const Placed& iPlacedB) {
+        return CompareContentRows(iPlacedA.row, iPlacedB.row, iSortKeys);
+    });
+    // No child content has a shown row, yet each row's child contents are asked for as a full rebuild asks
+    // for them: their failures and a content that names the root as its child are caught the same way.
+    RowGroups noGroups;
+    std::vector<SCListBoxRow> noRows;
+    ContentPath path{mRootContent};
+    for (const Placed& row : placed)
+        BuildChildRows(row.row, noGroups, noRows, iSortKeys, path);
+    if (mChangeCount != changeCount)
+        return false;
+    std::vector<int32> order;
+    order.reserve(placed.size());
+    for (const Placed& row : placed)
+        order.push_back(row.index);
+    mRows.Reorder(order);
+    ++mChangeCount;
+    mLowestChangedRow = 0;
+    mSortedKeys = iSortKeys;
+    mSortedCount = mRows.Size();
+    mStaleRows.clear();
+    mIndexPositionCount = mRows.Size();
+    return true;
 }
 
 int32 SCListBoxRowModel::CountUnsortedRows() const {

@@ -26,12 +26,14 @@ class SCListBoxSortKeySource;
 // the same keys, it places just the rows appended since and the rows whose sort-key cells changed (reported
 // through MarkRowOrderStale), each by binary search among the others, all Compare calls before any row moves:
 // the order is total, so the result is the one a full sort gives. A list stays sorted between rebuilds as
-// long as every change of a sort-key cell is reported.
+// long as every change of a sort-key cell is reported. A full sort of such a list (new keys, a title clicked)
+// sorts the content rows and moves the list's entries; the rows themselves stay where they are.
 //
 // Client code (the content's CountRows, Compare, GetChildContent, GetChildContents) may fail; the failure and
 // any host error it leaves pending travel to the caller. A failing rebuild leaves the rows as they were, the
 // appended ones at the end; an insertion that fails midway keeps the rows it put in so far. Client code that
-// a rebuild calls sees the rows as they stood; if it changes them, the placement starts again from there.
+// a rebuild calls sees the rows as they stood; if it changes them, the placement or sort starts again from
+// there.
 class SCListBoxRowModel {
 public:
     // No child content found: InsertChildContent inserted nothing.
@@ -147,7 +149,14 @@ private:
     int32 ChildRowsInsertPosition(int32 iListBoxRow, uint64 iChildKey) const;
     void BuildRows(PCSCListBoxContent* iContentP, RowGroups& ioGroups, std::vector<SCListBoxRow>& ioRows,
                    const std::vector<SCListBoxSortSpec>& iSortKeys, ContentPath& ioPath) const;
+    // Appends the rows of the parent row's child contents, each built by BuildRows.
+    void BuildChildRows(const SCListBoxContentRow& iParent, RowGroups& ioGroups,
+                        std::vector<SCListBoxRow>& ioRows, const std::vector<SCListBoxSortSpec>& iSortKeys,
+                        ContentPath& ioPath) const;
     void RebuildAll(const std::vector<SCListBoxSortSpec>& iSortKeys);
+    // The full sort of a list of root rows alone, which moves the list's entries and copies no row. Answers
+    // false when client code changed the rows meanwhile; nothing has moved then.
+    bool SortRootRows(const std::vector<SCListBoxSortSpec>& iSortKeys);
     int32 CountUnsortedRows() const;
     // Answers false when the rows changed under it (a client call changed them); nothing has moved then.
     bool PlaceUnsortedRows(const std::vector<SCListBoxSortSpec>& iSortKeys);

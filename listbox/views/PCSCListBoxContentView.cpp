@@ -185,12 +185,26 @@ UID PCSCListBoxContentView::CreateSibling(IPanelControlData* iParentP, ClassID i
         FailBug(kContentViewFileTag, iLine);
     sibling->Init(WidgetID{0}, iFrame, iRsrcID);
     sibling->SetFrameBinding(static_cast<FrameBinding>(GetFrameBinding() & ~iClearedBinding));
-    iParentP->AddWidget(sibling.get(), -1, kTrue);
+    iParentP->AddWidget(sibling.get(), SiblingPosition(iParentP), kTrue);
     const UID uid = ::GetUID(sibling.get());
     if (iPostCreate)
         sibling->DoPostCreate();
     sibling->Show(kTrue);
     return uid;
+}
+
+int32 PCSCListBoxContentView::SiblingPosition(const IPanelControlData* iParentP) const {
+    // Right behind the view and the siblings made before, not at the end of the parent's widgets: the
+    // client's widgets that lie over the title strip (its sort marks) come later in its layout and must stay
+    // above the strip, for the eye and for the mouse.
+    int32 made = 0;
+    for (const UID uid : {mTitleStripUID, mHScrollBarUID, mVScrollBarUID})
+        made += uid != kInvalidUID ? 1 : 0;
+    for (int32 index = 0; index < iParentP->Length(); ++index) {
+        if (iParentP->GetWidget(index) == this)
+            return index + 1 + made;
+    }
+    return -1;
 }
 
 void PCSCListBoxContentView::LinkTitleStripPanorama() {

@@ -61,6 +61,8 @@ private:
     PMRect CreateHorizontalScrollBar(ISCListBoxAttributes* iAttributesP, IPanelControlData* iParentP,
                                      PMRect iRest);
     PMRect CreateVerticalScrollBar(IPanelControlData* iParentP, PMRect iRest);
+    // Where the next sibling goes among the parent's widgets.
+    int32 SiblingPosition(const IPanelControlData* iParentP) const;
     // A sibling widget made in the view's database, added to the parent; answers its UID.
     UID CreateSibling(IPanelControlData* iParentP, ClassID iClass, const PMRect& iFrame, RsrcID iRsrcID,
                       FrameBinding iClearedBinding, SourceLine iLine, bool iPostCreate);

@@ -19,9 +19,9 @@ namespace {
 
 constexpr FileTag kCursorProviderTag = MakeFileTag("*LCP");
 constexpr uint32 kResizeColumnCursor = 278;
-// Half the width of a column edge's resize zone. Kept as the list box always showed it: narrower than the
-// edge zone in which a press starts a resize (the attributes' GetColumnAtPosition), so the cursor may
-// change only after the mouse is already able to resize.
+// Half the width of a column edge's resize zone. Kept on purpose as the list box always showed it:
+// narrower than the edge zone in which a press starts a resize (the attributes' GetColumnAtPosition), so
+// the cursor may change only after the mouse is already able to resize.
 constexpr PMReal kResizeZoneHalfWidth = 2.0;
 
 } // namespace

@@ -13,7 +13,7 @@
 #include "listbox/ListBoxMessages.h"
 #include "listbox/ListBoxRedrawModes.h"
 #include "listbox/PCSCListBoxContent.h"
-#include "listbox/SCListBoxChildContentInfo.h"
+#include "listbox/model/SCListBoxChildContentInfo.h"
 #include "listbox/views/ListBoxViewGeometry.h"
 #include "listbox/views/PCSCListBoxPanorama.h"
 #include "listbox/views/RedrawViewNow.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/failure/FileTag.h"
-#include "listbox/SCListBoxChildContentInfo.h"
+#include "listbox/model/SCListBoxChildContentInfo.h"
 #include "listbox/model/SCListBoxContentRow.h"
 #include "listbox/views/SCListBoxStripes.h"
 #include "sdk/base/InterfacePtr.h"

@@ -1,4 +1,5 @@
 #include "framework/frame/PPlugIn.h"
+#include "listbox/views/ListBoxTitleButtons.h"
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/stream/FailingStream.h"
 #include "runtime/text/TextStreamForms.h"
@@ -328,6 +329,7 @@ TEST_F(AttributesStoredFormTest, TheNotesListLayoutReadsFromAPanelLayout) {
     EXPECT_EQ(attributes->IsLastColumnStretched(), kFalse);
     EXPECT_EQ(attributes->IsMultipleSelection(), kFalse);
     EXPECT_EQ(attributes->GetMaxSelectionCount(), 1);
+    EXPECT_EQ(attributes->GetTitleStyle(), kTitleButtonStyle) << "the sort marks are the title buttons";
 }
 
 } // namespace

@@ -7,18 +7,18 @@
 
 namespace {
 
-SCListBoxColumnEdges EdgesOfWidths(const std::vector<PMReal>& iWidths, PMReal iRowLeft = 0.0) {
+SCListBoxColumnEdges EdgesOfWidths(const std::vector<double>& iWidths, double iRowLeft = 0.0) {
     SCListBoxColumnEdges edges(iRowLeft);
     uint64 columnID = 100;
-    for (const PMReal width : iWidths)
+    for (const double width : iWidths)
         edges.Append(columnID++, width);
     return edges;
 }
 
 struct SpanCase {
     std::string name;
-    std::vector<PMReal> widths;
-    PMReal rowLeft;
+    std::vector<double> widths;
+    double rowLeft;
     int32 column;
     SCListBoxColumnEdges::Span cell;
     SCListBoxColumnEdges::Span cellInWholeRow;
@@ -73,7 +73,7 @@ TEST(ColumnEdgesTest, WidthsGiveTheSpansOfCellsOfWholeRowsAndOfHits) {
 
 struct ColumnAtCase {
     std::string name;
-    PMReal x;
+    double x;
     // Under the tip's rule and under the hit test's.
     int32 column;
     int32 hit;

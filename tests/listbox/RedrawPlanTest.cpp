@@ -12,7 +12,7 @@ namespace {
 using Plan = SCListBoxRedrawPlan;
 
 // Rows 17 units tall (a row height of 18 less the shared border line).
-constexpr PMReal kHeight = 17.0;
+constexpr double kHeight = 17.0;
 
 // A content row told apart by its number alone: the plan only compares them.
 SCListBoxContentRow Shows(int32 iContentRow) {
@@ -30,14 +30,14 @@ Plan::Before Snapshot(int32 iFirstRow, const std::vector<int32>& iShown, int32 i
     Plan::Before before;
     before.firstRow = iFirstRow;
     for (std::size_t at = 0; at < iShown.size(); ++at) {
-        const PMReal top = kHeight * (iFirstRow + static_cast<int32>(at));
+        const double top = kHeight * (iFirstRow + static_cast<int32>(at));
         before.rows.push_back({Shows(iShown[at]), 0, top, top + kHeight});
     }
     before.listBottom = kHeight * iRowCount;
     return before;
 }
 
-Plan::Before ChangeRecord(int32 iRowCount, PMReal iRowHeight = kHeight) {
+Plan::Before ChangeRecord(int32 iRowCount, double iRowHeight = kHeight) {
     Plan::Before before;
     before.fromChangeRecord = true;
     before.rowCount = iRowCount;
@@ -57,7 +57,7 @@ struct PlanCase {
     std::string redraws;
     bool allStayed;
     // The vacated band, when one is expected.
-    std::vector<PMReal> band;
+    std::vector<double> band;
 };
 
 std::string RedrawsOf(const Plan& iPlan) {

@@ -5,6 +5,7 @@
 #include "runtime/views/WidgetBuilder.h"
 #include "runtime/views/WidgetTree.h"
 #include "runtime/views/WidgetTreeAttachment.h"
+#include "runtime/windows/TrackingLoop.h"
 #include "runtime/windows/WindowList.h"
 #include "sdk/observer/IObserver.h"
 #include "sdk/widgets/IControlView.h"
@@ -14,7 +15,8 @@
 
 namespace host {
 
-PanelList::PanelList(WindowList& windows, DataBase& dataBase) : mWindows(windows), mDataBase(dataBase) {}
+PanelList::PanelList(WindowList& windows, DataBase& dataBase, TrackingLoop& tracking)
+    : mWindows(windows), mTracking(tracking), mDataBase(dataBase) {}
 
 PanelList::~PanelList() {
     Clear();
@@ -107,6 +109,8 @@ void PanelList::Close(UID uid) {
 }
 
 void PanelList::ClosePanel(Panel& panel) {
+    // The tracker's abort runs while the panel is still attached and in its window.
+    mTracking.LoseCaptureIn(panel.view);
     panel.open = false;
     DetachWidgetTree(panel.view);
     mWindows.Close(panel.view);

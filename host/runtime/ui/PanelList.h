@@ -12,6 +12,7 @@ namespace host {
 
 class DataBase;
 class ObjectModel;
+class TrackingLoop;
 class WindowList;
 
 // The panels of the loaded plug-ins, built from their panel layouts when the host loads their resources.
@@ -25,7 +26,7 @@ class WindowList;
 // keep theirs. A test may take a panel's own boss out of the database (its UID is then kInvalidUID).
 class PanelList {
 public:
-    PanelList(WindowList& windows, DataBase& dataBase);
+    PanelList(WindowList& windows, DataBase& dataBase, TrackingLoop& tracking);
     PanelList(const PanelList&) = delete;
     PanelList& operator=(const PanelList&) = delete;
     // Closes the open panels and releases all.
@@ -77,6 +78,8 @@ private:
     template <class Predicate> void Release(Predicate goes);
 
     WindowList& mWindows;
+    // A gesture in a panel that closes ends with it.
+    TrackingLoop& mTracking;
     std::vector<Panel> mPanels;
     DataBase& mDataBase;
     std::vector<UID> mCloseRequests;

@@ -97,14 +97,15 @@ private:
     ActionList mActions;
     MenuList mMenus;
     IActionManager* mActionManager = nullptr; // one reference
+    // Before the panels, which abort a gesture in a panel that closes; emptied (the gesture aborted) before
+    // any panel closes when the interface closes or a plug-in goes.
+    TrackingLoop mTracking;
     // Before the lists: the panels close their windows when they go, and the lists take their widgets out
     // of the database as they go.
     WindowList mWindows;
     DataBase mWidgetDataBase;
-    PanelList mPanels{mWindows, mWidgetDataBase};
+    PanelList mPanels{mWindows, mWidgetDataBase, mTracking};
     DialogList mDialogs;
-    // Emptied (the gesture aborted) before the panels close.
-    TrackingLoop mTracking;
 };
 
 } // namespace host

@@ -60,6 +60,14 @@ void TrackingLoop::Abort(IEvent* event) {
     }
 }
 
+void TrackingLoop::LoseCaptureIn(const IControlView* root) {
+    if (!mTracker)
+        return;
+    const Window* window = WindowOf(mView);
+    if (window && window->Root() == root)
+        LoseCapture();
+}
+
 ITracker* TrackingLoop::TakeTracker() {
     mView = nullptr;
     return std::exchange(mTracker, nullptr);

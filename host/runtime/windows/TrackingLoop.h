@@ -38,6 +38,9 @@ public:
     // The mouse capture is lost (a panel closes, a plug-in goes): any gesture is aborted, as one mouse has
     // one capture.
     void LoseCapture() { Abort(nullptr); }
+    // The window of the root closes: a gesture followed in it is aborted, its tracker released, while its
+    // views are still there.
+    void LoseCaptureIn(const IControlView* root);
 
 private:
     ITracker* TakeTracker();

@@ -6,7 +6,7 @@
 class AbstractControlView;
 class IControlView;
 
-// Where a view lies in its window; docs/architecture.md, "Coordinates", draws it.
+// Where a view lies in its window; docs/host-ui.md, "Coordinates", draws it.
 namespace host {
 
 class Window;

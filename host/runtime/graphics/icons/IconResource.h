@@ -2,6 +2,9 @@
 
 #include "sdk/base/PMTypes.h"
 
+#include <string>
+#include <vector>
+
 namespace host {
 
 // One picture of a plug-in's resources: a PNG resource (PNGArt) or an icon resource (IconHandler), with
@@ -12,6 +15,10 @@ struct IconResource {
     Kind kind = Kind::kPNG;
     int32 width = 0;
     int32 height = 0;
+    // The picture's shape, when the resources give one: a row of characters per pixel row, '#' for a
+    // painted pixel and '.' for a clear one, as many rows as the height and each as long as the width.
+    // Without it the picture is a box of its size.
+    std::vector<std::string> pixels;
 
     bool operator==(const IconResource&) const = default;
 };

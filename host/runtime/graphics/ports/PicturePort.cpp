@@ -1,5 +1,6 @@
 #include "runtime/graphics/ports/PicturePort.h"
 
+#include "runtime/graphics/icons/IconTable.h"
 #include "runtime/graphics/regions/LiveRegions.h"
 #include "runtime/text/TextMetrics.h"
 #include "runtime/text/UnicodeConversion.h"
@@ -10,8 +11,10 @@
 #include <unicode/utf16.h>
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -32,6 +35,14 @@ cairo_matrix_t CairoMatrix(const PMMatrix& m) {
 bool MapsOntoAnArea(const PMMatrix& m) {
     const PMReal determinant = m.A() * m.D() - m.B() * m.C();
     return std::isfinite(determinant) && determinant != 0.0 && std::isfinite(m.Tx()) && std::isfinite(m.Ty());
+}
+
+// The shape the resources give the art's picture; empty for a box (an icon file, or no shape given).
+std::vector<std::string> ArtPixels(const HostArt& art) {
+    if (art.source == HostArt::Source::kIconFile)
+        return {};
+    const std::optional<IconResource> resource = IconTable::Find(art.plugin, art.resourceID);
+    return resource ? resource->pixels : std::vector<std::string>();
 }
 
 void Check(cairo_status_t status, const std::string& what) {
@@ -312,7 +323,19 @@ void PicturePort::DrawArt(const HostArt& art, const PMMatrix& matrix, bool16 dim
     cairo_transform(cr, &transform);
     cairo_set_source_rgb(cr, gray, gray, gray);
     cairo_new_path(cr);
-    cairo_rectangle(cr, 0.0, 0.0, art.width, art.height);
+    const std::vector<std::string> pixels = ArtPixels(art);
+    if (pixels.empty()) {
+        cairo_rectangle(cr, 0.0, 0.0, art.width, art.height);
+    } else {
+        // The resource's shape, stretched to the art's size.
+        const PMReal pixelWidth = art.width / static_cast<PMReal>(pixels.front().size());
+        const PMReal pixelHeight = art.height / static_cast<PMReal>(pixels.size());
+        for (std::size_t y = 0; y < pixels.size(); ++y)
+            for (std::size_t x = 0; x < pixels[y].size(); ++x)
+                if (pixels[y][x] == '#')
+                    cairo_rectangle(cr, static_cast<PMReal>(x) * pixelWidth,
+                                    static_cast<PMReal>(y) * pixelHeight, pixelWidth, pixelHeight);
+    }
     cairo_fill(cr);
     cairo_restore(cr);
 }

@@ -1,4 +1,4 @@
-#include "notespanel/PanelRefreshMessage.h"
+#include "framework/frame/PanelRefreshMessage.h"
 
 #include "sdk/observer/ISubject.h"
 
