@@ -1,16 +1,21 @@
+// The bare numbers that go with '*LCT' to the guarded entries, checks and bug alerts below are report
+// lines: fixed numbers that say where a report comes from, not this file's line numbers.
+
 #include "listbox/PCSCListBoxController.h"
 
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/Checks.h"
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
+#include "framework/geometry/CoordinateTolerance.h"
 #include "framework/text/KeyStrings.h"
-#include "framework/widgets/PanoramaOffsets.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ListBoxMessages.h"
+#include "listbox/ListBoxRedrawModes.h"
 #include "listbox/PCSCListBoxContent.h"
 #include "listbox/model/ControllerTag.h"
 #include "listbox/model/LentVector.h"
+#include "listbox/model/ListBoxCellStates.h"
 #include "listbox/model/ListBoxColumnID.h"
 #include "listbox/model/ListBoxSortKeys.h"
 #include "listbox/views/ListBoxViewGeometry.h"
@@ -25,6 +30,7 @@
 #include <cstddef>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -37,22 +43,11 @@ constexpr SourceLine kRedrawModeLine = 693;
 // view takes the general way.
 constexpr int32 kRowsReadInPlace = 64;
 
-// A row reaches one unit below its bottom: the border line it shares with the row below.
-constexpr PMReal kBorderLine = 1.0;
-
 const char* const kRowInRange = "0 <= iListBoxRow && iListBoxRow < mRows.size()";
 
-bool IsInvalidatingMode(uint32 iRedrawMode) {
-    return iRedrawMode == 1 || iRedrawMode == 2;
-}
-
 void CheckInvalidatingMode(uint32 iRedrawMode) {
-    if (!IsInvalidatingMode(iRedrawMode))
+    if (!IsInvalidatingRedrawMode(iRedrawMode))
         FailBug(kControllerTag, kRedrawModeLine);
-}
-
-bool SameEdge(PMReal iA, PMReal iB) {
-    return std::fabs(iA - iB) <= kCoordinateTolerance;
 }
 
 } // namespace
@@ -80,7 +75,7 @@ void PCSCListBoxController::EndUpdate() {
 }
 
 void PCSCListBoxController::ApplyPendingResort(uint32 iRedrawMode) {
-    RedrawSnapshot snapshot = TakeRedrawSnapshot(iRedrawMode);
+    RedrawBefore snapshot = TakeRedrawSnapshot(iRedrawMode);
     ResortChangedRows();
     RedrawChanged(0, iRedrawMode, snapshot);
 }
@@ -138,9 +133,9 @@ void PCSCListBoxController::InsertContentRows(PCSCListBoxContent* iContentP, uin
         const int32 level = mModel.LevelOfNewRows(iContentP, iParentKey, iFirstRow);
         // The notes panel appends its rows one at a time: each is placed by one search, and only the rows in
         // view from its place on moved.
-        RedrawSnapshot snapshot;
-        const bool placedBySearch = iRedrawMode != 0 && iContentP == mModel.GetRootContent() && level == 0 &&
-                                    iChildKeyToExpand == kInvalidColumnID &&
+        RedrawBefore snapshot;
+        const bool placedBySearch = iRedrawMode != kRedrawNothing && iContentP == mModel.GetRootContent() &&
+                                    level == 0 && iChildKeyToExpand == kInvalidColumnID &&
                                     mModel.PlacesAppendedRootRows(iNumRows);
         if (!placedBySearch || !RecordChangeInstead(snapshot))
             snapshot = TakeRedrawSnapshot(iRedrawMode);
@@ -156,7 +151,7 @@ void PCSCListBoxController::RemoveRows(int32 iListBoxRow, int32 iNumRows, uint32
         return;
     GuardedEntry(kControllerTag, 1147, [&] {
         mModel.CheckRowRun(iListBoxRow, iNumRows);
-        if (iRedrawMode == 2)
+        if (iRedrawMode == kRedrawChangedAlso)
             DebugWarning(kControllerTag, 1134);
         std::vector<int32> rows(static_cast<std::size_t>(iNumRows));
         std::iota(rows.begin(), rows.end(), iListBoxRow);
@@ -169,9 +164,9 @@ void PCSCListBoxController::RemoveRowsByIndex(const std::vector<int32>& iListBox
         return;
     GuardedEntry(kControllerTag, 424, [&] {
         mModel.CheckRowIndices(iListBoxRows);
-        if (iRedrawMode == 2)
+        if (iRedrawMode == kRedrawChangedAlso)
             DebugWarning(kControllerTag, 354);
-        RedrawSnapshot snapshot = TakeRedrawSnapshot(iRedrawMode);
+        RedrawBefore snapshot = TakeRedrawSnapshot(iRedrawMode);
         const bool selectedErased = mModel.EraseRows(iListBoxRows);
         RedrawChanged(iListBoxRows.front(), iRedrawMode, snapshot);
         RefreshView();
@@ -185,7 +180,7 @@ void PCSCListBoxController::RemoveRowsByIndex(const std::vector<int32>& iListBox
 uint16 PCSCListBoxController::RemoveContentRows(const SCListBoxContentRow& iContentRow, int32 iNumRows,
                                                 bool16 iShiftFollowingRows, uint32 iRedrawMode) {
     GuardedEntry(kControllerTag, 1083, [&] {
-        RedrawSnapshot snapshot = TakeRedrawSnapshot(iRedrawMode);
+        RedrawBefore snapshot = TakeRedrawSnapshot(iRedrawMode);
         const SCListBoxRowModel::Removal removal =
             mModel.RemoveContentRows(iContentRow, iNumRows,
                                      iShiftFollowingRows ? SCListBoxRowModel::Shift::kCloseGap
@@ -195,7 +190,7 @@ uint16 PCSCListBoxController::RemoveContentRows(const SCListBoxContentRow& iCont
         if (iShiftFollowingRows && iNumRows > 0) {
             // The records speak of the content's rows as the content now numbers them.
             const int64 firstBehind = int64{iContentRow.row} + iNumRows;
-            for (RedrawSnapshot::Row& record : snapshot.rows) {
+            for (SCListBoxRedrawPlan::BeforeRow& record : snapshot.rows) {
                 SCListBoxContentRow& row = record.contentRow;
                 if (row.contentP != iContentRow.contentP || row.row < iContentRow.row)
                     continue;
@@ -256,7 +251,7 @@ bool16 PCSCListBoxController::RemoveSortColumn(uint64 iColumnID) {
 
 void PCSCListBoxController::ShowNewSortKeys() {
     ResortChangedRows();
-    RequireRowsView(610).view->Invalidate(nullptr);
+    RequireRowsView(kRowsViewRefreshLine).view->Invalidate(nullptr);
     InvalidateHeader();
 }
 
@@ -266,7 +261,7 @@ void PCSCListBoxController::ToggleSortDirection(uint64 iColumnID) {
         const uint16 ascending = attributes->IsColumnSortAscending(iColumnID);
         attributes->SetColumnSortAscending(iColumnID, ascending != 0 ? 0 : 1);
         SCThrowGlobalError();
-        ApplyPendingResort(1);
+        ApplyPendingResort(kRedrawChanged);
         // The sort mark shows the direction.
         InvalidateHeader();
     });
@@ -288,7 +283,7 @@ void PCSCListBoxController::InvalidateCell(int32 iListBoxRow, uint64 iColumnID) 
                               [&](const SCListBoxSortSpec& key) { return key.columnID == iColumnID; });
         // The changed cell may change its row's height.
         mRowHeightsChanged = true;
-        if (mUpdateDepth == 0 || mUpdateMode != 0) {
+        if (mUpdateDepth == 0 || mUpdateMode != kRedrawNothing) {
             const RowsView rowsView = RequireRowsView(kRowsViewLine);
             if (mUpdateDepth > 0)
                 CheckInvalidatingMode(mUpdateMode);
@@ -301,7 +296,7 @@ void PCSCListBoxController::InvalidateCell(int32 iListBoxRow, uint64 iColumnID) 
         // Marked now: the row's index means nothing once other rows moved.
         mModel.MarkRowOrderStale(iListBoxRow);
         if (mUpdateDepth == 0)
-            ApplyPendingResort(1);
+            ApplyPendingResort(kRedrawChanged);
         else
             mUpdatePending = true;
     });
@@ -340,7 +335,7 @@ void PCSCListBoxController::ReadCellState(SCListBoxContentRow iContentRow, uint6
         *oState = 0;
     std::vector<uint64> columnIDs;
     if (!iVisibleColumnIDs) {
-        columnIDs = VisibleColumnIDs(RequireAttributes(1514).get());
+        columnIDs = VisibleColumnIDs(RequireAttributes(kCellStateAttributesLine).get());
         iVisibleColumnIDs = &columnIDs;
     }
     if (!iContentRow.contentP)
@@ -351,49 +346,49 @@ void PCSCListBoxController::ReadCellState(SCListBoxContentRow iContentRow, uint6
         uint32 state = 0;
         iContentRow.contentP->GetCellState(iContentRow.row, *column, this, &hasState, &state);
         SCThrowGlobalError();
-        if (state != 0 && oState && *oState != 3) {
-            if (state > 3)
+        if (state != kCellStateNone && oState && *oState != kCellStateBoth) {
+            if (state > kCellStateBoth)
                 FailBug(kControllerTag, 1549);
             *oState |= state;
         }
         if (hasState != 0 && oHasState)
             *oHasState = 1;
-        if ((!oState || *oState == 3) && (!oHasState || *oHasState != 0))
+        if ((!oState || *oState == kCellStateBoth) && (!oHasState || *oHasState != 0))
             break;
     }
 }
 
 // Redraw after a change of the rows.
 
-PCSCListBoxController::RedrawSnapshot PCSCListBoxController::TakeRedrawSnapshot(uint32 iRedrawMode) {
-    RedrawSnapshot snapshot;
-    if (iRedrawMode == 0)
-        return snapshot;
+PCSCListBoxController::RedrawBefore PCSCListBoxController::TakeRedrawSnapshot(uint32 iRedrawMode) {
+    RedrawBefore before;
+    if (iRedrawMode == kRedrawNothing)
+        return before;
     const SCListBoxRowTops& rowTops = RowTops();
-    snapshot.listBottom = rowTops.Top(rowTops.CountRows());
+    before.listBottom = rowTops.Top(rowTops.CountRows());
     if (rowTops.CountRows() == 0)
-        return snapshot;
+        return before;
     const RowsView rowsView = RequireRowsView(kRowsViewLine);
-    const auto [first, end] = RowsMeeting(rowTops, VisibleArea(rowsView.view.get()));
-    snapshot.firstRow = first;
-    snapshot.rows.swap(mSpareRedrawBuffers.snapshotRows);
-    snapshot.rows.clear();
+    const auto [first, end] = RowsMeeting(rowTops, VisibleContentArea(rowsView.view.get()));
+    before.firstRow = first;
+    before.rows.swap(mSpareRedrawBuffers.beforeRows);
+    before.rows.clear();
     // The has-state flags are read when rows are redrawn: rows that stay ask no cell state.
     mModel.ForEachContentRowIn(first, end, [&](int32 iRow, const SCListBoxContentRow& iContentRow) {
-        snapshot.rows.push_back({iContentRow, 0, rowTops.Top(iRow), rowTops.Top(iRow + 1)});
+        before.rows.push_back({iContentRow, 0, rowTops.Top(iRow), rowTops.Top(iRow + 1)});
     });
-    return snapshot;
+    return before;
 }
 
-bool PCSCListBoxController::RecordChangeInstead(RedrawSnapshot& oSnapshot) {
+bool PCSCListBoxController::RecordChangeInstead(RedrawBefore& oBefore) {
     bool variableHeights = false;
     const PMReal rowHeight = ShownRowHeight(&variableHeights);
     if (variableHeights)
         return false;
-    oSnapshot.fromChangeRecord = true;
-    oSnapshot.rowCount = mModel.CountRows();
+    oBefore.fromChangeRecord = true;
+    oBefore.rowCount = mModel.CountRows();
     // As RowTops puts the bottom of the list.
-    oSnapshot.listBottom = (rowHeight - 1.0) * oSnapshot.rowCount;
+    oBefore.listBottom = (rowHeight - 1.0) * oBefore.rowCount;
     mModel.ResetLowestChangedRow();
     return true;
 }
@@ -401,62 +396,51 @@ bool PCSCListBoxController::RecordChangeInstead(RedrawSnapshot& oSnapshot) {
 void PCSCListBoxController::RedrawChangedRows(
     int32 iFirstChangedRow, uint32 iRedrawMode,
     const std::vector<SCListBoxRedrawChangedInfo>& iRedrawChangedInfos) {
-    RedrawSnapshot snapshot;
+    RedrawBefore before;
     for (const SCListBoxRedrawChangedInfo& info : iRedrawChangedInfos)
-        snapshot.rows.push_back({info.contentRow, info.hasState});
-    snapshot.hasTops = false;
+        before.rows.push_back({info.contentRow, info.hasState});
+    before.hasTops = false;
     // The old bottom is not known: whatever lies below the rows now may have shown rows before.
-    snapshot.listBottom = static_cast<int32>(iRedrawChangedInfos.size()) > mModel.CountRows()
-                              ? std::numeric_limits<PMReal>::infinity()
-                              : 0.0;
-    RedrawChanged(iFirstChangedRow, iRedrawMode, snapshot);
+    before.listBottom = static_cast<int32>(iRedrawChangedInfos.size()) > mModel.CountRows()
+                            ? std::numeric_limits<PMReal>::infinity()
+                            : 0.0;
+    RedrawChanged(iFirstChangedRow, iRedrawMode, before);
 }
 
 void PCSCListBoxController::RedrawChanged(int32 iFirstChangedRow, uint32 iRedrawMode,
-                                          RedrawSnapshot& ioSnapshot) {
-    if (iRedrawMode == 0)
+                                          RedrawBefore& ioBefore) {
+    if (iRedrawMode == kRedrawNothing)
         return;
-    const RedrawSnapshot& iSnapshot = ioSnapshot;
-    // The snapshot's rows serve the next snapshot.
+    // The before-state's rows serve the next snapshot.
     struct GiveBack {
-        std::vector<RedrawSnapshot::Row>& rows;
-        std::vector<RedrawSnapshot::Row>& spare;
+        std::vector<SCListBoxRedrawPlan::BeforeRow>& rows;
+        std::vector<SCListBoxRedrawPlan::BeforeRow>& spare;
         ~GiveBack() {
             if (rows.capacity() > spare.capacity())
                 spare.swap(rows);
         }
-    } giveBack{ioSnapshot.rows, mSpareRedrawBuffers.snapshotRows};
+    } giveBack{ioBefore.rows, mSpareRedrawBuffers.beforeRows};
     LentVector<uint64> columnIDsLent(mSpareRedrawBuffers.columnIDs);
     RequireAttributes(712)->GetVisibleColumnIDs(&*columnIDsLent);
     const std::vector<uint64>& columnIDs = *columnIDsLent;
     const RowsView rowsView = RequireRowsView(kRowsViewLine);
-    const PMRect visible = VisibleArea(rowsView.view.get());
+    const PMRect visible = VisibleContentArea(rowsView.view.get());
 
     // What stands in view now, read before any client code runs (which may change the rows).
     const SCListBoxRowTops& rowTops = RowTops();
-    const PMReal listBottom = rowTops.Top(rowTops.CountRows());
     const auto [first, end] = RowsMeeting(rowTops, visible);
-    // With a change record the rows before its lowest changed index stayed and the others up to the old
-    // count moved; nothing more is known of them.
-    int32 recordEnd = 0;
-    int32 stayedEnd = 0;
-    if (iSnapshot.fromChangeRecord) {
-        recordEnd = std::min(end, iSnapshot.rowCount);
-        // Heights changed by client code meanwhile moved every row.
-        const bool sameHeights = !rowTops.HasVariableHeights() &&
-                                 SameEdge(iSnapshot.rowCount * rowTops.Top(1), iSnapshot.listBottom);
-        stayedEnd = sameHeights ? std::min(recordEnd, mModel.LowestChangedRow()) : 0;
-    }
-    const RowsInView rowsInView{rowsView, columnIDs, first, end, iFirstChangedRow, iRedrawMode};
-    if (iSnapshot.fromChangeRecord && stayedEnd >= end && end - first <= kRowsReadInPlace)
+    LentVector<SCListBoxRedrawPlan::RowInView> rowsInViewLent(mSpareRedrawBuffers.rowsInView);
+    SCListBoxRedrawPlan plan(ioBefore, rowTops, first, end, mModel.LowestChangedRow(), iFirstChangedRow,
+                             *rowsInViewLent);
+    const RowsInView rowsInView{rowsView, columnIDs, plan, iRedrawMode};
+    if (plan.AllRowsStayed() && end - first <= kRowsReadInPlace)
         RedrawRowsThatAllStayed(rowsInView);
     else
-        RedrawRowsThatMayHaveMoved(rowsInView, iSnapshot, rowTops, recordEnd, stayedEnd);
+        RedrawRowsThatMayHaveMoved(rowsInView);
 
-    // Where the old last rows stood.
-    if (iSnapshot.listBottom > listBottom + kCoordinateTolerance) {
-        const PMRect vacated = Intersection(
-            visible, PMRect(visible.Left(), listBottom, visible.Right(), iSnapshot.listBottom + kBorderLine));
+    if (const std::optional<SCListBoxRedrawPlan::Band> band = plan.VacatedBand()) {
+        const PMRect vacated =
+            Intersection(visible, PMRect(visible.Left(), band->top, visible.Right(), band->bottom));
         if (!vacated.IsEmpty()) {
             CheckInvalidatingMode(iRedrawMode);
             rowsView.view->Invalidate(&vacated);
@@ -465,13 +449,14 @@ void PCSCListBoxController::RedrawChanged(int32 iFirstChangedRow, uint32 iRedraw
 }
 
 void PCSCListBoxController::RedrawRowsThatAllStayed(const RowsInView& iRows) {
+    const int32 first = iRows.plan.First();
+    const int32 end = iRows.plan.End();
     // Their content rows are read before any client code runs (which may change the rows).
     std::array<SCListBoxContentRow, kRowsReadInPlace> contentRows;
-    const auto rowCount = static_cast<std::size_t>(iRows.end - iRows.first);
-    mModel.ForEachContentRowIn(iRows.first, iRows.end,
-                               [&](int32 iRow, const SCListBoxContentRow& iContentRow) {
-                                   contentRows[static_cast<std::size_t>(iRow - iRows.first)] = iContentRow;
-                               });
+    const auto rowCount = static_cast<std::size_t>(end - first);
+    mModel.ForEachContentRowIn(first, end, [&](int32 iRow, const SCListBoxContentRow& iContentRow) {
+        contentRows[static_cast<std::size_t>(iRow - first)] = iContentRow;
+    });
     LentVector<uint32> states(mSpareRedrawBuffers.cellStates);
     bool anyToRedraw = false;
     for (std::size_t at = 0; at < rowCount; ++at)
@@ -479,7 +464,7 @@ void PCSCListBoxController::RedrawRowsThatAllStayed(const RowsInView& iRows) {
             AskStatesOfRowThatStayed(contentRows[at], at, rowCount, iRows.columnIDs, *states) || anyToRedraw;
     SCThrowGlobalError();
     for (std::size_t at = 0; anyToRedraw && at < rowCount; ++at) {
-        const int32 row = iRows.first + static_cast<int32>(at);
+        const int32 row = first + static_cast<int32>(at);
         if (row >= mModel.CountRows())
             break;
         // No flag was recorded: the redraw reads it.
@@ -487,58 +472,37 @@ void PCSCListBoxController::RedrawRowsThatAllStayed(const RowsInView& iRows) {
     }
 }
 
-void PCSCListBoxController::RedrawRowsThatMayHaveMoved(const RowsInView& iRows,
-                                                       const RedrawSnapshot& iSnapshot,
-                                                       const SCListBoxRowTops& iRowTops, int32 iRecordEnd,
-                                                       int32 iStayedEnd) {
-    // With a change record nothing is known of a row but whether it moved.
-    static const RedrawSnapshot::Row kUnrecordedRow{};
-    const int32 first = iRows.first;
-    LentVector<ShownRow> shownLent(mSpareRedrawBuffers.shownRows);
-    std::vector<ShownRow>& shown = *shownLent;
-    // Written member by member in place: a row built aside and copied in whole is read back in wider loads
-    // than it was written with, which stalls on every row of every change.
-    shown.resize(static_cast<std::size_t>(std::max(0, iRows.end - first)));
-    mModel.ForEachContentRowIn(first, iRows.end, [&](int32 iRow, const SCListBoxContentRow& iContentRow) {
-        ShownRow& shownRow = shown[static_cast<std::size_t>(iRow - first)];
-        shownRow.contentRow = iContentRow;
-        if (iSnapshot.fromChangeRecord) {
-            shownRow.beforeP = iRow < iRecordEnd ? &kUnrecordedRow : nullptr;
-            shownRow.moved = iRow >= iStayedEnd;
-            return;
-        }
-        const int32 record = iRow - iSnapshot.firstRow;
-        const RedrawSnapshot::Row* beforeP = record >= 0 && record < static_cast<int32>(iSnapshot.rows.size())
-                                                 ? &iSnapshot.rows[static_cast<std::size_t>(record)]
-                                                 : nullptr;
-        shownRow.beforeP = beforeP;
-        shownRow.moved = !beforeP || beforeP->contentRow != iContentRow ||
-                         (iSnapshot.hasTops && (!SameEdge(beforeP->top, iRowTops.Top(iRow)) ||
-                                                !SameEdge(beforeP->bottom, iRowTops.Top(iRow + 1))));
-    });
+void PCSCListBoxController::RedrawRowsThatMayHaveMoved(const RowsInView& iRows) {
+    SCListBoxRedrawPlan& plan = iRows.plan;
+    mModel.ForEachContentRowIn(
+        plan.First(), plan.End(),
+        [&](int32 iRow, const SCListBoxContentRow& iContentRow) { plan.SeeRow(iRow, iContentRow); });
+    const std::vector<SCListBoxRedrawPlan::RowInView>& rows = plan.Rows();
 
     // The cell states of the rows that stayed; a host error that a question leaves is thrown once all are
     // asked.
     LentVector<uint32> states(mSpareRedrawBuffers.cellStates);
-    for (std::size_t at = 0; at < shown.size(); ++at)
-        if (!shown[at].moved)
-            AskStatesOfRowThatStayed(shown[at].contentRow, at, shown.size(), iRows.columnIDs, *states);
+    for (std::size_t at = 0; at < rows.size(); ++at)
+        if (rows[at].redraw == SCListBoxRedrawPlan::RowRedraw::kStayed)
+            AskStatesOfRowThatStayed(rows[at].contentRow, at, rows.size(), iRows.columnIDs, *states);
     SCThrowGlobalError();
 
-    for (std::size_t at = 0; at < shown.size(); ++at) {
-        const int32 row = first + static_cast<int32>(at);
+    for (std::size_t at = 0; at < rows.size(); ++at) {
+        const int32 row = plan.First() + static_cast<int32>(at);
         if (row >= mModel.CountRows())
             break;
-        const RedrawSnapshot::Row* beforeP = shown[at].beforeP;
-        if (!beforeP) {
-            // A row the snapshot did not see in view.
+        switch (rows[at].redraw) {
+        case SCListBoxRedrawPlan::RowRedraw::kUnseen:
             CheckInvalidatingMode(iRows.redrawMode);
-            iRows.rowsView.services->InvalidateCellArea(row, kWholeRowColumnID, 1, 0.0, 0.0);
-        } else if (shown[at].moved) {
-            RedrawRowCell(iRows.rowsView, row, kWholeRowColumnID, iRows.redrawMode, beforeP->hasState,
+            iRows.rowsView.services->InvalidateCellArea(row, kWholeRowColumnID, /*iHasState=*/1, 0.0, 0.0);
+            break;
+        case SCListBoxRedrawPlan::RowRedraw::kMoved:
+            RedrawRowCell(iRows.rowsView, row, kWholeRowColumnID, iRows.redrawMode, rows[at].hasStateBefore,
                           iRows.columnIDs);
-        } else {
-            RedrawCellsOfRowThatStayed(iRows, row, *states, at, beforeP->hasState);
+            break;
+        case SCListBoxRedrawPlan::RowRedraw::kStayed:
+            RedrawCellsOfRowThatStayed(iRows, row, *states, at, rows[at].hasStateBefore);
+            break;
         }
     }
 }
@@ -557,9 +521,9 @@ bool PCSCListBoxController::AskStatesOfRowThatStayed(const SCListBoxContentRow& 
     const std::size_t columnCount = iColumnIDs.size();
     bool asked = false;
     for (std::size_t column = columnCount; column-- > 0;) {
-        uint32 state = 0;
+        uint32 state = kCellStateNone;
         contentP->GetCellState(contentRowNumber, columnIDsP[column], this, nullptr, &state);
-        if (state == 0)
+        if (state == kCellStateNone)
             continue;
         if (ioStates.empty())
             ioStates.resize(iRowCount * columnCount);
@@ -577,9 +541,9 @@ void PCSCListBoxController::RedrawCellsOfRowThatStayed(const RowsInView& iRows, 
     const std::size_t columnCount = iRows.columnIDs.size();
     for (std::size_t column = columnCount; column-- > 0;) {
         const uint32 state = iStates[iAt * columnCount + column];
-        if (state > 3)
+        if (state > kCellStateBoth)
             FailBug(kControllerTag, 754);
-        if (state == 0 || (state == 2 && iListBoxRow < iRows.firstChangedRow))
+        if (!iRows.plan.RedrawsCell(iListBoxRow, state))
             continue;
         RedrawRowCell(iRows.rowsView, iListBoxRow, iRows.columnIDs[column], iRows.redrawMode, iHasState,
                       iRows.columnIDs);
@@ -589,7 +553,7 @@ void PCSCListBoxController::RedrawCellsOfRowThatStayed(const RowsInView& iRows, 
 void PCSCListBoxController::RedrawRowCell(const RowsView& iRowsView, int32 iListBoxRow, uint64 iColumnID,
                                           uint32 iRedrawMode, uint16 iHasState,
                                           const std::vector<uint64>& iVisibleColumnIDs) {
-    if (iRedrawMode == 0)
+    if (iRedrawMode == kRedrawNothing)
         return;
     CheckInvalidatingMode(iRedrawMode);
     uint16 hasState = iHasState;
@@ -623,14 +587,14 @@ void PCSCListBoxController::InvalidateView() {
     GuardedEntry(kControllerTag, 1872, [&] {
         // The client may have changed any row, heights included.
         mRowHeightsChanged = true;
-        RequireRowsView(610).view->Invalidate(nullptr);
+        RequireRowsView(kRowsViewRefreshLine).view->Invalidate(nullptr);
     });
 }
 
 void PCSCListBoxController::InvalidateViewAndHeader() {
     GuardedEntry(kControllerTag, 1886, [&] {
         mRowHeightsChanged = true;
-        RequireRowsView(610).view->Invalidate(nullptr);
+        RequireRowsView(kRowsViewRefreshLine).view->Invalidate(nullptr);
         InvalidateHeader();
     });
 }
@@ -763,7 +727,7 @@ const SCListBoxRowTops& PCSCListBoxController::RowTops() {
 PMReal PCSCListBoxController::ShownRowHeight(bool* oVariableHeights) {
     const InterfacePtr<ISCListBoxAttributes> attributes = RequireAttributes(kGeometryAttributesLine);
     PMReal rowHeight = 0.0;
-    attributes->GetRowHeight(rowHeight, 1);
+    attributes->GetRowHeight(rowHeight, /*iScaled=*/1);
     *oVariableHeights = attributes->HasVariableRowHeights() != 0;
     return rowHeight;
 }
@@ -788,20 +752,9 @@ std::pair<int32, int32> PCSCListBoxController::RowsMeeting(const SCListBoxRowTop
                                                            const PMRect& iArea) {
     if (iArea.IsEmpty())
         return {0, 0};
-    const int32 first = iRowTops.FirstRowEndingBelow(iArea.Top() - kBorderLine);
+    const int32 first = iRowTops.FirstRowEndingBelow(iArea.Top() - SCListBoxRowTops::kBorderLine);
     const int32 end = std::min(iRowTops.CountRows(), iRowTops.FirstRowEndingBelow(iArea.Bottom()) + 1);
     return {first, std::max(first, end)};
-}
-
-PMRect PCSCListBoxController::VisibleArea(const IControlView* iViewP) const {
-    const InterfacePtr<IPanorama> panorama(iViewP);
-    if (!panorama)
-        SCAbortSilently();
-    PMRect area = iViewP->GetFrame();
-    area.MoveTo(0.0, 0.0);
-    const PMPoint offset = GetPanoramaScrollOffset(panorama.get());
-    area.MoveRel(offset.X(), offset.Y());
-    return area;
 }
 
 bool PCSCListBoxController::HitTestRow(const PMPoint& iPoint, SCListBoxContentRow* oRow, PMRect* oRowRect,
@@ -819,7 +772,7 @@ bool PCSCListBoxController::HitRow(const PMPoint& iPoint, SCListBoxContentRow* o
     if (mModel.CountRows() < 1)
         return false;
     const RowsView rowsView = RequireRowsView(3062);
-    const PMRect visible = VisibleArea(rowsView.view.get());
+    const PMRect visible = VisibleContentArea(rowsView.view.get());
     const InterfacePtr<ISCListBoxAttributes> attributes = RequireAttributes(3087);
 
     // Clamped into the visible rows.
@@ -842,15 +795,14 @@ bool PCSCListBoxController::HitRow(const PMPoint& iPoint, SCListBoxContentRow* o
         *oRowRect = PMRect(visible.Left(), top, visible.Right(), bottom);
     if (oRowRect && oCellRect) {
         PMRect cell(0.0, top, 0.0, bottom);
-        const std::vector<uint64> columnIDs = VisibleColumnIDs(attributes.get());
-        for (std::size_t column = 0; column < columnIDs.size(); ++column) {
-            if (column > 0)
-                cell.Left(cell.Right() + 2.0);
-            PMReal width = 0.0;
-            attributes->GetColumnWidth(width, columnIDs[column], 1);
-            cell.Right(cell.Left() + width - 1.0);
-            if (cell.PointIn(iPoint))
-                break;
+        const SCListBoxColumnEdges edges = VisibleColumnEdges(attributes.get());
+        if (edges.Count() > 0) {
+            // A point beside every cell, or above or below the row, gets the last one.
+            const bool inRow = iPoint.Y() >= top && iPoint.Y() < bottom;
+            const int32 column = inRow ? edges.ColumnHitAt(iPoint.X()) : -1;
+            const SCListBoxColumnEdges::Span hit = edges.HitSpan(column >= 0 ? column : edges.Count() - 1);
+            cell.Left(hit.left);
+            cell.Right(hit.right);
         }
         cell.Round();
         *oCellRect = cell;
@@ -893,17 +845,7 @@ bool PCSCListBoxController::CellAtWindowPoint(const PMPoint& iPoint, SourceLine 
     rowsView.view->WindowToContentTransform(&point);
     if (!HitRow(point, oRow, nullptr, nullptr))
         return false;
-    // The columns as the rows view lays them: each as wide as its shown width, one unit apart.
-    const std::vector<uint64> columnIDs = VisibleColumnIDs(attributes.get());
-    PMReal nextLeft = 0.0;
-    for (std::size_t column = 0; column < columnIDs.size(); ++column) {
-        PMReal width = 0.0;
-        attributes->GetColumnWidth(width, columnIDs[column], 1);
-        nextLeft += width + 1.0;
-        *oVisibleColumn = static_cast<int32>(column);
-        if (nextLeft > point.X() + kCoordinateTolerance)
-            break;
-    }
+    *oVisibleColumn = VisibleColumnEdges(attributes.get()).ColumnAt(point.X());
     return *oVisibleColumn >= 0;
 }
 

@@ -4,6 +4,7 @@
 #include "framework/frame/PlainImplementation.h"
 #include "listbox/ISCListBoxController.h"
 #include "listbox/model/ListBoxColumnID.h"
+#include "listbox/model/SCListBoxRedrawPlan.h"
 #include "listbox/model/SCListBoxRowModel.h"
 #include "listbox/model/SCListBoxRowTops.h"
 #include "listbox/model/SCListBoxSortKeySource.h"
@@ -139,38 +140,12 @@ private:
         InterfacePtr<IControlView> view;
         SCListBoxContentViewServices* services = nullptr;
     };
-    // What the rows in view showed before a change of the rows (the rows from firstRow on that met the
-    // visible area, with their tops and bottoms) and where the list ended. Rows out of view need no record:
-    // an invalidation there paints nothing.
-    struct RedrawSnapshot {
-        struct Row {
-            SCListBoxContentRow contentRow;
-            // 0 when not taken: it is read when the row is redrawn.
-            uint16 hasState = 0;
-            PMReal top = 0.0;
-            PMReal bottom = 0.0;
-        };
-        int32 firstRow = 0;
-        std::vector<Row> rows;
-        // A snapshot handed in has no tops: its rows moved only when another row stands at their place.
-        bool hasTops = true;
-        PMReal listBottom = 0.0;
-        // Taken after the change instead, from what the model recorded of it (uniform heights only): the
-        // rows in view before the lowest changed index stayed, those from there up to rowCount moved.
-        bool fromChangeRecord = false;
-        int32 rowCount = 0;
-    };
-    // A row in view after the change, and what the snapshot saw at its index.
-    struct ShownRow {
-        SCListBoxContentRow contentRow;
-        const RedrawSnapshot::Row* beforeP;
-        bool moved;
-    };
+    using RedrawBefore = SCListBoxRedrawPlan::Before;
     // Vectors kept from one redraw for the next, so that a change of one row allocates nothing; a redraw
     // inside another (client code that changes the rows) takes empty ones.
     struct RedrawBuffers {
-        std::vector<RedrawSnapshot::Row> snapshotRows;
-        std::vector<ShownRow> shownRows;
+        std::vector<SCListBoxRedrawPlan::BeforeRow> beforeRows;
+        std::vector<SCListBoxRedrawPlan::RowInView> rowsInView;
         std::vector<uint32> cellStates;
         std::vector<uint64> columnIDs;
     };
@@ -182,8 +157,6 @@ private:
 
     InterfacePtr<ISCListBoxAttributes> RequireAttributes(SourceLine iLine) const;
     RowsView RequireRowsView(SourceLine iLine) const;
-    // The part of the rows the view shows, in its content coordinates.
-    PMRect VisibleArea(const IControlView* iViewP) const;
     std::vector<uint64> VisibleColumnIDs(ISCListBoxAttributes* iAttributesP) const;
 
     // The row geometry as it stands now; summed again only when the rows or their heights changed.
@@ -204,29 +177,25 @@ private:
     // GetCellState of a row without its guard; for the whole row the visible columns may be given.
     void ReadCellState(SCListBoxContentRow iContentRow, uint64 iColumnID, uint16* oHasState, uint32* oState,
                        const std::vector<uint64>* iVisibleColumnIDs = nullptr);
-    RedrawSnapshot TakeRedrawSnapshot(uint32 iRedrawMode);
+    RedrawBefore TakeRedrawSnapshot(uint32 iRedrawMode);
     // For a change whose every move the model records: nothing is read now but the row count. False with
     // variable row heights, where a row that stays may still change its top.
-    bool RecordChangeInstead(RedrawSnapshot& oSnapshot);
-    // Hands the snapshot's rows back for the next snapshot.
-    void RedrawChanged(int32 iFirstChangedRow, uint32 iRedrawMode, RedrawSnapshot& ioSnapshot);
-    // The rows in view after a change, [first, end), and how to redraw them.
+    bool RecordChangeInstead(RedrawBefore& oBefore);
+    // Hands the before-state's rows back for the next snapshot.
+    void RedrawChanged(int32 iFirstChangedRow, uint32 iRedrawMode, RedrawBefore& ioBefore);
+    // The rows in view after a change and how to redraw them.
     struct RowsInView {
         const RowsView& rowsView;
         const std::vector<uint64>& columnIDs;
-        int32 first;
-        int32 end;
-        int32 firstChangedRow;
+        SCListBoxRedrawPlan& plan;
         uint32 redrawMode;
     };
     // Every row in view stayed (the usual change of a long list lies below them): only cells whose state asks
     // for it are redrawn. At most kRowsReadInPlace rows.
     void RedrawRowsThatAllStayed(const RowsInView& iRows);
-    // Any other change: rows the snapshot did not see and rows that moved are redrawn whole, the others where
-    // their cells' states ask for it. With a change record, rows [first, iStayedEnd) stayed and rows up to
-    // iRecordEnd were in the list before.
-    void RedrawRowsThatMayHaveMoved(const RowsInView& iRows, const RedrawSnapshot& iSnapshot,
-                                    const SCListBoxRowTops& iRowTops, int32 iRecordEnd, int32 iStayedEnd);
+    // Any other change: rows the before-state did not see and rows that moved are redrawn whole, the others
+    // where their cells' states ask for it.
+    void RedrawRowsThatMayHaveMoved(const RowsInView& iRows);
     // Asks the visible cells of a row that did not move for their states, from the rightmost to the leftmost.
     // A state other than 0 goes into ioStates (iRowCount rows of the visible columns, sized at the first
     // such state) at row iAt. Answers whether there was one.

@@ -1,8 +1,12 @@
+// The bare numbers that go with '*LCT' to the guarded entries, checks and bug alerts below are report
+// lines: fixed numbers that say where a report comes from, not this file's line numbers.
+
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
 #include "listbox/ForwardToLastRow.h"
 #include "listbox/ISCListBoxAttributes.h"
+#include "listbox/ListBoxRedrawModes.h"
 #include "listbox/PCSCListBoxController.h"
 #include "listbox/model/ControllerTag.h"
 #include "listbox/views/SCListBoxContentViewServices.h"
@@ -11,7 +15,6 @@
 
 namespace {
 
-constexpr SourceLine kTriangleAttributesLine = 1514;
 constexpr SourceLine kCollapseRowsViewLine = 2734;
 
 } // namespace
@@ -25,10 +28,10 @@ bool16 PCSCListBoxController::SetRowExpanded(int32 iListBoxRow, uint64 iChildKey
         // user gave it.
         if (!mModel.SetChildKeyExpanded(iListBoxRow, iChildKey, iExpand))
             return;
-        if (iRedrawMode != 0)
+        if (iRedrawMode != kRedrawNothing)
             RedrawRowCell(RequireRowsView(kRowsViewLine), iListBoxRow, iChildKey, iRedrawMode, 0,
-                          VisibleColumnIDs(RequireAttributes(kTriangleAttributesLine).get()));
-        RedrawSnapshot snapshot = TakeRedrawSnapshot(iRedrawMode);
+                          VisibleColumnIDs(RequireAttributes(kCellStateAttributesLine).get()));
+        RedrawBefore snapshot = TakeRedrawSnapshot(iRedrawMode);
         if (iExpand)
             mModel.ExpandChildContent(iListBoxRow, iChildKey);
         else
@@ -65,7 +68,7 @@ void PCSCListBoxController::RefreshChildContent(const SCListBoxContentRow& iCont
         const int32 row = mModel.FindLast(iContentRow);
         if (row < 0 || !mModel.IsChildContentExpanded(row, iChildKey))
             return;
-        RedrawSnapshot snapshot = TakeRedrawSnapshot(iRedrawMode);
+        RedrawBefore snapshot = TakeRedrawSnapshot(iRedrawMode);
         const std::vector<int32> oldRows = mModel.CollectChildRows(row, iChildKey);
         RemoveRowsByIndex(oldRows, 0);
         const int32 inserted = mModel.InsertChildContent(row, iChildKey, iChildKeyToExpandBelow);

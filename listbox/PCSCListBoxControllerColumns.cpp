@@ -1,8 +1,12 @@
+// The bare numbers that go with '*LCT' to the guarded entries, checks and bug alerts below are report
+// lines: fixed numbers that say where a report comes from, not this file's line numbers.
+
 #include "listbox/PCSCListBoxController.h"
 
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
+#include "framework/geometry/CoordinateTolerance.h"
 #include "framework/widgets/HostObjects.h"
 #include "framework/widgets/WidgetAttachment.h"
 #include "listbox/ISCListBoxAttributes.h"
@@ -20,10 +24,8 @@
 namespace {
 
 constexpr SourceLine kPanoramaLine = 212;
-constexpr SourceLine kColumnRefreshLine = 610;
 
 // Widths closer than this are one width.
-constexpr PMReal kWidthTolerance = 1e-8;
 // The title buttons of one direction, one per sort key.
 constexpr std::size_t kSortKeyCount = 5;
 
@@ -150,7 +152,7 @@ void PCSCListBoxController::SetColumnWidth(uint64 iColumnID, PMReal iWidth, int1
         attributes->GetColumnMinWidth(minWidth, iColumnID, iScaled);
         SCThrowGlobalError();
         // A minimum of 0 is no minimum: the column narrows to 0, never below.
-        const PMReal width = minWidth - kWidthTolerance > iWidth ? minWidth : iWidth;
+        const PMReal width = minWidth - kCoordinateTolerance > iWidth ? minWidth : iWidth;
         const bool changed = attributes->SetColumnWidth(iColumnID, width, iScaled) != 0;
         SCThrowGlobalError();
         if (!changed)
@@ -178,7 +180,7 @@ void PCSCListBoxController::SetEnlargedRows(bool16 iEnlarged) {
         if (attributes->IsEnlargedRows() == AsFlag(iEnlarged))
             return;
         attributes->SetEnlargedRows(AsFlag(iEnlarged));
-        RequireRowsView(kColumnRefreshLine).view->Invalidate(nullptr);
+        RequireRowsView(kRowsViewRefreshLine).view->Invalidate(nullptr);
         RefreshView();
     });
 }
@@ -218,7 +220,7 @@ PMReal PCSCListBoxController::SetEnlargedTitles(bool16 iEnlarged) {
 // What the screen needs after a change of the columns.
 
 void PCSCListBoxController::RefreshColumns(TotalWidth iTotalWidth) {
-    RequireRowsView(kColumnRefreshLine).view->Invalidate(nullptr);
+    RequireRowsView(kRowsViewRefreshLine).view->Invalidate(nullptr);
     InvalidateHeader();
     NotifyAppOfViewChange();
     if (iTotalWidth == TotalWidth::kChanged)

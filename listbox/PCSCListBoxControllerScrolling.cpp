@@ -1,9 +1,13 @@
+// The bare numbers that go with '*LCT' to the guarded entries, checks and bug alerts below are report
+// lines: fixed numbers that say where a report comes from, not this file's line numbers.
+
 #include "listbox/PCSCListBoxController.h"
 
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/Checks.h"
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
+#include "framework/geometry/CoordinateTolerance.h"
 #include "framework/widgets/HostObjects.h"
 #include "framework/widgets/PanoramaOffsets.h"
 #include "listbox/ISCListBoxAttributes.h"
@@ -140,7 +144,7 @@ void PCSCListBoxController::ScrollRowIntoView(int32 iListBoxRow, int32 iOtherRow
         if (!keyFocus)
             FailBug(kControllerTag, 2177);
 
-        const PMRect visible = VisibleArea(rowsView.view.get());
+        const PMRect visible = VisibleContentArea(rowsView.view.get());
         const PMRect bounds = panorama->GetBounds();
         const SCListBoxRowTops& rowTops = RowTops();
         const PMReal height = rowTops.Top(iListBoxRow + 1) - rowTops.Top(iListBoxRow);
@@ -177,7 +181,7 @@ void PCSCListBoxController::ScrollRowIntoView(int32 iListBoxRow, int32 iOtherRow
             distance = top - visible.Top();
         else if (top + height > visible.Bottom() + kCoordinateTolerance)
             distance = top + height - visible.Bottom();
-        if (std::fabs(distance) < kCoordinateTolerance)
+        if (SameCoordinate(distance, 0.0))
             return;
         if (height > visible.Height() + kCoordinateTolerance) {
             // A row taller than the view shows from its top.

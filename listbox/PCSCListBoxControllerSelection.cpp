@@ -1,3 +1,6 @@
+// The bare numbers that go with '*LCT' to the guarded entries, checks and bug alerts below are report
+// lines: fixed numbers that say where a report comes from, not this file's line numbers.
+
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/Checks.h"
 #include "framework/failure/FailThrow.h"
@@ -5,6 +8,7 @@
 #include "listbox/ForwardToLastRow.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ListBoxMessages.h"
+#include "listbox/ListBoxRedrawModes.h"
 #include "listbox/PCSCListBoxContent.h"
 #include "listbox/PCSCListBoxController.h"
 #include "listbox/model/ControllerTag.h"
@@ -17,8 +21,6 @@
 // The selected and enabled flags of the rows, the anchor and focus rows, and the messages to the client.
 
 namespace {
-
-constexpr SourceLine kCellStateAttributesLine = 1514;
 
 // The check texts of the flag operations, as their reports have always read.
 const char* const kFlagRowInRange = "0 <= iListBoxRow && iListBoxRow<mRows.size()";
@@ -266,7 +268,7 @@ void PCSCListBoxController::AskAboutToSelect(SCListBoxContentRow* ioContentRow) 
 }
 
 void PCSCListBoxController::RedrawFlagsOfRow(int32 iListBoxRow, uint32 iRedrawMode) {
-    if (iRedrawMode == 0)
+    if (iRedrawMode == kRedrawNothing)
         return;
     const RowsView rowsView = RequireRowsView(kRowsViewLine);
     RedrawRowCell(rowsView, iListBoxRow, kWholeRowColumnID, iRedrawMode, 0,

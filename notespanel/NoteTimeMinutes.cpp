@@ -1,6 +1,6 @@
 #include "notespanel/NoteTimeMinutes.h"
 
-#include "notespanel/IDTimeTicks.h"
+#include "sdk/time/IDTimeTicks.h"
 
 IDTime NoteTimeMinutes::MinuteOf(const GlobalTime& iTime) {
     int32 year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;

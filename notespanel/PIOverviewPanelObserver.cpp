@@ -1,3 +1,6 @@
+// The bare numbers that go with 'NTPO' to the guarded entries, checks and bug alerts below are report
+// lines: fixed numbers that say where a report comes from, not this file's line numbers.
+
 #include "notespanel/PIOverviewPanelObserver.h"
 
 #include "framework/failure/BugAlert.h"
@@ -214,7 +217,7 @@ void PIOverviewPanelObserver::DetachFromDocument() {
 void PIOverviewPanelObserver::BindFrontDocument() {
     if (GetFrontDocument() == mDocument.get())
         return;
-    RebindFrontDocument(/*fillUsers=*/true, /*fillDates=*/true);
+    RebindFrontDocument(/*iFillUsers=*/true, /*iFillDates=*/true);
 }
 
 void PIOverviewPanelObserver::RebindFrontDocument(bool iFillUsers, bool iFillDates) {
@@ -229,10 +232,10 @@ void PIOverviewPanelObserver::RebindFrontDocument(bool iFillUsers, bool iFillDat
 }
 
 void PIOverviewPanelObserver::ResetFilterWidgets() {
-    SetWidgetChecked(this, kStoryFilterWidgetID, kUnchecked, /*notify=*/false);
+    SetWidgetChecked(this, kStoryFilterWidgetID, kUnchecked, /*iNotify=*/false);
     EnableWidget(this, kStoryFilterWidgetID, false);
     for (WidgetID dropDown : {kUserFilterWidgetID, kFromDateWidgetID, kToDateWidgetID}) {
-        SetWidgetDropDownSelection(this, dropDown, kNoSelection, /*notify=*/false);
+        SetWidgetDropDownSelection(this, dropDown, kNoSelection, /*iNotify=*/false);
         EnableWidget(this, dropDown, false);
     }
 }
@@ -258,7 +261,7 @@ void PIOverviewPanelObserver::LazyUpdate(ISubject* iSubjectP, ProtocolID iProtoc
                                          const LazyNotificationData* iDataP) {
     GuardedEntry(kPanelObserverTag, 2004, [&] {
         if (iProtocol == kPanelRefreshProtocol)
-            RebuildNoteList(/*fillUsers=*/true, /*fillDates=*/true);
+            RebuildNoteList(/*iFillUsers=*/true, /*iFillDates=*/true);
     });
     ActiveSelectionObserver::LazyUpdate(iSubjectP, iProtocol, iDataP);
 }
@@ -344,5 +347,5 @@ void PIOverviewPanelObserver::OnStoryFilterChanged() {
     // Only a stored setting is the panel's: a command that failed leaves member, session and list as they
     // were.
     mStoryFilter = storyFilter;
-    RebuildNoteList(/*fillUsers=*/false, /*fillDates=*/false);
+    RebuildNoteList(/*iFillUsers=*/false, /*iFillDates=*/false);
 }

@@ -1,3 +1,6 @@
+// The bare numbers that go with 'NTPO' to the guarded entries, checks and bug alerts below are report
+// lines: fixed numbers that say where a report comes from, not this file's line numbers.
+
 #include "notespanel/PIOverviewPanelObserver.h"
 
 #include "framework/failure/BugAlert.h"
@@ -6,6 +9,7 @@
 #include "framework/frame/ObserverAttachment.h"
 #include "framework/frame/PanelRefreshMessage.h"
 #include "framework/frame/PlugInState.h"
+#include "framework/geometry/CoordinateTolerance.h"
 #include "framework/widgets/CheckBoxState.h"
 #include "framework/widgets/FindPanelWidget.h"
 #include "framework/widgets/HostObjects.h"
@@ -13,7 +17,7 @@
 #include "framework/widgets/WidgetText.h"
 #include "listbox/ISCListBoxController.h"
 #include "listbox/ListBoxMessages.h"
-#include "listbox/model/ListBoxColumnID.h"
+#include "listbox/ListBoxRedrawModes.h"
 #include "listbox/views/ListBoxUpdateScope.h"
 #include "notespanel/InstantiateObject.h"
 #include "notespanel/ListContent.h"
@@ -49,8 +53,6 @@
 
 namespace {
 
-constexpr uint32 kRedrawChanged = 1;
-
 IDTime ToIDTime(const GlobalTime& iTime) {
     IDTime time;
     if (!iTime.IsSet())
@@ -62,7 +64,7 @@ IDTime ToIDTime(const GlobalTime& iTime) {
 }
 
 bool ColorDiffers(double iA, double iB) {
-    return std::fabs(iA - iB) >= 1e-8;
+    return std::fabs(iA - iB) >= kCoordinateTolerance;
 }
 
 } // namespace
@@ -136,7 +138,7 @@ void PIOverviewPanelObserver::RebuildNoteList(bool iFillUsers, bool iFillDates) 
     if (!checkBox)
         FailBug(kPanelObserverTag, 1214);
     EnableWidgetView(checkBox, true);
-    SetViewChecked(checkBox, mStoryFilter != 0, /*notify=*/false);
+    SetViewChecked(checkBox, mStoryFilter != 0, /*iNotify=*/false);
 
     FillFilterLists(fillUsers, fillDates);
 }

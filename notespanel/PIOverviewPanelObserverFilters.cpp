@@ -1,3 +1,6 @@
+// The bare numbers that go with 'NTPO' to the guarded entries, checks and bug alerts below are report
+// lines: fixed numbers that say where a report comes from, not this file's line numbers.
+
 #include "notespanel/PIOverviewPanelObserver.h"
 
 #include "framework/failure/BugAlert.h"
@@ -80,7 +83,7 @@ void StoreFilterOrShowPrevious(IControlView* iDropDownP, int32 iPreviousEntry, S
     try {
         StoreSessionPrefs(kPanelObserverTag, iNoCommandLine, iNoDataLine, iSetOne);
     } catch (...) {
-        SetDropDownSelection(iDropDownP, iPreviousEntry, /*notify=*/false);
+        SetDropDownSelection(iDropDownP, iPreviousEntry, /*iNotify=*/false);
         throw;
     }
 }
@@ -117,11 +120,11 @@ bool ChangeDateFilter(const IPMUnknown* iPanelP, WidgetID iDropDown, const std::
 } // namespace
 
 void PIOverviewPanelObserver::FillUserFilterList() {
-    FillFilterLists(/*fillUsers=*/true, /*fillDates=*/false);
+    FillFilterLists(/*iFillUsers=*/true, /*iFillDates=*/false);
 }
 
 void PIOverviewPanelObserver::FillDateFilterLists() {
-    FillFilterLists(/*fillUsers=*/false, /*fillDates=*/true);
+    FillFilterLists(/*iFillUsers=*/false, /*iFillDates=*/true);
 }
 
 void PIOverviewPanelObserver::FillFilterLists(bool iFillUsers, bool iFillDates) {
@@ -158,7 +161,7 @@ void PIOverviewPanelObserver::PutUserNames(std::vector<PMString> iNames) {
     ReplaceEntriesAfterFirst(dropDown, iNames, 1277);
     PMString filter(mUserFilter);
     filter.SetTranslatable(kFalse);
-    SetDropDownSelection(dropDown, mUserFilter.empty() ? 0 : EntryShowing(iNames, filter), /*notify=*/false);
+    SetDropDownSelection(dropDown, mUserFilter.empty() ? 0 : EntryShowing(iNames, filter), /*iNotify=*/false);
     mUserNames = std::move(iNames);
     if (mDocument)
         EnableWidgetView(dropDown, true);
@@ -183,8 +186,8 @@ void PIOverviewPanelObserver::PutDateEntries(std::vector<uint64> iTimes, const I
     mDateEntries.clear();
     ReplaceEntriesAfterFirst(fromDropDown, labels, 1364);
     ReplaceEntriesAfterFirst(toDropDown, labels, 1368);
-    SetDropDownSelection(fromDropDown, EntryShowingDate(iTimes, mFromDate), /*notify=*/false);
-    SetDropDownSelection(toDropDown, EntryShowingDate(iTimes, iToMinute), /*notify=*/false);
+    SetDropDownSelection(fromDropDown, EntryShowingDate(iTimes, mFromDate), /*iNotify=*/false);
+    SetDropDownSelection(toDropDown, EntryShowingDate(iTimes, iToMinute), /*iNotify=*/false);
     mDateEntries = std::move(iTimes);
     if (mDocument) {
         EnableWidgetView(fromDropDown, true);

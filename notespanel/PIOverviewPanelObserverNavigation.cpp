@@ -1,9 +1,13 @@
+// The bare numbers that go with 'NTPO' to the guarded entries, checks and bug alerts below are report
+// lines: fixed numbers that say where a report comes from, not this file's line numbers.
+
 #include "notespanel/PIOverviewPanelObserver.h"
 
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/FailThrow.h"
 #include "framework/widgets/HostObjects.h"
 #include "listbox/ISCListBoxController.h"
+#include "listbox/ListBoxRedrawModes.h"
 #include "notespanel/InstantiateObject.h"
 #include "notespanel/ListContent.h"
 #include "notespanel/PanelObserverTag.h"
@@ -108,8 +112,8 @@ void PIOverviewPanelObserver::SyncListSelection() {
 
     const InterfacePtr<ISCListBoxController> controller = QueryNotesList(1087, 1091);
     const SCListBoxContentRow contentRow{mListContent.get(), row};
-    controller->SelectContentRows({contentRow}, /*notifyContent=*/kTrue, /*redrawMode=*/2,
-                                  /*broadcast=*/kFalse);
+    controller->SelectContentRows({contentRow}, /*iNotifyContent=*/kTrue, kRedrawChangedAlso,
+                                  /*iBroadcast=*/kFalse);
     SCThrowGlobalError();
     controller->ScrollContentRowIntoView(contentRow, -1, 0.0);
     SCThrowGlobalError();

@@ -1,6 +1,6 @@
 #include "notespanel/WithSeconds.h"
 
-#include "notespanel/IDTimeTicks.h"
+#include "sdk/time/IDTimeTicks.h"
 
 IDTime WithSeconds(const IDTime& iTime, int32 iSeconds) {
     if (iTime.GetTime() == 0)

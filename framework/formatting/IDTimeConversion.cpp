@@ -1,13 +1,13 @@
 #include "framework/formatting/IDTimeConversion.h"
 
 #include "sdk/time/IDTime.h"
+#include "sdk/time/IDTimeTicks.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr int64 kMillisFrom1601To1970 = 11644473600000;
-constexpr uint64 kTicksPerMillisecond = 10000;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "framework/formatting/Win32ErrorText.h"
 #include "framework/formatting/WinSizedCall.h"
 #include "framework/formatting/WinTextConversion.h"
+#include "sdk/time/IDTimeTicks.h"
 #include "win/WinLocale.h"
 #include "win/WinTimeZone.h"
 
@@ -14,7 +15,6 @@ namespace kx::formatting {
 namespace {
 
 constexpr int64 kSecondsFrom1601To1970 = 11644473600;
-constexpr uint64 kTicksPerSecond = 10'000'000;
 
 // The file time of Unix seconds. A time Windows cannot hold becomes a file time with its high bit set,
 // which FileTimeToSystemTime refuses.

@@ -1,3 +1,6 @@
+// The bare numbers that go with 'ACTN' to the guarded entries, checks and bug alerts below are report
+// lines: fixed numbers that say where a report comes from, not this file's line numbers.
+
 #include "framework/frame/PIActionComponent.h"
 
 #include "framework/failure/FailureReporting.h"

@@ -1,6 +1,6 @@
 #include "framework/widgets/ApplyIconScale.h"
 
-#include "framework/widgets/ImageSizeTolerance.h"
+#include "framework/geometry/CoordinateTolerance.h"
 #include "sdk/graphics/IWidgetDrawUtils.h"
 #include "sdk/graphics/PMMatrix.h"
 #include "sdk/graphics/ViewScale.h"
@@ -18,7 +18,7 @@ double ResourceScaleOf(int64 iOffset) {
     };
     // The 2.5 variant is not told apart here: its views are handled by their scale alone.
     for (const Variant& each : {Variant{12000.0, 1.5}, Variant{6000.0, 2.0}, Variant{18000.0, 3.0}}) {
-        if (std::abs(static_cast<double>(iOffset) - each.offset) < kImageSizeTolerance)
+        if (SameCoordinate(static_cast<double>(iOffset), each.offset))
             return each.resourceScale;
     }
     return 1.0;
@@ -48,6 +48,6 @@ void ApplyIconScale(const IControlView* iViewP, uint32 iResourceID, PMMatrix& io
     else if (viewScale == 2.75)
         factor = 1.0 / resourceScale;
     else if (viewScale > 1.0)
-        factor = realScale - kImageSizeTolerance > resourceScale ? 1.0 / viewScale : 1.0 / realScale;
+        factor = realScale - kCoordinateTolerance > resourceScale ? 1.0 / viewScale : 1.0 / realScale;
     ioMatrix.Scale(factor, factor);
 }

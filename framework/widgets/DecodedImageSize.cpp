@@ -1,6 +1,6 @@
 #include "framework/widgets/DecodedImageSize.h"
 
-#include "framework/widgets/ImageSizeTolerance.h"
+#include "framework/geometry/CoordinateTolerance.h"
 #include "sdk/graphics/PMRect.h"
 
 #include <cmath>
@@ -14,7 +14,7 @@ constexpr double kLargestRecordSide = 32767.0;
 constexpr double kLargestPixelBytes = 64.0 * 1024 * 1024;
 
 bool IsNearZero(double iValue) {
-    return std::abs(iValue) < kImageSizeTolerance;
+    return SameCoordinate(iValue, 0.0);
 }
 
 // Sides are checked as doubles, before any of them becomes an integer.
@@ -40,7 +40,7 @@ std::optional<ImagePixelSize> DecodedImageSize(int32 iWidth, int32 iHeight, cons
     if (iTargetP && !IsNearZero(iTargetP->Width()) && !IsNearZero(iTargetP->Height())) {
         const double targetWidth = iTargetP->Width();
         const double targetHeight = iTargetP->Height();
-        if (height + kImageSizeTolerance >= targetHeight || width + kImageSizeTolerance >= targetWidth)
+        if (height + kCoordinateTolerance >= targetHeight || width + kCoordinateTolerance >= targetWidth)
             return Bounded(std::trunc(targetWidth), std::trunc(targetHeight));
     }
     if (width <= kLongestSide && height <= kLongestSide)

@@ -1,17 +1,16 @@
 #include "framework/widgets/PCResizablePanelView.h"
 
+#include "framework/geometry/CoordinateTolerance.h"
 #include "sdk/stream/IPMStream.h"
 
 namespace {
 
-constexpr PMReal kTolerance = 1e-8;
-
 // Kept on purpose: above the maximum the size becomes one more than the maximum, not the maximum. The
 // panels' stored limits were made for that answer (a maximum of 300 lets the panel be 301 wide).
 PMReal Constrain(PMReal iWanted, PMReal iMin, PMReal iMax) {
-    if (iMax > kTolerance && iWanted > iMax + kTolerance)
+    if (iMax > kCoordinateTolerance && iWanted > iMax + kCoordinateTolerance)
         return iMax + 1.0;
-    if (iMin - kTolerance > iWanted)
+    if (iMin - kCoordinateTolerance > iWanted)
         return iMin;
     return iWanted;
 }

@@ -1,3 +1,6 @@
+// The bare numbers that go with '*AMD' to the guarded entries, checks and bug alerts below are report
+// lines: fixed numbers that say where a report comes from, not this file's line numbers.
+
 #include "framework/widgets/SCHostHandleGuard.h"
 
 #include "framework/failure/BugAlert.h"

@@ -1,9 +1,12 @@
+// The bare numbers that go with 'SVIM' to the guarded entries, checks and bug alerts below are report
+// lines: fixed numbers that say where a report comes from, not this file's line numbers.
+
 #include "framework/widgets/SCIconPainter.h"
 
 #include "framework/failure/BugAlert.h"
 #include "framework/frame/OwnPlugInID.h"
+#include "framework/geometry/CoordinateTolerance.h"
 #include "framework/widgets/DrawPlaceholderFrame.h"
-#include "framework/widgets/ImageSizeTolerance.h"
 #include "framework/widgets/QueryGraphicsPort.h"
 #include "sdk/graphics/DVUtils.h"
 #include "sdk/graphics/PMMatrix.h"
@@ -46,8 +49,8 @@ void SCIconPainter::Draw(IGraphicsPort* iPortP, const PMRect& iFrame, bool iEnab
     const double iconHeight = mIconHandler.GetHeight();
     const double widthRatio = iFrame.Width() / iconWidth;
     const double heightRatio = iFrame.Height() / iconHeight;
-    double scale = heightRatio < widthRatio - kImageSizeTolerance ? heightRatio : widthRatio;
-    if (scale > 1.0 + kImageSizeTolerance)
+    double scale = heightRatio < widthRatio - kCoordinateTolerance ? heightRatio : widthRatio;
+    if (scale > 1.0 + kCoordinateTolerance)
         scale = 1.0;
     PMMatrix matrix;
     matrix.Scale(scale, scale);

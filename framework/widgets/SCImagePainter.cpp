@@ -1,13 +1,16 @@
+// The bare numbers that go with '*IMG' to the guarded entries, checks and bug alerts below are report
+// lines: fixed numbers that say where a report comes from, not this file's line numbers.
+
 #include "framework/widgets/SCImagePainter.h"
 
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/Checks.h"
 #include "framework/files/PCFile.h"
 #include "framework/frame/OwnPlugInID.h"
+#include "framework/geometry/CoordinateTolerance.h"
 #include "framework/widgets/CellAlignment.h"
 #include "framework/widgets/DecodeImageStream.h"
 #include "framework/widgets/DrawPlaceholderFrame.h"
-#include "framework/widgets/ImageSizeTolerance.h"
 #include "framework/widgets/QueryGraphicsPort.h"
 #include "sdk/files/StreamUtil.h"
 #include "sdk/graphics/IGraphicsContext.h"
@@ -75,11 +78,11 @@ void SCImagePainter::Draw(IGraphicsPort* iGPortP, const PMRect& iFrame, int16 iA
 }
 
 double SCImagePainter::FitScale(double iWidth, double iHeight, const PMRect& iFrame) {
-    if (!(iWidth - kImageSizeTolerance > iFrame.Width() || iHeight - kImageSizeTolerance > iFrame.Height()))
+    if (!(iWidth - kCoordinateTolerance > iFrame.Width() || iHeight - kCoordinateTolerance > iFrame.Height()))
         return 1.0;
     const double widthRatio = iFrame.Width() / iWidth;
     const double heightRatio = iFrame.Height() / iHeight;
-    return heightRatio - kImageSizeTolerance > widthRatio ? widthRatio : heightRatio;
+    return heightRatio - kCoordinateTolerance > widthRatio ? widthRatio : heightRatio;
 }
 
 PMPoint SCImagePainter::AlignInFrame(double iScale, double iWidth, double iHeight, const PMRect& iFrame,
@@ -110,7 +113,7 @@ void SCImagePainter::LoadFile() {
     std::unique_ptr<IPMStream> stream = file.CreateReadStream(StreamUtil::kOpenIn);
     if (!stream)
         return;
-    const bool hasTarget = std::abs(mDecodeFrame.Width()) >= kImageSizeTolerance;
+    const bool hasTarget = std::abs(mDecodeFrame.Width()) >= kCoordinateTolerance;
     mPixels = DecodeImageStream(stream.get(), hasTarget ? &mDecodeFrame : nullptr, mImage);
     mLoaded = true;
 }

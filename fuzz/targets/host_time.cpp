@@ -8,6 +8,7 @@
 #include "fuzz/support/FuzzTarget.h"
 #include "runtime/win/WinRegionalSettings.h"
 #include "sdk/time/IDTime.h"
+#include "sdk/time/IDTimeTicks.h"
 #include "win/WinTimeZone.h"
 
 #include <array>
@@ -16,8 +17,6 @@ namespace {
 
 constexpr std::array<const char*, 6> kLocales{"en_US", "de_DE", "fi_FI", "ko_KR", "ja_JP", "ar_EG"};
 constexpr std::array<const char*, 4> kZones{"UTC", "Europe/Berlin", "America/New_York", "Asia/Kolkata"};
-constexpr uint64 kTicksPerSecond = 10'000'000;
-constexpr uint64 kTicksPerMillisecond = 10'000;
 constexpr WORD kLastYear = 30827;
 
 void CheckTicks(uint64 iTicks) {

@@ -2,6 +2,7 @@
 
 #include "framework/failure/FailThrow.h"
 #include "framework/frame/StreamTransfer.h"
+#include "framework/geometry/CoordinateTolerance.h"
 #include "listbox/layout/SCListBoxLayout.h"
 #include "sdk/errors/ErrorUtils.h"
 #include "sdk/stream/IPMStream.h"
@@ -84,8 +85,8 @@ void RepairLegacyColumns(std::vector<SCListBoxColumn>& ioColumns) {
     for (SCListBoxColumn& column : ioColumns) {
         if (column.position != 0)
             column.position = ++position;
-        const bool hasMinimum = !(std::abs(column.minWidth) < SCListBoxLayout::kTolerance);
-        if (hasMinimum && column.width < column.minWidth - SCListBoxLayout::kTolerance)
+        const bool hasMinimum = !(std::abs(column.minWidth) < kCoordinateTolerance);
+        if (hasMinimum && column.width < column.minWidth - kCoordinateTolerance)
             column.width = column.minWidth;
     }
 }

@@ -1,9 +1,13 @@
+// The bare numbers that go with '*LBA' to the guarded entries, checks and bug alerts below are report
+// lines: fixed numbers that say where a report comes from, not this file's line numbers.
+
 #include "listbox/layout/PCSCListBoxAttributes.h"
 
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/Checks.h"
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
+#include "framework/geometry/CoordinateTolerance.h"
 #include "listbox/layout/ListBoxLayoutStream.h"
 #include "listbox/views/SCListBoxContentViewServices.h"
 #include "listbox/views/SCListBoxHeaderViewServices.h"
@@ -130,7 +134,7 @@ uint16 PCSCListBoxAttributes::AddColumn(uint64 iColumnID, const PMString& iTitle
             SCArgCheckFailed(kAttributesTag, 410, "iColumnID != kInvalidColumnID");
         if (mLayout.FindColumn(iColumnID))
             return;
-        if (!(iWidth >= iMinWidth - SCListBoxLayout::kTolerance))
+        if (!(iWidth >= iMinWidth - kCoordinateTolerance))
             SCArgCheckFailed(kAttributesTag, 415, "iWidth >= iMinWidth");
         if (!IsAlignment(iHeaderAlignment))
             SCArgCheckFailed(kAttributesTag, 420,
@@ -392,8 +396,8 @@ uint16 PCSCListBoxAttributes::SetColumnWidth(uint64 iColumnID, PMReal iWidth, in
         PMReal width = iWidth / mLayout.ColumnWidthFactor(*columnP, ScaleOf(iScaled));
         // A minimum of 0 lets the column narrow to nothing, never below.
         const PMReal minWidth = columnP->minWidth;
-        if (!(width >= minWidth - SCListBoxLayout::kTolerance)) {
-            if (!(width >= minWidth - kMinWidthSlack - SCListBoxLayout::kTolerance))
+        if (!(width >= minWidth - kCoordinateTolerance)) {
+            if (!(width >= minWidth - kMinWidthSlack - kCoordinateTolerance))
                 SCArgCheckFailed(kAttributesTag, 1544, "newWidth >= minWidth");
             width = minWidth;
         }
@@ -483,7 +487,7 @@ void PCSCListBoxAttributes::ChangeOption(uint16& ioOption, uint16 iValue, Source
 }
 
 void PCSCListBoxAttributes::ChangeHeight(PMReal& ioHeight, PMReal iHeight) {
-    if (!(std::abs(iHeight - ioHeight) >= SCListBoxLayout::kTolerance))
+    if (!(std::abs(iHeight - ioHeight) >= kCoordinateTolerance))
         return;
     PreDirty(mBossP, this, ImplementationID{0}, kTrue);
     // Not guarded: a refusal stays pending for the caller.

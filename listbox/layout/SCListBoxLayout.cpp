@@ -1,5 +1,7 @@
 #include "listbox/layout/SCListBoxLayout.h"
 
+#include "listbox/model/SCListBoxColumnEdges.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -10,8 +12,7 @@ namespace {
 constexpr PMReal kEnlargedHeightStep = 2.0;
 constexpr PMReal kEnlargedWidthFactor = 1.41;
 constexpr PMReal kEnlargedIconDrop = 1.0;
-// The line between two columns, the sort-mark area at the right end of a key column's title.
-constexpr PMReal kColumnLineWidth = 1.0;
+// The sort-mark area at the right end of a key column's title.
 constexpr PMReal kSortMarkWidth = 9.0;
 
 bool IsVisible(const SCListBoxColumn& iColumn) {
@@ -241,14 +242,14 @@ SCListBoxLayout::ColumnHit SCListBoxLayout::ColumnAtPosition(PMReal iX, PMReal i
     PMReal rightEdge = 0.0;
     for (const SCListBoxColumn* columnP : OrderedBy(PositionOf)) {
         rightEdge += columnP->width * ColumnWidthFactor(*columnP, SCListBoxScale::kShown);
-        if (rightEdge - iTolerance - kTolerance > iX) {
+        if (rightEdge - iTolerance - kCoordinateTolerance > iX) {
             const bool onSortMark =
-                columnP->sortPriority > 0 && iX >= rightEdge - kSortMarkWidth - kTolerance;
+                columnP->sortPriority > 0 && iX >= rightEdge - kSortMarkWidth - kCoordinateTolerance;
             return {columnP->columnID, onSortMark ? 1u : 0u};
         }
         // The line belongs to the column on its left.
-        rightEdge += kColumnLineWidth;
-        if (rightEdge + iTolerance - kTolerance > iX)
+        rightEdge += SCListBoxColumnEdges::kColumnLine;
+        if (rightEdge + iTolerance - kCoordinateTolerance > iX)
             return {columnP->columnID, 2};
     }
     return {};
@@ -259,8 +260,8 @@ PMReal SCListBoxLayout::TotalWidth() const {
     for (auto column = mColumns.rbegin(); column != mColumns.rend(); ++column) {
         if (!IsVisible(*column))
             continue;
-        if (width > kTolerance)
-            width += kColumnLineWidth;
+        if (width > kCoordinateTolerance)
+            width += SCListBoxColumnEdges::kColumnLine;
         width += column->width * ColumnWidthFactor(*column, SCListBoxScale::kShown);
     }
     return width;

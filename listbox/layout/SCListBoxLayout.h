@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/geometry/CoordinateTolerance.h"
 #include "listbox/layout/SCListBoxColumn.h"
 #include "listbox/layout/SCListBoxListOptions.h"
 #include "listbox/model/SCListBoxSortKey.h"
@@ -31,8 +32,6 @@ public:
     using BeforeChange = std::function<void()>;
 
     static constexpr int16 kMostSortKeys = 5;
-    // Values closer than this are equal.
-    static constexpr PMReal kTolerance = 1e-8;
 
     struct ColumnRemoval {
         bool wasVisible = false;
@@ -83,7 +82,7 @@ public:
     bool SetSortColumn(uint64 iColumnID, uint32 iMode, const BeforeChange& iBeforeChange);
     // The keys behind the column's key move up one place. False for a missing column or one without a key.
     bool RemoveSortColumn(uint64 iColumnID, const BeforeChange& iBeforeChange);
-    // Stores the value in the column's field when it differs (reals by kTolerance or more).
+    // Stores the value in the column's field when it differs (reals by kCoordinateTolerance or more).
     template <class Value>
     bool SetColumnValue(uint64 iColumnID, Value SCListBoxColumn::*iField, const Value& iValue,
                         const BeforeChange& iBeforeChange);
@@ -128,7 +127,7 @@ bool SCListBoxLayout::SetColumnValue(uint64 iColumnID, Value SCListBoxColumn::*i
     if (!columnP)
         return false;
     if constexpr (std::is_floating_point_v<Value>) {
-        if (!(std::abs(columnP->*iField - iValue) >= kTolerance))
+        if (!(std::abs(columnP->*iField - iValue) >= kCoordinateTolerance))
             return false;
     } else if (columnP->*iField == iValue) {
         return false;

@@ -1,6 +1,6 @@
 #include "listbox/model/SCListBoxRowTops.h"
 
-#include "listbox/model/CoordinateTolerance.h"
+#include "framework/geometry/CoordinateTolerance.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,6 +12,9 @@
 // plain doubles (the SDK's PMReal), so that the model needs none of the graphics headers.
 class SCListBoxRowTops {
 public:
+    // A row reaches one unit below its bottom: the border line it shares with the row below.
+    static constexpr double kBorderLine = 1.0;
+
     // Every one of the rows is iHeight tall.
     void UseUniformHeight(double iHeight, int32 iRowCount);
     // Row i is iHeightOf(i) tall. Every height is asked now; when one of them fails the tops stay as they

@@ -1,5 +1,6 @@
 #include "listbox/painters/CellFillPainters.h"
 
+#include "framework/geometry/CoordinateTolerance.h"
 #include "listbox/painters/CellPainterChecks.h"
 #include "listbox/painters/SavedGraphicsState.h"
 #include "sdk/graphics/IColorData.h"
@@ -8,10 +9,8 @@
 
 namespace {
 
-constexpr PMReal kComponentTolerance = 1e-8;
-
 bool Counts(PMReal iValue) {
-    return iValue >= -kComponentTolerance;
+    return iValue >= -kCoordinateTolerance;
 }
 
 std::optional<PMRGBColor> FillColorOf(const PMRGBColor& iColor) {

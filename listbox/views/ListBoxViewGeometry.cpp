@@ -1,3 +1,6 @@
+// The bare numbers that go with '*LCV' to the guarded entries, checks and bug alerts below are report
+// lines: fixed numbers that say where a report comes from, not this file's line numbers.
+
 #include "listbox/views/ListBoxViewGeometry.h"
 
 #include "framework/failure/Checks.h"
@@ -49,25 +52,27 @@ PMReal ShownRowTop(ISCListBoxController* iControllerP, int32 iListBoxRow) {
     return iControllerP->GetRowTop(top, iListBoxRow);
 }
 
+SCListBoxColumnEdges VisibleColumnEdges(ISCListBoxAttributes* iAttributesP, PMReal iRowLeft) {
+    std::vector<uint64> columns;
+    iAttributesP->GetVisibleColumnIDs(&columns);
+    SCListBoxColumnEdges edges(iRowLeft);
+    for (const uint64 columnID : columns) {
+        PMReal width = 0.0;
+        edges.Append(columnID, iAttributesP->GetColumnWidth(width, columnID, /*iScaled=*/1));
+    }
+    return edges;
+}
+
 bool ClipToColumn(uint64 iColumnID, ISCListBoxAttributes* iAttributesP, PMRect* ioRect) {
     if (ioRect == nullptr)
         SCCheckFailed(kContentViewFileTag, 127, "ioRect != nullptr");
-    std::vector<uint64> columns;
-    iAttributesP->GetVisibleColumnIDs(&columns);
-    bool found = false;
-    PMReal left = ioRect->Left();
-    PMReal right = left;
-    for (size_t k = 0; k < columns.size() && !found; ++k) {
-        if (k > 0)
-            left = right + 1.0;
-        PMReal width = 0.0;
-        right = left + iAttributesP->GetColumnWidth(width, columns[k], /*scaled=*/1);
-        found = columns[k] == iColumnID;
-    }
-    if (!columns.empty()) {
-        ioRect->Left(left);
-        ioRect->Right(right);
+    const SCListBoxColumnEdges edges = VisibleColumnEdges(iAttributesP, ioRect->Left());
+    const int32 column = edges.IndexOf(iColumnID);
+    if (edges.Count() > 0) {
+        const SCListBoxColumnEdges::Span cell = edges.CellSpan(column >= 0 ? column : edges.Count() - 1);
+        ioRect->Left(cell.left);
+        ioRect->Right(cell.right);
     }
     ioRect->Round();
-    return found;
+    return column >= 0;
 }

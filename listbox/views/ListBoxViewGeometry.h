@@ -1,7 +1,8 @@
 #pragma once
 
 #include "framework/failure/FileTag.h"
-#include "listbox/model/CoordinateTolerance.h"
+#include "framework/geometry/CoordinateTolerance.h"
+#include "listbox/model/SCListBoxColumnEdges.h"
 #include "sdk/base/PMTypes.h"
 #include "sdk/graphics/PMPoint.h"
 #include "sdk/graphics/PMRect.h"
@@ -39,8 +40,10 @@ int32 RowAtClampedY(ISCListBoxController* iControllerP, const PMRect& iVisible, 
 // The top of a shown row; a null controller or a row that is not shown fails an argument check.
 PMReal ShownRowTop(ISCListBoxController* iControllerP, int32 iListBoxRow);
 
-// Narrows a row rectangle to the visible column, laying the columns from the rectangle's own left edge one
-// scaled width and a 1.0 gap apart. The rectangle is rounded in every case; for a column that is not
-// visible it holds the last visible column's extent (unchanged without visible columns) and the answer is
-// false.
+// The visible columns with their scaled widths, laid from the row's left edge.
+SCListBoxColumnEdges VisibleColumnEdges(ISCListBoxAttributes* iAttributesP, PMReal iRowLeft = 0.0);
+
+// Narrows a row rectangle to the cell span of the visible column, the columns laid from the rectangle's own
+// left edge. The rectangle is rounded in every case; for a column that is not visible it holds the last
+// visible column's span (unchanged without visible columns) and the answer is false.
 bool ClipToColumn(uint64 iColumnID, ISCListBoxAttributes* iAttributesP, PMRect* ioRect);

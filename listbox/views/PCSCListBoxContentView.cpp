@@ -1,3 +1,6 @@
+// The bare numbers that go with '*LCV' to the guarded entries, checks and bug alerts below are report
+// lines: fixed numbers that say where a report comes from, not this file's line numbers.
+
 #include "listbox/views/PCSCListBoxContentView.h"
 
 #include "framework/failure/BugAlert.h"
@@ -136,11 +139,11 @@ PMRect PCSCListBoxContentView::CreateTitleStrip(ISCListBoxAttributes* iAttribute
     strip.Right(strip.Right() - iAttributesP->GetTitleStripRightInset(inset));
     PMReal titleHeight = 0.0;
     PMReal extraHeight = 0.0;
-    iAttributesP->GetTitleHeight(titleHeight, /*scaled=*/1);
+    iAttributesP->GetTitleHeight(titleHeight, /*iScaled=*/1);
     iAttributesP->GetTitleStripExtraHeight(extraHeight);
     strip.Bottom(strip.Top() + titleHeight + extraHeight);
     mTitleStripUID =
-        CreateSibling(iParentP, mTitleStripClassID, strip, 0, kBindBottom, 1692, /*postCreate=*/false);
+        CreateSibling(iParentP, mTitleStripClassID, strip, 0, kBindBottom, 1692, /*iPostCreate=*/false);
     iRest.Top(strip.Bottom());
     return iRest;
 }
@@ -159,7 +162,7 @@ PMRect PCSCListBoxContentView::CreateHorizontalScrollBar(ISCListBoxAttributes* i
     const PMRect bar(left, iRest.Bottom() - kScrollBarWidth, right, iRest.Bottom());
     mHScrollBarUID =
         CreateSibling(iParentP, kScrollBarWidgetBoss, bar, kHorizontalScrollBarRsrc, kBindTop, 1614,
-                      /*postCreate=*/true);
+                      /*iPostCreate=*/true);
     iRest.Bottom(bar.Top());
     return iRest;
 }
@@ -168,7 +171,7 @@ PMRect PCSCListBoxContentView::CreateVerticalScrollBar(IPanelControlData* iParen
     const PMRect bar(iRest.Right() - kScrollBarWidth, iRest.Top(), iRest.Right(), iRest.Bottom());
     mVScrollBarUID =
         CreateSibling(iParentP, kScrollBarWidgetBoss, bar, kVerticalScrollBarRsrc, kBindLeft, 1655,
-                      /*postCreate=*/true);
+                      /*iPostCreate=*/true);
     iRest.Right(bar.Left());
     return iRest;
 }
@@ -277,12 +280,12 @@ void PCSCListBoxContentView::Resize(const PMPoint& iDimensions, bool16 iInvalida
                 const uint64 last = columns.back();
                 PMReal width = 0.0;
                 PMReal minWidth = 0.0;
-                attributes->GetColumnWidth(width, last, /*scaled=*/1);
-                attributes->GetColumnMinWidth(minWidth, last, /*scaled=*/1);
+                attributes->GetColumnWidth(width, last, /*iScaled=*/1);
+                attributes->GetColumnMinWidth(minWidth, last, /*iScaled=*/1);
                 PMReal stretched = iDimensions.X() - total + width;
                 if (minWidth - stretched > kCoordinateTolerance)
                     stretched = minWidth;
-                attributes->SetColumnWidth(last, stretched, /*scaled=*/1);
+                attributes->SetColumnWidth(last, stretched, /*iScaled=*/1);
             }
         }
 
@@ -323,7 +326,7 @@ void PCSCListBoxContentView::DrawRow(IGraphicsContext* iGraphicsContextP, int32 
         InterfacePtr<ISCListBoxController> controller = RequireSilently<ISCListBoxController>(this);
         PMReal height = 0.0;
         PMReal width = 0.0;
-        attributes->GetRowHeight(height, /*scaled=*/1);
+        attributes->GetRowHeight(height, /*iScaled=*/1);
         attributes->GetTotalWidth(width);
         if (iListBoxRow < controller->CountRows())
             controller->GetRowHeight(height, iListBoxRow);

@@ -1,13 +1,18 @@
+// The bare numbers that go with '*LEH' to the guarded entries, checks and bug alerts below are report
+// lines: fixed numbers that say where a report comes from, not this file's line numbers.
+
 #include "listbox/views/PCSCListBoxEventHandler.h"
 
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
 #include "framework/frame/PlugInState.h"
+#include "framework/geometry/CoordinateTolerance.h"
 #include "framework/widgets/HostObjects.h"
 #include "framework/widgets/PanoramaOffsets.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ISCListBoxController.h"
+#include "listbox/ListBoxRedrawModes.h"
 #include "listbox/PCSCListBoxContent.h"
 #include "listbox/views/ListBoxViewGeometry.h"
 #include "listbox/views/PCSCListBoxPanorama.h"
@@ -30,20 +35,19 @@
 namespace {
 
 constexpr FileTag kEventHandlerTag = MakeFileTag("*LEH");
-constexpr PMReal kHandlerTolerance = 1e-8;
 // Menus open this far right of and below the click.
 constexpr PMReal kMenuOffset = 3.0;
 const char* const kTitleContextMenuPath = "0x81C20Ostrel UI Table Title Context Menu";
 
 bool IsNearZero(PMReal iValue) {
-    return std::abs(iValue) <= kHandlerTolerance;
+    return SameCoordinate(iValue, 0.0);
 }
 
 // The scroll step on one axis kept so that the offset stays inside [0, range].
 PMReal ClampedStep(PMReal iOffset, PMReal iStep, PMReal iRange) {
-    if (std::abs(iOffset + iStep) > iRange + kHandlerTolerance)
-        return iStep >= -kHandlerTolerance ? iRange - iOffset : -iOffset;
-    if (iOffset + iStep < -kHandlerTolerance)
+    if (std::abs(iOffset + iStep) > iRange + kCoordinateTolerance)
+        return iStep >= -kCoordinateTolerance ? iRange - iOffset : -iOffset;
+    if (iOffset + iStep < -kCoordinateTolerance)
         return -iOffset;
     return iStep;
 }
@@ -117,9 +121,9 @@ void PCSCListBoxEventHandler::MoveSelectionByArrowKey(IEvent* iEventP) {
         if (target >= rowCount)
             return;
     }
-    controller->DeselectAll(1, kFalse);
+    controller->DeselectAll(kRedrawChanged, kFalse);
     SCThrowGlobalError();
-    controller->SelectRow(&target, kTrue, 1, kTrue);
+    controller->SelectRow(&target, kTrue, kRedrawChanged, kTrue);
     SCThrowGlobalError();
     controller->ScrollRowIntoView(target, -1, 0.0);
     SCThrowGlobalError();
@@ -190,9 +194,9 @@ bool16 PCSCListBoxEventHandler::RowsAreaRightClick(IEvent* iEventP) {
     if (row == -1)
         return kFalse;
     if (std::find(selected.begin(), selected.end(), row) == selected.end()) {
-        controller->DeselectAll(2, kTrue);
+        controller->DeselectAll(kRedrawChangedAlso, kTrue);
         SCThrowGlobalError();
-        controller->SelectRow(&row, kTrue, 2, kTrue);
+        controller->SelectRow(&row, kTrue, kRedrawChangedAlso, kTrue);
         SCThrowGlobalError();
     }
     PCSCListBoxContent* contentP = controller->GetContent();
@@ -275,10 +279,10 @@ bool16 PCSCListBoxEventHandler::MouseWheel(IEvent* iEventP) {
         PMRect bounds = panorama->GetBounds();
         const PMRect frame = view->GetFrame();
         bounds.Right(bounds.Right() - frame.Width());
-        if (bounds.Right() < -kHandlerTolerance)
+        if (bounds.Right() < -kCoordinateTolerance)
             bounds.Right(0.0);
         bounds.Bottom(bounds.Bottom() - frame.Height());
-        if (bounds.Bottom() < -kHandlerTolerance)
+        if (bounds.Bottom() < -kCoordinateTolerance)
             bounds.Bottom(0.0);
         // A positive amount turns towards the start.
         const PMReal dx = ClampedStep(offset.X(), -amounts.X() * step.X(), bounds.Width());

@@ -1,3 +1,6 @@
+// The bare numbers that go with '*LHV' to the guarded entries, checks and bug alerts below are report
+// lines: fixed numbers that say where a report comes from, not this file's line numbers.
+
 #include "listbox/views/PCSCListBoxHeaderView.h"
 
 #include "framework/failure/BugAlert.h"
@@ -153,7 +156,7 @@ void PCSCListBoxHeaderView::DrawTitleIcon(IGraphicsContext* iGraphicsContextP,
     if (ioTitle.sortPriority > 0)
         ioTitle.alignment = kAlignLeft;
     PMRect iconRect;
-    attributes->GetColumnRect(iconRect, ioTitle.columnID, /*scaled=*/1);
+    attributes->GetColumnRect(iconRect, ioTitle.columnID, /*iScaled=*/1);
     const PMReal iconWidth = iconRect.Width();
     const PMRect& text = ioTitle.textRect;
     switch (ioTitle.alignment) {
@@ -210,7 +213,7 @@ void PCSCListBoxHeaderView::GetTitleRect(uint64 iColumnID, uint16 iEdge, PMRect*
                     x += 1.0;
                 const PMReal left = x;
                 PMReal width = 0.0;
-                x = left + attributes->GetColumnWidth(width, columns[index], /*scaled=*/1);
+                x = left + attributes->GetColumnWidth(width, columns[index], /*iScaled=*/1);
                 if (columns[index] == iColumnID) {
                     rect.Right(x);
                     rect.Left(iEdge != 0 ? x - kEdgeWidth : left);

@@ -1,5 +1,6 @@
 #include "listbox/views/PCSCListBoxPanorama.h"
 
+#include "framework/geometry/CoordinateTolerance.h"
 #include "framework/widgets/HostObjects.h"
 #include "framework/widgets/PanoramaOffsets.h"
 #include "listbox/ISCListBoxAttributes.h"
@@ -141,7 +142,7 @@ PMPoint PCSCListBoxPanorama::ScrollBy(const PMPoint& iDelta, int16 iFlag, HRGN i
             delta.X(0.0);
         if (frame.Height() > bounds.Height() + kCoordinateTolerance)
             delta.Y(0.0);
-        if (std::fabs(delta.X()) < kCoordinateTolerance && std::fabs(delta.Y()) < kCoordinateTolerance)
+        if (SameCoordinate(delta.X(), 0.0) && SameCoordinate(delta.Y(), 0.0))
             return delta;
     }
     if (mLinkedPanorama && std::fabs(iDelta.X()) > kCoordinateTolerance) {

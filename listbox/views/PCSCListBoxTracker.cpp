@@ -1,12 +1,17 @@
+// The bare numbers that go with '*LTR' to the guarded entries, checks and bug alerts below are report
+// lines: fixed numbers that say where a report comes from, not this file's line numbers.
+
 #include "listbox/views/PCSCListBoxTracker.h"
 
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
 #include "framework/frame/PlugInState.h"
+#include "framework/geometry/CoordinateTolerance.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ISCListBoxController.h"
 #include "listbox/ListBoxMessages.h"
+#include "listbox/ListBoxRedrawModes.h"
 #include "listbox/PCSCListBoxContent.h"
 #include "listbox/model/SCListBoxChildContentInfo.h"
 #include "listbox/views/ListBoxViewGeometry.h"
@@ -30,7 +35,8 @@
 namespace {
 
 constexpr FileTag kTrackerTag = MakeFileTag("*LTR");
-constexpr PMReal kTrackerTolerance = 1e-8;
+// The line under which a press on a disclosure triangle reports a missing controller or rows view.
+constexpr SourceLine kTriangleRowsLine = 771;
 // A title pressed and moved this far sideways becomes a column move.
 constexpr PMReal kColumnMoveDistance = 2.99999999;
 // A resize follows the pointer while it stays this close above or below the title.
@@ -99,8 +105,8 @@ void PCSCListBoxTracker::ContinueTracking(const PMPoint& iPoint, bool16 iMoved) 
             MoveColumnToPoint(iPoint);
             break;
         case State::kColumnResize: {
-            const bool inBand = iPoint.Y() >= mPressedRect.Top() - kTrackerTolerance &&
-                                iPoint.Y() <= mPressedRect.Bottom() + kTrackerTolerance;
+            const bool inBand = iPoint.Y() >= mPressedRect.Top() - kCoordinateTolerance &&
+                                iPoint.Y() <= mPressedRect.Bottom() + kCoordinateTolerance;
             // Leaving the band snaps the column back.
             SetPressedColumnWidth(inBand ? RoundToWhole(mStartWidth + iPoint.X() - GetStartPoint().X())
                                          : mStartWidth);
@@ -149,8 +155,8 @@ PMPoint PCSCListBoxTracker::AutoScroll(const PMPoint& iDelta, const PMPoint& iPo
             if (mState != State::kRowDragged)
                 return;
             const InterfacePtr<IMouseUtils> mouse = UtilsBoss::Query<IMouseUtils>();
-            const bool moved = std::abs(iPoint.X() - mAutoScrollPoint.X()) >= kTrackerTolerance ||
-                               std::abs(iPoint.Y() - mAutoScrollPoint.Y()) >= kTrackerTolerance;
+            const bool moved = std::abs(iPoint.X() - mAutoScrollPoint.X()) >= kCoordinateTolerance ||
+                               std::abs(iPoint.Y() - mAutoScrollPoint.Y()) >= kCoordinateTolerance;
             if (!mouse || !mouse->IsDragging() || !moved)
                 return;
             answer = CTracker::AutoScroll(iDelta, iPoint);
@@ -177,7 +183,7 @@ void PCSCListBoxTracker::BeginRowPress(IEvent* iEventP) {
         return;
     mPressedRow = RowAtPoint(mPressPoint);
     if (mPressedRow < 0) {
-        controller->DeselectAll(1, kTrue);
+        controller->DeselectAll(kRedrawChanged, kTrue);
         SCThrowGlobalError();
         return;
     }
@@ -231,7 +237,7 @@ void PCSCListBoxTracker::BeginTitlePress() {
         attributes->GetColumnMinWidth(minWidth, mPressedColumn, 1);
         SCThrowGlobalError();
         // A column without a minimum width cannot be resized.
-        if (std::abs(minWidth) <= kTrackerTolerance)
+        if (SameCoordinate(minWidth, 0.0))
             return;
         mPressedRect = TitleRectOf(mPressedColumn);
         mPressedRect.Inset(0.0, -kResizeBand);
@@ -264,7 +270,7 @@ void PCSCListBoxTracker::SelectToRow(int32 iRow) {
         return changed;
     };
     const auto deselect = [&](int32 iListBoxRow) {
-        controller->DeselectRow(iListBoxRow, 2, kFalse);
+        controller->DeselectRow(iListBoxRow, kRedrawChangedAlso, kFalse);
         SCThrowGlobalError();
     };
 
@@ -278,7 +284,7 @@ void PCSCListBoxTracker::SelectToRow(int32 iRow) {
             if (row < lo || row > hi)
                 deselect(row);
         for (int32 row = lo; row <= hi; ++row)
-            select(row, 2);
+            select(row, kRedrawChangedAlso);
     } else if (mToggle && multiple) {
         const int32 lo = std::min(mPressedRow, iRow);
         const int32 hi = std::max(mPressedRow, iRow);
@@ -288,10 +294,10 @@ void PCSCListBoxTracker::SelectToRow(int32 iRow) {
             if (mPressOnSelected)
                 deselect(row);
             else if (maxCount == kNoSelectionLimit || count < maxCount)
-                count += select(row, 2) ? 1 : 0;
+                count += select(row, kRedrawChangedAlso) ? 1 : 0;
         }
     } else if (multiple) {
-        const bool changed = select(iRow, 0);
+        const bool changed = select(iRow, kRedrawNothing);
         for (int32 row : selected)
             if (row != iRow)
                 deselect(row);
@@ -300,7 +306,7 @@ void PCSCListBoxTracker::SelectToRow(int32 iRow) {
             SCThrowGlobalError();
         }
     } else {
-        select(iRow, 2);
+        select(iRow, kRedrawChangedAlso);
     }
 }
 
@@ -345,13 +351,13 @@ uint8 PCSCListBoxTracker::TrackContentCell(uint32 iMode, const PMPoint& iPoint) 
         // Columns lie from content x 0.0 on, bounded by the visible area, as the hit tests lay them.
         PMReal left = 0.0;
         for (uint64 id : columnIDs) {
-            if (left > visible.Right() - kTrackerTolerance)
+            if (left > visible.Right() - kCoordinateTolerance)
                 break;
             PMReal width = 0.0;
             attributes->GetColumnWidth(width, id, 1);
             const PMReal right = left + width - 1.0;
-            if (right >= visible.Left() - kTrackerTolerance && iPoint.X() >= left - kTrackerTolerance &&
-                iPoint.X() <= right + kTrackerTolerance) {
+            if (right >= visible.Left() - kCoordinateTolerance && iPoint.X() >= left - kCoordinateTolerance &&
+                iPoint.X() <= right + kCoordinateTolerance) {
                 columnID = id;
                 cell = PMRect(left, top, right, bottom);
                 break;
@@ -370,7 +376,7 @@ uint8 PCSCListBoxTracker::TrackExpandTriangle(const PMPoint& iPoint, TriangleChe
         return 0;
     const InterfacePtr<ISCListBoxController> controller = RowsController();
     if (!controller)
-        FailBug(kTrackerTag, 771);
+        FailBug(kTrackerTag, kTriangleRowsLine);
     const InterfacePtr<ISCListBoxAttributes> attributes = RowsAttributes();
     if (!attributes)
         FailBug(kTrackerTag, 775);
@@ -384,7 +390,7 @@ uint8 PCSCListBoxTracker::TrackExpandTriangle(const PMPoint& iPoint, TriangleChe
         return 0;
     SCListBoxContentViewServices* rowsViewP = ListBoxContentViewOf(GetControlView());
     if (!rowsViewP)
-        FailBug(kTrackerTag, 771);
+        FailBug(kTrackerTag, kTriangleRowsLine);
     uint8 answer = 0;
     PMRect triangle;
     for (const SCListBoxChildContentInfo& child : children) {
@@ -450,19 +456,19 @@ void PCSCListBoxTracker::BeginRowDrag(IEvent* iEventP) {
     try {
         if (redirected) {
             controller->GetSelectedContentRows(&saved);
-            controller->DeselectAll(0, kFalse);
-            controller->SelectContentRow(&pressed, kFalse, 0, kFalse);
+            controller->DeselectAll(kRedrawNothing, kFalse);
+            controller->SelectContentRow(&pressed, kFalse, kRedrawNothing, kFalse);
             SCThrowGlobalError();
         }
         const bool started = source->StartDrag(iEventP) != 0;
         if (redirected)
-            putBack(0);
+            putBack(kRedrawNothing);
         SCThrowGlobalError();
         if (!started)
             return;
         if (redirected) {
-            controller->DeselectAll(2, kFalse);
-            controller->SelectContentRow(&pressed, kFalse, 2, kFalse);
+            controller->DeselectAll(kRedrawChangedAlso, kFalse);
+            controller->SelectContentRow(&pressed, kFalse, kRedrawChangedAlso, kFalse);
             SCThrowGlobalError();
         }
         const InterfacePtr<IDragDropController> dragDrop(sessionP);
@@ -471,12 +477,12 @@ void PCSCListBoxTracker::BeginRowDrag(IEvent* iEventP) {
         dragDrop->DoDragDrop(source.get(), iEventP);
         iEventP->SetEventState(1);
         if (redirected) {
-            putBack(1);
+            putBack(kRedrawChanged);
             ErrorUtils::PMSetGlobalErrorCode(kSuccess);
         }
     } catch (...) {
         if (redirected) {
-            putBack(1);
+            putBack(kRedrawChanged);
             ErrorUtils::PMSetGlobalErrorCode(kSuccess);
         }
         throw;
@@ -506,12 +512,12 @@ void PCSCListBoxTracker::MoveColumnToPoint(const PMPoint& iPoint) {
         if (id == mPressedColumn) {
             passedPressed = true;
         } else if (!passedPressed) {
-            if (middle + kTrackerTolerance >= iPoint.X()) {
+            if (middle + kCoordinateTolerance >= iPoint.X()) {
                 target = id;
                 hasTarget = true;
                 break;
             }
-        } else if (iPoint.X() >= middle - kTrackerTolerance) {
+        } else if (iPoint.X() >= middle - kCoordinateTolerance) {
             target = index + 1 < columnIDs.size() ? columnIDs[index + 1] : kInvalidColumnID;
             hasTarget = true;
         }
@@ -548,7 +554,8 @@ void PCSCListBoxTracker::FinishTracking(Completion iCompletion) {
             if (!controller)
                 FailBug(kTrackerTag, 1065);
             const bool16 expanded = controller->IsChildContentExpanded(mPressedRow, mPressedColumn);
-            controller->SetRowExpanded(mPressedRow, mPressedColumn, expanded ? kFalse : kTrue, 2, 1);
+            controller->SetRowExpanded(mPressedRow, mPressedColumn, expanded ? kFalse : kTrue,
+                                       kRedrawChangedAlso, 1);
             SCThrowGlobalError();
         }
         break;

@@ -166,23 +166,21 @@ PMRGBColor SCListBoxRowPainter::BackgroundOf(const Row& iRow) {
 }
 
 void SCListBoxRowPainter::DrawRowCells(const Row& iRow, PMRect iCell) {
-    std::vector<uint64> columns;
-    mSetup.attributes->GetVisibleColumnIDs(&columns);
+    // Laid for each row: a content's DrawCell may change the columns.
+    const SCListBoxColumnEdges edges = VisibleColumnEdges(mSetup.attributes, iCell.Left());
     const PMRect& visible = mSetup.visible;
-    for (size_t k = 0; k < columns.size(); ++k) {
-        if (k > 0)
-            iCell.Left(iCell.Right() + 1.0);
+    for (int32 column = 0; column < edges.Count(); ++column) {
+        const SCListBoxColumnEdges::Span span = edges.CellSpan(column);
         // No later column can be visible.
-        if (iCell.Left() >= visible.Right() - kCoordinateTolerance)
+        if (span.left >= visible.Right() - kCoordinateTolerance)
             return;
-        PMReal width = 0.0;
-        iCell.Right(iCell.Left() + mSetup.attributes->GetColumnWidth(width, columns[k], /*scaled=*/1));
+        iCell.Left(span.left);
+        iCell.Right(span.right);
         if (visible.Left() - kCoordinateTolerance > iCell.Right() || !CellMeetsRegion(iCell))
             continue;
-        PMRect drawn = Rounded(iCell);
-        // Drawn as part of a whole row, a cell covers the gap to the cell before it.
-        drawn.Left(drawn.Left() - 1.0);
-        DrawCell(iRow, drawn, columns[k]);
+        PMRect drawn = iCell;
+        drawn.Left(edges.CellSpanInWholeRow(column).left);
+        DrawCell(iRow, Rounded(drawn), edges.ColumnID(column));
     }
 }
 

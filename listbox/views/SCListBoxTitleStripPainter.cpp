@@ -88,7 +88,7 @@ void SCListBoxTitleStripPainter::DrawColumnTitle(SCListBoxTitleContext& ioTitle,
         ioTitle.work.Left(ioTitle.work.Left() + 1.0);
     }
     PMReal width = 0.0;
-    attributes->GetColumnWidth(width, ioTitle.columnID, /*scaled=*/1);
+    attributes->GetColumnWidth(width, ioTitle.columnID, /*iScaled=*/1);
     ioTitle.work.Right(ioTitle.work.Left() + width - 1.0);
     ioTitle.titleCell = ioTitle.work;
     ioTitle.titleCell.Round();

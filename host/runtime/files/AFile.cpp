@@ -1,5 +1,6 @@
 #include "sdk/files/AFile.h"
 #include "runtime/files/HostFilePath.h"
+#include "sdk/time/IDTimeTicks.h"
 #include "win/WinFiles.h"
 
 #include <fcntl.h>
@@ -9,8 +10,6 @@ namespace {
 
 // From 1601-01-01, where IDTime counts from, to 1970-01-01, in seconds.
 constexpr uint64 kSecondsFrom1601To1970 = 11644473600;
-constexpr uint64 kTicksPerSecond = 10'000'000;
-constexpr uint64 kNanosecondsPerTick = 100;
 
 uint64 TicksOf(const timespec& iTime) {
     return (static_cast<uint64>(iTime.tv_sec) + kSecondsFrom1601To1970) * kTicksPerSecond +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/time/IDTimeTicks.h"
 #include "win/WinTime.h"
 
 #include <cstdint>
@@ -7,9 +8,6 @@
 // The proleptic Gregorian calendar of Windows' file times: 100-nanosecond ticks since 1601-01-01 00:00.
 namespace host::win {
 
-inline constexpr std::uint64_t kTicksPerMillisecond = 10'000;
-inline constexpr std::uint64_t kTicksPerMinute = 600'000'000;
-inline constexpr std::uint64_t kTicksPerDay = 864'000'000'000;
 // File times from here on are refused: the high bit of the 64 is never set.
 inline constexpr std::uint64_t kFileTimeLimit = std::uint64_t{1} << 63;
 

@@ -1,0 +1,34 @@
+# Fails when clang-tidy, with the checks of .clang-tidy, finds a fault in framework/, listbox/ or
+# notespanel/. It reads the build's compile_commands.json: with the unity build it checks the module's unity
+# sources, each of which includes eight of the module's own, in parallel.
+if(NOT CLANG_TIDY)
+    message("clang-tidy is not installed: the clang-tidy checks are skipped (./dev test installs it)")
+    return()
+endif()
+
+file(READ ${BUILD_DIR}/compile_commands.json commands)
+string(JSON count LENGTH "${commands}")
+set(sources)
+math(EXPR last "${count} - 1")
+foreach(index RANGE ${last})
+    string(JSON file GET "${commands}" ${index} file)
+    if(file MATCHES "/quillary_module\\.dir/Unity/" OR
+       file MATCHES "^${SOURCE_DIR}/(framework|listbox|notespanel)/.*\\.cpp$")
+        list(APPEND sources ${file})
+    endif()
+endforeach()
+if(NOT sources)
+    message(FATAL_ERROR "no source of the module in ${BUILD_DIR}/compile_commands.json")
+endif()
+list(JOIN sources "\n" list)
+file(WRITE ${BUILD_DIR}/clang-tidy-sources.txt "${list}\n")
+
+cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
+# The build's flags are GCC's: clang leaves out the warnings it does not know.
+execute_process(COMMAND xargs -P ${jobs} -n 1 ${CLANG_TIDY} --quiet -p ${BUILD_DIR}
+                        --config-file=${SOURCE_DIR}/.clang-tidy --extra-arg=-Wno-unknown-warning-option
+                INPUT_FILE ${BUILD_DIR}/clang-tidy-sources.txt
+                OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "clang-tidy found faults (checks in .clang-tidy):\n${output}\n${errors}")
+endif()
