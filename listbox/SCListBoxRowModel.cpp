@@ -1,7 +1,6 @@
 #include "listbox/SCListBoxRowModel.h"
 
 #include "framework/failure/BugAlert.h"
-#include "framework/failure/Checks.h"
 #include "framework/failure/FailThrow.h"
 #include "listbox/CompareContentRows.h"
 #include "listbox/ControllerTag.h"

@@ -1,6 +1,6 @@
 #include "listbox/TimeCellPainters.h"
 
-#include "framework/failure/Checks.h"
+#include "framework/failure/BugAlert.h"
 #include "framework/formatting/DateTimeFormatters.h"
 #include "framework/formatting/IDTimeConversion.h"
 #include "framework/text/KeyStrings.h"

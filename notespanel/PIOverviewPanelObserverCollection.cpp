@@ -1,7 +1,6 @@
 #include "notespanel/PIOverviewPanelObserver.h"
 
 #include "framework/failure/BugAlert.h"
-#include "framework/failure/Checks.h"
 #include "framework/failure/FailThrow.h"
 #include "framework/frame/ObserverAttachment.h"
 #include "framework/frame/PlugInState.h"

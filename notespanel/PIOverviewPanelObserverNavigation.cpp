@@ -1,11 +1,10 @@
 #include "notespanel/PIOverviewPanelObserver.h"
 
 #include "framework/failure/BugAlert.h"
-#include "framework/failure/Checks.h"
 #include "framework/failure/FailThrow.h"
 #include "framework/formatting/DateTimeFormatters.h"
 #include "framework/formatting/IDTimeConversion.h"
-#include "framework/text/ReplaceAll.h"
+#include "framework/text/TextConversions.h"
 #include "framework/widgets/DropDownSelection.h"
 #include "framework/widgets/FindPanelWidget.h"
 #include "framework/widgets/HostObjects.h"

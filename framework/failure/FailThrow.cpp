@@ -1,10 +1,9 @@
 #include "framework/failure/FailThrow.h"
 
 #include "framework/failure/BugAlert.h"
-#include "framework/failure/FailCodes.h"
 #include "framework/failure/FileTag.h"
+#include "framework/failure/GuardedEntry.h"
 #include "framework/failure/ReportGates.h"
-#include "framework/failure/SCFailGuard.h"
 #include "framework/failure/SCFailInfo.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/errors/ErrorUtils.h"

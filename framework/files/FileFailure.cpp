@@ -1,7 +1,7 @@
 #include "framework/files/FileFailure.h"
 
 #include "framework/failure/FailThrow.h"
-#include "framework/failure/SCFileFI.h"
+#include "framework/failure/SCFailInfo.h"
 
 namespace {
 

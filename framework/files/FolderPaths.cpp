@@ -1,7 +1,7 @@
 #include "framework/files/FolderPaths.h"
 
-#include "framework/failure/FailCodes.h"
-#include "framework/failure/SCFailGuard.h"
+#include "framework/failure/FailThrow.h"
+#include "framework/failure/GuardedEntry.h"
 #include "framework/failure/SCFailInfo.h"
 #include "framework/files/FileFailure.h"
 #include "framework/files/SCPath.h"

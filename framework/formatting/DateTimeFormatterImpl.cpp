@@ -5,7 +5,6 @@
 #include "framework/formatting/WinDateTimeFormat.h"
 #include "framework/formatting/WinLocaleInfo.h"
 #include "framework/formatting/WinTimeZoneInfo.h"
-#include "framework/text/ReplaceAll.h"
 #include "framework/text/TextConversions.h"
 #include "sdk/text/WideString.h"
 #include "sdk/time/IDTime.h"

@@ -1,6 +1,6 @@
 #include "framework/formatting/DateTimeFormatters.h"
 
-#include "framework/failure/Checks.h"
+#include "framework/failure/BugAlert.h"
 #include "framework/formatting/CreateDateTimeFormatter.h"
 
 namespace kx::formatting {

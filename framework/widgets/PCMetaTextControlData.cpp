@@ -1,6 +1,6 @@
 #include "framework/widgets/PCMetaTextControlData.h"
 
-#include "framework/text/ReplaceAll.h"
+#include "framework/text/TextConversions.h"
 #include "framework/widgets/RequireViewInterface.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"

@@ -1,7 +1,6 @@
 #include "framework/widgets/SCImagePainter.h"
 
 #include "framework/failure/BugAlert.h"
-#include "framework/failure/Checks.h"
 #include "framework/files/PCFile.h"
 #include "framework/frame/OwnPlugInID.h"
 #include "framework/widgets/CellAlignment.h"

@@ -1,4 +1,4 @@
-#include "framework/failure/SCFailGuard.h"
+#include "framework/failure/GuardedEntry.h"
 #include "framework/frame/ClosePlugInPanels.h"
 #include "framework/frame/PlugInState.h"
 #include "runtime/HostClasses.h"

@@ -1,4 +1,4 @@
-#include "framework/failure/FailCodes.h"
+#include "framework/failure/FailThrow.h"
 #include "framework/widgets/CheckBoxState.h"
 #include "framework/widgets/DropDownSelection.h"
 #include "framework/widgets/FindPanelWidget.h"
