@@ -15,6 +15,10 @@
 namespace {
 constexpr FileTag kFailThrowTag = MakeFileTag("*FLI");
 constexpr SourceLine kUnguardedThrowLine = 700;
+
+void SetPendingCode(uint32 iCode) {
+    SCPendingFailCode = iCode != 0 ? iCode : static_cast<uint32>(kFailure);
+}
 } // namespace
 
 void SCThrowFail(ErrorCode iCode, const PMString* iMessageP, IPMUnknown* iErrorObjectP) {
@@ -69,4 +73,17 @@ void SCThrowGlobalError() {
     // Held until the throw has left: clearing the host's error releases the host's own reference.
     InterfacePtr<IPMUnknown> errorInfo(ErrorUtils::PMQueryGlobalErrorInfo());
     SCThrowFail(code, message ? &*message : nullptr, errorInfo.get());
+}
+
+void SCThrowFileFailure(uint32 iCode, const IDFile& iFile) {
+    SetPendingCode(iCode);
+    SCThrowFailInfo(SCFileFI(iFile));
+}
+
+void SCThrowFileFailure(uint32 iCode, const PMString& iPath) {
+    // A path is never a string key, whatever text it was made from.
+    PMString path(iPath);
+    path.SetTranslatable(kFalse);
+    SetPendingCode(iCode);
+    SCThrowFailInfo(SCFileFI(path));
 }

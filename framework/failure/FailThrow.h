@@ -3,6 +3,7 @@
 #include "sdk/base/IPMUnknown.h"
 #include "sdk/text/PMString.h"
 
+class IDFile;
 class SCFailInfo;
 
 // Failure codes with a fixed meaning in the module.
@@ -30,3 +31,9 @@ void SCThrowIfNil(const void* iPointerP);
 // Turns an error that a host call left pending into a thrown failure (quiet without a session or once
 // the session is shutting down).
 void SCThrowGlobalError();
+
+// A file operation failed: its Windows error (or 258 for a missing file or folder) becomes the pending
+// failure code and SCFileFI is thrown for the file. A call that failed without leaving an error must not
+// pass as a success, so the code 0 becomes the host's generic failure code.
+[[noreturn]] void SCThrowFileFailure(uint32 iCode, const IDFile& iFile);
+[[noreturn]] void SCThrowFileFailure(uint32 iCode, const PMString& iPath);

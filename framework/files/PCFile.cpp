@@ -2,7 +2,6 @@
 
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/FailThrow.h"
-#include "framework/files/FileFailure.h"
 #include "framework/files/FolderPaths.h"
 #include "framework/files/SCPath.h"
 #include "sdk/files/AFile.h"

@@ -1,7 +1,6 @@
 #include "framework/files/SCPath.h"
 
 #include "framework/failure/BugAlert.h"
-#include "framework/files/PathTag.h"
 #include "sdk/files/FileUtils.h"
 #include "sdk/text/WideString.h"
 
