@@ -3,7 +3,7 @@
 #include "framework/failure/BugAlert.h"
 #include "framework/frame/OwnPlugInID.h"
 #include "framework/text/KeyStrings.h"
-#include "framework/widgets/IconResourceIDs.h"
+#include "framework/widgets/IconResources.h"
 #include "framework/widgets/LoadIconArt.h"
 #include "listbox/CellPainterChecks.h"
 #include "listbox/ISCListBoxAttributes.h"

@@ -1,8 +1,8 @@
 #include "framework/widgets/DropDownSelection.h"
 
 #include "framework/failure/BugAlert.h"
-#include "framework/widgets/FindPanelWidget.h"
 #include "framework/widgets/WidgetHelperTags.h"
+#include "framework/widgets/WidgetHelpers.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IDropDownListController.h"

@@ -7,7 +7,7 @@
 #include "framework/widgets/ApplyIconScale.h"
 #include "framework/widgets/ISCTriStateControlData.h"
 #include "framework/widgets/IconButtonMessages.h"
-#include "framework/widgets/IconResourceIDs.h"
+#include "framework/widgets/IconResources.h"
 #include "framework/widgets/QueryGraphicsPort.h"
 #include "framework/widgets/SCUILook.h"
 #include "sdk/base/InterfacePtr.h"

@@ -1,8 +1,8 @@
 #include "framework/widgets/WidgetEnabling.h"
 
 #include "framework/failure/BugAlert.h"
-#include "framework/widgets/FindPanelWidget.h"
 #include "framework/widgets/WidgetHelperTags.h"
+#include "framework/widgets/WidgetHelpers.h"
 #include "sdk/widgets/IControlView.h"
 
 void EnableWidgetView(IControlView* iViewP, bool iEnable) {

@@ -1,5 +1,5 @@
 #include "framework/widgets/ApplyIconScale.h"
-#include "framework/widgets/IconResourceIDs.h"
+#include "framework/widgets/IconResources.h"
 #include "framework/widgets/LoadIconArt.h"
 #include "framework/widgets/SCUILook.h"
 

@@ -1,4 +1,4 @@
-#include "framework/widgets/IconResourceIDs.h"
+#include "framework/widgets/IconResources.h"
 
 #include "sdk/graphics/DVUtils.h"
 #include "sdk/graphics/PMReal.h"

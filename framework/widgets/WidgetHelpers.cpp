@@ -1,4 +1,4 @@
-#include "framework/widgets/FindPanelWidget.h"
+#include "framework/widgets/WidgetHelpers.h"
 
 #include "framework/failure/BugAlert.h"
 #include "framework/widgets/WidgetHelperTags.h"
