@@ -4,7 +4,7 @@
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
 #include "framework/widgets/HostObjects.h"
-#include "framework/widgets/WidgetAttachment.h"
+#include "framework/widgets/WidgetHelpers.h"
 #include "listbox/ControllerTag.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ListBoxTitleButtons.h"

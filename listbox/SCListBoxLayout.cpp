@@ -12,7 +12,7 @@ constexpr PMReal kEnlargedWidthFactor = 1.41;
 constexpr PMReal kEnlargedIconDrop = 1.0;
 // The line between two columns, the sort-mark area at the right end of a key column's title.
 constexpr PMReal kColumnLineWidth = 1.0;
-constexpr PMReal kSortMarkWidth = 9.0;
+constexpr PMReal kSortMarkHitWidth = 9.0;
 
 bool IsVisible(const SCListBoxColumn& iColumn) {
     return iColumn.position > 0;
@@ -243,7 +243,7 @@ SCListBoxLayout::ColumnHit SCListBoxLayout::ColumnAtPosition(PMReal iX, PMReal i
         rightEdge += columnP->width * ColumnWidthFactor(*columnP, SCListBoxScale::kShown);
         if (rightEdge - iTolerance - kTolerance > iX) {
             const bool onSortMark =
-                columnP->sortPriority > 0 && iX >= rightEdge - kSortMarkWidth - kTolerance;
+                columnP->sortPriority > 0 && iX >= rightEdge - kSortMarkHitWidth - kTolerance;
             return {columnP->columnID, onSortMark ? 1u : 0u};
         }
         // The line belongs to the column on its left.

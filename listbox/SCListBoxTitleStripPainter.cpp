@@ -1,6 +1,6 @@
 #include "listbox/SCListBoxTitleStripPainter.h"
 
-#include "framework/widgets/SCUILook.h"
+#include "framework/widgets/IconResources.h"
 #include "listbox/CellTextPainter.h"
 #include "listbox/GrayLevel.h"
 #include "listbox/ISCListBoxAttributes.h"

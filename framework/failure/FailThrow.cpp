@@ -6,6 +6,7 @@
 #include "framework/failure/ReportGates.h"
 #include "framework/failure/SCFailInfo.h"
 #include "sdk/base/InterfacePtr.h"
+#include "sdk/command/CmdUtils.h"
 #include "sdk/errors/ErrorUtils.h"
 #include "sdk/session/IErrorMessage.h"
 #include "sdk/session/ISession.h"
@@ -86,4 +87,12 @@ void SCThrowFileFailure(uint32 iCode, const PMString& iPath) {
     path.SetTranslatable(kFalse);
     SetPendingCode(iCode);
     SCThrowFailInfo(SCFileFI(path));
+}
+
+void ProcessCommandOrThrow(ICommand* iCommandP) {
+    if (ErrorUtils::PMGetGlobalErrorCode() != kSuccess)
+        ErrorUtils::PMSetGlobalErrorCode(kSuccess, nullptr, nullptr, nullptr);
+    const ErrorCode result = CmdUtils::ProcessCommand(iCommandP);
+    SCThrowGlobalError();
+    SCThrowIfError(result);
 }

@@ -5,6 +5,7 @@
 
 class IDFile;
 class SCFailInfo;
+class ICommand;
 
 // Failure codes with a fixed meaning in the module.
 inline constexpr ErrorCode SCSilentFailCode = 0x49AE0; // a silent abort: no text of its own
@@ -37,3 +38,8 @@ void SCThrowGlobalError();
 // pass as a success, so the code 0 becomes the host's generic failure code.
 [[noreturn]] void SCThrowFileFailure(uint32 iCode, const IDFile& iFile);
 [[noreturn]] void SCThrowFileFailure(uint32 iCode, const PMString& iPath);
+
+// Processes a command so that its failure becomes a thrown SCFailInfo: a host error pending before is
+// cleared first (and not restored), a host error the command leaves pending is thrown, then a non-zero
+// result of the processing. The caller keeps the command.
+void ProcessCommandOrThrow(ICommand* iCommandP);

@@ -4,7 +4,7 @@
 #include "framework/failure/GuardedEntry.h"
 #include "framework/failure/ReportGates.h"
 #include "framework/failure/SCFailInfoData.h"
-#include "framework/frame/OwnPlugInID.h"
+#include "framework/frame/PlugInState.h"
 #include "framework/text/KeyStrings.h"
 #include "framework/text/PlaceholderNames.h"
 #include "framework/text/TextConversions.h"

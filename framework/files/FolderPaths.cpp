@@ -5,7 +5,7 @@
 #include "framework/failure/GuardedEntry.h"
 #include "framework/failure/SCFailInfo.h"
 #include "framework/files/SCPath.h"
-#include "framework/frame/OwnPlugInID.h"
+#include "framework/frame/PlugInState.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/files/FileUtils.h"
 #include "sdk/session/IPlugInList.h"

@@ -2,7 +2,7 @@
 
 #include "framework/failure/BugAlert.h"
 #include "framework/frame/ObserverAttachment.h"
-#include "framework/frame/OwnPlugInID.h"
+#include "framework/frame/PlugInState.h"
 #include "framework/text/TextConversions.h"
 #include "sdk/observer/IObserver.h"
 #include "sdk/widgets/IControlView.h"

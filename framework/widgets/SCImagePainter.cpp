@@ -2,7 +2,7 @@
 
 #include "framework/failure/BugAlert.h"
 #include "framework/files/PCFile.h"
-#include "framework/frame/OwnPlugInID.h"
+#include "framework/frame/PlugInState.h"
 #include "framework/widgets/CellAlignment.h"
 #include "framework/widgets/DecodeImageStream.h"
 #include "framework/widgets/DrawPlaceholderFrame.h"

@@ -2,7 +2,7 @@
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
 #include "framework/failure/SCFailInfoData.h"
-#include "framework/frame/OwnPlugInID.h"
+#include "framework/frame/PlugInState.h"
 #include "sdk/files/IDFile.h"
 #include "tests/framework/failure/FailureFixture.h"
 #include "tests/support/CountedUnknown.h"
