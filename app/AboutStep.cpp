@@ -3,12 +3,13 @@
 #include "DemoContext.h"
 
 #include "runtime/actions/MenuList.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IDialog.h"
 #include "sdk/widgets/IPanelControlData.h"
 #include "sdk/widgets/ITextControlData.h"
+#include "sdk/widgets/ITriStateControlData.h"
 
 #include <stdexcept>
 
@@ -17,6 +18,7 @@ namespace {
 constexpr const char* kHelpMenu = "Main:Help";
 constexpr ActionID kAboutAction{0x81C21};
 constexpr WidgetID kInfoText{0x81C31};
+constexpr WidgetID kOKButton{1538};
 
 } // namespace
 
@@ -37,6 +39,14 @@ void AboutStep::Run(DemoContext& context) {
     if (!text)
         throw std::runtime_error("the about dialog shows no info text");
     context.out << "the about dialog says:\n" << text->GetString().GetUTF8String() << '\n';
-    dialog->Close();
+    const InterfacePtr<ITriStateControlData> ok(widgets->FindWidget(kOKButton, 9999));
+    if (!ok)
+        throw std::runtime_error("the about dialog has no OK button");
+    context.out << "pressed OK\n";
+    ok->SetState(ITriStateControlData::kSelected);
+    if (ui.Dialogs().DialogOf(before)) {
+        ui.Dialogs().DialogOf(before)->Close();
+        throw std::runtime_error("pressing OK left the about dialog open");
+    }
     context.out << "the about dialog closed\n";
 }

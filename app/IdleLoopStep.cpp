@@ -4,7 +4,7 @@
 #include "IdleStepReport.h"
 
 #include "runtime/idle/IdleStep.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 
 void IdleLoopStep::Run(DemoContext& context) {
     for (int i = 0; i < mSteps; ++i) {

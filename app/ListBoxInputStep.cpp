@@ -10,9 +10,9 @@
 #include "runtime/database/Documents.h"
 #include "runtime/idle/HostClock.h"
 #include "runtime/idle/IdleStep.h"
-#include "runtime/widgets/UserInterface.h"
-#include "runtime/widgets/ViewGeometry.h"
-#include "runtime/widgets/Window.h"
+#include "runtime/ui/UserInterface.h"
+#include "runtime/windows/ViewGeometry.h"
+#include "runtime/windows/Window.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IEventHandler.h"
@@ -241,7 +241,7 @@ void ListBoxInputStep::Run(DemoContext& context) {
         context.host.RunIdle(0);
         PrintState(context, box);
         const PanelRowsTable now = PanelRowsTable::Read(context, mWidgets);
-        if (now.rows != shown.rows) {
+        if (!now.ShowsTheSameAs(shown)) {
             context.out << "    the rows now stand in this order:\n";
             now.Print(context.out);
         }

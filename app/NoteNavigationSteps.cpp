@@ -69,8 +69,8 @@ void PrintSelectedRows(DemoContext& context, const NotesPanelWidgets& widgets,
         context.out << "selected row: none\n";
     for (int32 row : selected) {
         context.out << "selected row: " << row;
-        if (row >= 0 && row < static_cast<int32>(table.rows.size()))
-            context.out << " (" << table.Line(static_cast<std::size_t>(row)) << ")";
+        if (table.Shows(row))
+            context.out << " (" << table.Line(row) << ")";
         context.out << '\n';
     }
 }

@@ -4,8 +4,8 @@
 #include "WindowPortScope.h"
 
 #include "runtime/base/HexID.h"
-#include "runtime/graphics/PicturePort.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/graphics/ports/PicturePort.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/widgets/IControlView.h"
 
 #include <algorithm>

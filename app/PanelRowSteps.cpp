@@ -12,7 +12,7 @@
 #include "runtime/document/DocumentEdits.h"
 #include "runtime/idle/IdleStep.h"
 #include "runtime/text/UnicodeConversion.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/ITriStateControlData.h"
@@ -61,7 +61,7 @@ void EditNoteStep::Run(DemoContext& context) {
                 << '\n';
     const PanelRowsTable unchanged = PanelRowsTable::Read(context, mWidgets);
     context.out << "before the idle step the panel shows "
-                << (unchanged.rows == before.rows ? "the same rows" : "other rows") << '\n';
+                << (unchanged.ShowsTheSameAs(before) ? "the same rows" : "other rows") << '\n';
 
     const std::size_t closedBefore = context.host.UI().Panels().CloseRequests().size();
     const host::IdleStep step = context.host.RunIdle(0);

@@ -6,7 +6,7 @@
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ISCListBoxController.h"
 #include "runtime/base/HexID.h"
-#include "runtime/graphics/RecordingViewPort.h"
+#include "runtime/graphics/ports/RecordingViewPort.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/graphics/AGMGraphicsContextWith.h"
 #include "sdk/widgets/IControlView.h"
@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <iomanip>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace {
 
@@ -110,22 +111,38 @@ PanelRowsTable PanelRowsTable::Read(DemoContext& context, const NotesPanelWidget
     attributes->GetVisibleColumnIDs(&columns);
     for (uint64 column : columns)
         table.titles.push_back(ColumnName(column));
-    table.rows.resize(static_cast<std::size_t>(controller->CountRows()));
-    for (uint64 column : columns) {
-        const OneWideColumn wide(attributes.get(), columns, column);
-        for (int32 row = 0; row < controller->CountRows(); ++row)
-            table.rows[static_cast<std::size_t>(row)].push_back(CellText(controller.get(), row, column));
+    table.rowCount = controller->CountRows();
+    int32 first = -1;
+    int32 last = -1;
+    controller->GetVisibleRowRange(/*wholly=*/kFalse, &first, &last, nullptr);
+    if (first >= 0 && last >= first) {
+        table.firstRow = first;
+        table.rows.resize(static_cast<std::size_t>(last - first + 1));
+        for (uint64 column : columns) {
+            const OneWideColumn wide(attributes.get(), columns, column);
+            for (int32 row = first; row <= last; ++row)
+                table.rows[static_cast<std::size_t>(row - first)].push_back(
+                    CellText(controller.get(), row, column));
+        }
     }
     const InterfacePtr<ITextControlData> count(PanelWidget(context, widgets.panel, widgets.countText));
     table.countText = count ? count->GetString().GetUTF8String() : std::string();
     return table;
 }
 
-std::string PanelRowsTable::Line(std::size_t iRow) const {
+bool PanelRowsTable::Shows(int32 iListRow) const {
+    return iListRow >= firstRow && iListRow - firstRow < static_cast<int32>(rows.size());
+}
+
+std::string PanelRowsTable::Line(int32 iListRow) const {
     std::string line;
-    for (const std::string& cell : rows.at(iRow))
+    for (const std::string& cell : rows.at(static_cast<std::size_t>(iListRow - firstRow)))
         line += (line.empty() ? "" : " | ") + cell;
     return line;
+}
+
+bool PanelRowsTable::ShowsTheSameAs(const PanelRowsTable& other) const {
+    return firstRow == other.firstRow && rowCount == other.rowCount && rows == other.rows;
 }
 
 void PanelRowsTable::Print(std::ostream& out) const {
@@ -144,32 +161,44 @@ void PanelRowsTable::Print(std::ostream& out) const {
     };
     printRow("", titles);
     for (std::size_t i = 0; i < shown.size(); ++i)
-        printRow(std::to_string(i + 1), shown[i]);
+        printRow(std::to_string(static_cast<std::size_t>(firstRow) + i + 1), shown[i]);
     if (shown != rows)
         out << "(a cell of more than " << kTerminalCellWidth << " characters is cut here, ending in \"~\")\n";
+    const int32 below = rowCount - firstRow - static_cast<int32>(rows.size());
+    if (firstRow > 0 || below > 0)
+        out << "(" << rows.size() << " of the list's " << rowCount << " rows in view; " << firstRow
+            << " above, " << below << " below)\n";
     out << "count text: \"" << countText << "\"\n";
 }
 
 void PanelRowsTable::PrintDifference(std::ostream& out, const PanelRowsTable& before,
                                      const PanelRowsTable& after) {
-    auto linesOf = [](const PanelRowsTable& table) {
-        std::vector<std::string> lines;
-        for (std::size_t row = 0; row < table.rows.size(); ++row)
-            lines.push_back(table.Line(row));
-        return lines;
-    };
-    const std::vector<std::string> old = linesOf(before);
-    const std::vector<std::string> now = linesOf(after);
-    std::vector<std::string> went;
+    // Lines counted, not searched for one by one: a row that shows twice must go twice.
+    std::unordered_map<std::string, int32> balance;
+    for (std::size_t row = 0; row < before.rows.size(); ++row)
+        ++balance[before.Line(before.firstRow + static_cast<int32>(row))];
     std::vector<std::string> came;
-    for (const std::string& line : old)
-        if (std::find(now.begin(), now.end(), line) == now.end())
+    for (std::size_t row = 0; row < after.rows.size(); ++row) {
+        std::string line = after.Line(after.firstRow + static_cast<int32>(row));
+        if (--balance[line] < 0)
+            came.push_back(std::move(line));
+    }
+    std::vector<std::string> went;
+    for (std::size_t row = 0; row < before.rows.size(); ++row) {
+        const std::string line = before.Line(before.firstRow + static_cast<int32>(row));
+        if (auto left = balance.find(line); left->second > 0) {
+            --left->second;
             went.push_back(line);
-    for (const std::string& line : now)
-        if (std::find(old.begin(), old.end(), line) == old.end())
-            came.push_back(line);
-    out << "rows that went: " << went.size() << ", rows that came: " << came.size() << " (of " << old.size()
-        << " before, " << now.size() << " now)\n";
+        }
+    }
+    const bool allInView = static_cast<int32>(before.rows.size()) == before.rowCount &&
+                           static_cast<int32>(after.rows.size()) == after.rowCount;
+    out << (allInView ? "rows" : "rows in view") << " that went: " << went.size()
+        << ", rows that came: " << came.size() << " (of " << before.rows.size() << " before, "
+        << after.rows.size() << " now";
+    if (!allInView)
+        out << "; the list held " << before.rowCount << " rows and holds " << after.rowCount;
+    out << ")\n";
     for (const std::string& line : went)
         out << "  - " << line << '\n';
     for (const std::string& line : came)

@@ -3,7 +3,7 @@
 #include "DemoContext.h"
 
 #include "runtime/base/HexID.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IPanelControlData.h"

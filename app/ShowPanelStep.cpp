@@ -3,7 +3,7 @@
 #include "DemoContext.h"
 
 #include "runtime/base/HexID.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/text/PMString.h"
 
 #include <stdexcept>

@@ -5,15 +5,11 @@
 #include "PanelWidget.h"
 
 #include "runtime/actions/MenuList.h"
-#include "runtime/widgets/HostEvent.h"
-#include "runtime/widgets/UserInterface.h"
-#include "sdk/actions/IActionManager.h"
-#include "sdk/actions/IMenuManager.h"
+#include "runtime/ui/UserInterface.h"
+#include "runtime/windows/HostEvent.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/database/IDataBase.h"
 #include "sdk/database/PersistUtils.h"
-#include "sdk/session/IApplication.h"
-#include "sdk/session/ISession.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IEventHandler.h"
 #include "sdk/widgets/IPanelControlData.h"
@@ -22,9 +18,8 @@
 
 namespace {
 
-// The list box's title strip class and its title menu, as the plug-in's resources declare them.
+// The list box's title strip class and its title menu's actions, as the plug-in's resources declare them.
 constexpr ClassID kTitleStripClass{0x81C53};
-constexpr const char* kTitleMenuPath = "0x81C20Ostrel UI Table Title Context Menu";
 constexpr ActionID kHideColumnAction{0x81C40};
 constexpr ActionID kFirstShowColumnAction{0x81C43};
 
@@ -38,23 +33,16 @@ IControlView* TitleStrip(DemoContext& context, WidgetID panel) {
     throw std::runtime_error("the notes panel shows no title strip");
 }
 
-// A right click in the strip 10 units right of its left edge. The title strip's event handler opens the
-// title menu; while it takes no right click, the menu is popped up as its click will do it.
+// A right click in the strip 10 units right of its left edge; the title strip's event handler opens the
+// title menu.
 void RightClick(DemoContext& context, IControlView* strip, WidgetID panel) {
     const PMRect box = strip->GetBBox();
-    const host::Window* window = context.host.UI().Windows().Find(panel);
-    const PMPoint origin = window ? window->ScreenOrigin() : host::Window::kDefaultScreenOrigin;
+    const PMPoint origin = context.host.UI().Windows().Find(panel)->ScreenOrigin();
     const PMPoint point = origin + PMPoint(box.Left() + 10.0, box.Top() + 5.0);
     const InterfacePtr<IEventHandler> handler(strip);
     host::HostEvent click = host::HostEvent::Mouse(IEvent::kRButtonDn, point);
-    if (handler->RButtonDn(&click))
-        return;
-    context.out << "(the title strip takes no right click yet: the menu pops up as its click will make it)\n";
-    const InterfacePtr<IApplication> application(GetExecutionContextSession()->QueryApplication());
-    const InterfacePtr<IMenuManager> menus(
-        InterfacePtr<IActionManager>(application->QueryActionManager()).get());
-    menus->PopUpMenu(PMString(kTitleMenuPath), point + PMPoint(3.0, 3.0), point, kFalse, handler.get(),
-                     nullptr);
+    if (!handler || !handler->RButtonDn(&click))
+        throw std::runtime_error("the title strip took no right click");
 }
 
 // The open menu's lines; empty when nothing opened.
@@ -81,6 +69,10 @@ bool IsEnabledIn(const host::OpenMenu& menu, ActionID action) {
 } // namespace
 
 void TitleMenuStep::Run(DemoContext& context) {
+    if (!context.host.UI().Windows().Find(mWidgets.panel)) {
+        context.out << "the notes panel is closed: no title to right-click\n";
+        return;
+    }
     IControlView* strip = TitleStrip(context, mWidgets.panel);
     host::MenuList& menus = context.host.UI().Menus();
 

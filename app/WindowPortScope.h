@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/widgets/Window.h"
+#include "runtime/windows/Window.h"
 
 // The window paints into the port until the scope ends, and then into what it painted into before.
 class WindowPortScope {

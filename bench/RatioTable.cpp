@@ -1,50 +1,18 @@
 #include "bench/RatioTable.h"
 
-#include "bench/Floors.h"
+#include "bench/MarkdownTable.h"
+#include "bench/RunFigures.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <map>
 #include <ostream>
 
 namespace qlry_bench {
 
 namespace {
 
-using Run = benchmark::BenchmarkReporter::Run;
-
 constexpr std::size_t kTableColumns = 6;
 using Row = std::array<std::string, kTableColumns>;
-
-// Three significant digits, without an exponent below a billion.
-std::string Number(double value) {
-    const double size = value < 0 ? -value : value;
-    const int decimals = size >= 100.0 ? 0 : size >= 10.0 ? 1 : 2;
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
-// What names a run among the others: its full name, its repetition and the aggregate it is (mean, ...).
-std::string Key(const benchmark::BenchmarkName& name, const Run& run) {
-    return name.str() + "|" + std::to_string(run.repetition_index) + "|" + run.aggregate_name;
-}
-
-double CPUSeconds(const Run& run) {
-    return run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-}
-
-bool IsTime(const Run& run) {
-    return run.run_type == Run::RT_Iteration || run.aggregate_unit == benchmark::kTime;
-}
-
-// A time per iteration, or the fraction of a percentage aggregate (cv), which is kept unscaled.
-std::string TimeText(const Run& run, double adjusted, double accumulated) {
-    if (!IsTime(run))
-        return Number(accumulated * 100.0) + " %";
-    return Number(adjusted) + " " + benchmark::GetTimeUnitString(run.time_unit);
-}
 
 std::string Counters(const Run& run) {
     std::string text;
@@ -58,35 +26,21 @@ std::string Counters(const Run& run) {
     return text;
 }
 
-// A ratio means something for a run's time and for its mean and median, not for a spread.
-bool HasRatio(const Run& run) {
-    return run.run_type == Run::RT_Iteration || run.aggregate_name == "mean" ||
-           run.aggregate_name == "median";
-}
-
-std::string RatioText(const Run& run, const std::map<std::string, const Run*>& byKey) {
-    const std::string* floorFamily = FloorOf(run.run_name.function_name);
-    if (!floorFamily || !HasRatio(run))
+std::string RatioText(const Run& run, const RunIndex& index) {
+    auto compared = CompareWithFloorRun(run, index);
+    if (!compared)
         return "";
-    benchmark::BenchmarkName floorName = run.run_name;
-    floorName.function_name = *floorFamily;
-    auto floor = byKey.find(Key(floorName, run));
-    if (floor == byKey.end() || floor->second->error_occurred)
-        return "floor " + *floorFamily + " not run";
-    const double floorSeconds = CPUSeconds(*floor->second);
-    if (floorSeconds <= 0.0)
-        return "floor " + *floorFamily + " took no time";
-    return Number(CPUSeconds(run) / floorSeconds) + "x " + *floorFamily;
+    return compared->measured ? compared->text + " " + compared->floorFamily : compared->text;
 }
 
-Row RowOf(const Run& run, const std::map<std::string, const Run*>& byKey) {
+Row RowOf(const Run& run, const RunIndex& index) {
     if (run.error_occurred)
         return {run.benchmark_name(), "error: " + run.error_message, "", "", "", ""};
     return {run.benchmark_name(),
             TimeText(run, run.GetAdjustedRealTime(), run.real_accumulated_time),
             TimeText(run, run.GetAdjustedCPUTime(), run.cpu_accumulated_time),
             run.run_type == Run::RT_Iteration ? std::to_string(run.iterations) : "",
-            RatioText(run, byKey),
+            RatioText(run, index),
             Counters(run)};
 }
 
@@ -123,6 +77,7 @@ void Print(std::ostream& out, const std::vector<Row>& rows) {
 
 bool RatioTable::ReportContext(const Context& context) {
     PrintBasicContext(&GetErrorStream(), context);
+    mLoadAverage = context.cpu_info.load_avg;
     return true;
 }
 
@@ -134,13 +89,19 @@ void RatioTable::ReportRuns(const std::vector<Run>& runs) {
 }
 
 void RatioTable::Finalize() {
-    std::map<std::string, const Run*> byKey;
-    for (const Run& run : mRuns)
-        byKey.emplace(Key(run.run_name, run), &run);
+    if (mDisplay == Display::kMarkdown) {
+        PrintMarkdownTable(GetOutputStream(), mRuns, mLoadAverage);
+        return;
+    }
+    const RunIndex index(mRuns);
     std::vector<Row> rows{{"Benchmark", "Time", "CPU", "Iterations", "CPU vs floor", "Counters"}};
     for (const Run& run : mRuns)
-        rows.push_back(RowOf(run, byKey));
+        rows.push_back(RowOf(run, index));
     Print(GetOutputStream(), rows);
+}
+
+bool RatioTable::AnyRunFailed() const {
+    return std::any_of(mRuns.begin(), mRuns.end(), [](const Run& run) { return run.error_occurred; });
 }
 
 } // namespace qlry_bench

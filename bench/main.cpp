@@ -3,8 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <iostream>
 
 namespace {
+
+constexpr const char* kMarkdownArgument = "--markdown";
 
 // Whoever asks for a format (--benchmark_format=json, console, csv) gets the library's own reporter.
 bool FormatAskedFor(int argc, char** argv) {
@@ -15,15 +18,37 @@ bool FormatAskedFor(int argc, char** argv) {
     return false;
 }
 
+// Takes --markdown, the program's own argument, out of the arguments before the library reads them.
+bool TakeMarkdownArgument(int& argc, char** argv) {
+    bool found = false;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], kMarkdownArgument) == 0)
+            found = true;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return found;
+}
+
 } // namespace
 
+// Fails (exit code 1) when a benchmark stopped with an error, so that CI's run of each benchmark catches a
+// benchmark that no longer measures what it should.
 int main(int argc, char** argv) {
+    const bool markdown = TakeMarkdownArgument(argc, argv);
     const bool libraryFormat = FormatAskedFor(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    qlry_bench::RatioTable table;
+    qlry_bench::RatioTable table(markdown ? qlry_bench::RatioTable::Display::kMarkdown
+                                          : qlry_bench::RatioTable::Display::kConsole);
     benchmark::RunSpecifiedBenchmarks(libraryFormat ? nullptr : &table);
     benchmark::Shutdown();
+    if (!libraryFormat && table.AnyRunFailed()) {
+        std::cerr << "quillary-bench: a benchmark stopped with an error\n";
+        return 1;
+    }
     return 0;
 }

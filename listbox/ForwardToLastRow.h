@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/failure/GuardedEntry.h"
-#include "listbox/SCListBoxContentRow.h"
-#include "listbox/SCListBoxRowModel.h"
+#include "listbox/model/SCListBoxContentRow.h"
+#include "listbox/model/SCListBoxRowModel.h"
 
 // A controller twin that names its row by content row: the answer of the operation on the last row that names
 // it, the neutral answer when none does.

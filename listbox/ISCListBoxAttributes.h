@@ -1,7 +1,7 @@
 #pragma once
 
 #include "listbox/SCListBoxIconID.h"
-#include "listbox/SCListBoxSortKey.h"
+#include "listbox/model/SCListBoxSortKey.h"
 #include "sdk/base/IPMUnknown.h"
 #include "sdk/graphics/PMRect.h"
 #include "sdk/text/PMString.h"

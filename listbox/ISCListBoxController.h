@@ -1,9 +1,9 @@
 #pragma once
 
-#include "listbox/SCListBoxContentRow.h"
 #include "listbox/SCListBoxRedrawChangedInfo.h"
-#include "listbox/SCListBoxRow.h"
-#include "listbox/SCListBoxRowPathEntry.h"
+#include "listbox/model/SCListBoxContentRow.h"
+#include "listbox/model/SCListBoxRow.h"
+#include "listbox/model/SCListBoxRowPathEntry.h"
 #include "sdk/base/IPMUnknown.h"
 #include "sdk/graphics/PMPoint.h"
 #include "sdk/graphics/PMRect.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "listbox/SCListBoxChildContentInfo.h"
-#include "listbox/SCListBoxContentRow.h"
 #include "listbox/SCListBoxIconID.h"
-#include "listbox/SCListBoxSortKey.h"
+#include "listbox/model/SCListBoxChildContentInfo.h"
+#include "listbox/model/SCListBoxContentRow.h"
+#include "listbox/model/SCListBoxSortKey.h"
 #include "sdk/base/PMTypes.h"
 #include "sdk/graphics/PMReal.h"
 #include "sdk/text/PMString.h"

@@ -1,11 +1,11 @@
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
-#include "listbox/ControllerTag.h"
 #include "listbox/ForwardToLastRow.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/PCSCListBoxController.h"
-#include "listbox/SCListBoxContentViewServices.h"
+#include "listbox/model/ControllerTag.h"
+#include "listbox/views/SCListBoxContentViewServices.h"
 
 // Child contents expanded under their rows, and the rows' levels.
 
@@ -20,8 +20,9 @@ bool16 PCSCListBoxController::SetRowExpanded(int32 iListBoxRow, uint64 iChildKey
                                              uint32 iRedrawMode, uint16) {
     bool16 changed = kFalse;
     GuardedEntry(kControllerTag, 2759, [&] {
-        // The key stays recorded even when the row offers no child content under it: expanded, it simply
-        // shows no rows, and the triangle keeps the state the user gave it.
+        // Kept on purpose: the key stays recorded even when the row offers no child content under it (its
+        // expansion inserts nothing); expanded, it simply shows no rows, and the triangle keeps the state the
+        // user gave it.
         if (!mModel.SetChildKeyExpanded(iListBoxRow, iChildKey, iExpand))
             return;
         if (iRedrawMode != 0)

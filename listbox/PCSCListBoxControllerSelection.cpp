@@ -1,13 +1,13 @@
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
-#include "listbox/ControllerTag.h"
 #include "listbox/ForwardToLastRow.h"
 #include "listbox/ISCListBoxAttributes.h"
-#include "listbox/ListBoxColumnID.h"
 #include "listbox/ListBoxMessages.h"
 #include "listbox/PCSCListBoxContent.h"
 #include "listbox/PCSCListBoxController.h"
+#include "listbox/model/ControllerTag.h"
+#include "listbox/model/ListBoxColumnID.h"
 #include "sdk/observer/ISubject.h"
 
 #include <algorithm>

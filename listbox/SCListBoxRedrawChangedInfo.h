@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listbox/SCListBoxContentRow.h"
+#include "listbox/model/SCListBoxContentRow.h"
 #include "sdk/base/PMTypes.h"
 
 // What one list-box row showed before a change of the rows, so that afterwards only the rows that moved and

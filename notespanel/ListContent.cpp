@@ -4,7 +4,7 @@
 #include "framework/failure/GuardedEntry.h"
 #include "framework/text/TextConversions.h"
 #include "framework/widgets/CellAlignment.h"
-#include "listbox/ListBoxCellPainters.h"
+#include "listbox/painters/ListBoxCellPainters.h"
 #include "notespanel/InstantiateObject.h"
 #include "notespanel/NoteListColumns.h"
 #include "sdk/graphics/IColorData.h"

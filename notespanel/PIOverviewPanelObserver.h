@@ -2,7 +2,7 @@
 
 #include "framework/failure/FileTag.h"
 #include "listbox/ISCListBoxController.h"
-#include "listbox/SCListBoxContentRow.h"
+#include "listbox/model/SCListBoxContentRow.h"
 #include "notespanel/NoteRow.h"
 #include "notespanel/StoryNoteSpans.h"
 #include "sdk/base/InterfacePtr.h"

@@ -1,6 +1,6 @@
 #include "notespanel/PanelNotifications.h"
 
-#include "notespanel/SessionPrefsMessages.h"
+#include "framework/frame/SessionPrefsMessages.h"
 #include "sdk/document/DocumentMessages.h"
 #include "sdk/editorial/EditorialIDs.h"
 #include "sdk/notes/NoteMessages.h"

@@ -2,8 +2,8 @@
 
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/FailThrow.h"
+#include "framework/frame/SessionPrefsMessages.h"
 #include "notespanel/IQLRYSetSessionPrefsCmdData.h"
-#include "notespanel/SessionPrefsMessages.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/command/CmdUtils.h"
 

@@ -97,4 +97,6 @@ BENCHMARK(FloorFindAndReference)->Arg(1000)->Arg(100000);
 BENCHMARK(DataBaseInstantiate)->Arg(1000)->Arg(100000);
 BENCHMARK(DataBaseGetUID)->Arg(1000)->Arg(100000);
 QLRY_BENCHMARK_FLOOR(DataBaseInstantiate, FloorFindAndReference);
+QLRY_BENCHMARK_GOAL(DataBaseInstantiate, "the ratio does not grow with N");
 QLRY_BENCHMARK_FLOOR(DataBaseGetUID, FloorFindAndReference);
+QLRY_BENCHMARK_GOAL(DataBaseGetUID, "the ratio does not grow with N");

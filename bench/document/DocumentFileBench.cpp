@@ -51,3 +51,4 @@ void floor_parse_json(benchmark::State& state) {
 BENCHMARK(open_document)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(floor_parse_json)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 QLRY_BENCHMARK_FLOOR(open_document, floor_parse_json);
+QLRY_BENCHMARK_GOAL(open_document, "3x at 100,000");

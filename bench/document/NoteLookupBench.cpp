@@ -76,3 +76,4 @@ void FloorSortedSearch(benchmark::State& state) {
 BENCHMARK(NotePositionLookup)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(FloorSortedSearch)->Arg(1000)->Arg(10000)->Arg(100000);
 QLRY_BENCHMARK_FLOOR(NotePositionLookup, FloorSortedSearch);
+QLRY_BENCHMARK_GOAL(NotePositionLookup, "the ratio does not grow with N");

@@ -1,19 +1,19 @@
 #include "bench/Floors.h"
 
 #include "framework/frame/PPlugIn.h"
-#include "listbox/CompareContentRows.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ISCListBoxController.h"
-#include "listbox/ListBoxColumnID.h"
-#include "listbox/ListBoxUpdateScope.h"
 #include "listbox/PCSCListBoxContent.h"
-#include "listbox/SCListBoxContentViewServices.h"
+#include "listbox/model/CompareContentRows.h"
+#include "listbox/model/ListBoxColumnID.h"
+#include "listbox/views/ListBoxUpdateScope.h"
+#include "listbox/views/SCListBoxContentViewServices.h"
 #include "runtime/Host.h"
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "runtime/observer/HostSubject.h"
 #include "runtime/resources/ResourceSet.h"
-#include "runtime/widgets/HostWidgetClasses.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
+#include "runtime/views/HostWidgetClasses.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/DVControlView.h"
 #include "sdk/widgets/IPanelControlData.h"
@@ -290,11 +290,14 @@ void floor_redraw_two_rows(benchmark::State& state) {
 
 BENCHMARK(fill_one_at_a_time)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 QLRY_BENCHMARK_FLOOR(fill_one_at_a_time, floor_stable_sort);
+QLRY_BENCHMARK_GOAL(fill_one_at_a_time, "3x at 100,000; 10,000 to 100,000 within 15x");
 BENCHMARK(floor_stable_sort)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(edit_sort_key)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 QLRY_BENCHMARK_FLOOR(edit_sort_key, walk_rows);
+QLRY_BENCHMARK_GOAL(edit_sort_key, "within 3x");
 BENCHMARK(walk_rows)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(remove_rows)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+QLRY_BENCHMARK_GOAL(remove_rows, "10,000 to 100,000 within 3x");
 BENCHMARK(select_row)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 QLRY_BENCHMARK_FLOOR(select_row, floor_redraw_two_rows);
 BENCHMARK(floor_redraw_two_rows)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -1,9 +1,9 @@
 #include "bench/Floors.h"
 #include "bench/listbox/OpenListBox.h"
 #include "framework/widgets/PanoramaOffsets.h"
-#include "listbox/CompareContentRows.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ISCListBoxController.h"
+#include "listbox/model/CompareContentRows.h"
 #include "sdk/widgets/VirtualKey.h"
 
 #include <benchmark/benchmark.h>
@@ -15,11 +15,8 @@
 namespace {
 
 using host::ModifierKeys;
+using qlry_bench::kShortList;
 using qlry_bench::OpenListBox;
-
-// Rows in the list of the floors of the flat goals: there the gesture costs what it must in a list of any
-// length.
-constexpr int32 kShortList = 1000;
 
 // Rows with two numeric keys in scrambled order: column 0 sorts by the first, column 1 by the second,
 // which runs the other way.
@@ -195,10 +192,12 @@ void floor_hover_title_in_1000_rows(benchmark::State& state) {
 // A title click costs one stable sort of the rows and little more.
 BENCHMARK(title_click_sort)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 QLRY_BENCHMARK_FLOOR(title_click_sort, floor_stable_sort_by_title);
+QLRY_BENCHMARK_GOAL(title_click_sort, "within 2x");
 BENCHMARK(floor_stable_sort_by_title)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 // A move of a range selection costs what the range holds, not what the list holds.
 BENCHMARK(drag_select_move)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 QLRY_BENCHMARK_FLOOR(drag_select_move, floor_drag_select_move_in_1000_rows);
+QLRY_BENCHMARK_GOAL(drag_select_move, "within 3x");
 BENCHMARK(floor_drag_select_move_in_1000_rows)
     ->Arg(1000)
     ->Arg(10000)
@@ -207,10 +206,13 @@ BENCHMARK(floor_drag_select_move_in_1000_rows)
 // Keys, the wheel and the hover cost the same in a list of any length.
 BENCHMARK(arrow_key)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 QLRY_BENCHMARK_FLOOR(arrow_key, floor_arrow_key_in_1000_rows);
+QLRY_BENCHMARK_GOAL(arrow_key, "within 1.2x");
 BENCHMARK(floor_arrow_key_in_1000_rows)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(wheel_step)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 QLRY_BENCHMARK_FLOOR(wheel_step, floor_wheel_step_in_1000_rows);
+QLRY_BENCHMARK_GOAL(wheel_step, "within 1.2x");
 BENCHMARK(floor_wheel_step_in_1000_rows)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(hover_title)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 QLRY_BENCHMARK_FLOOR(hover_title, floor_hover_title_in_1000_rows);
+QLRY_BENCHMARK_GOAL(hover_title, "flat: about 1x");
 BENCHMARK(floor_hover_title_in_1000_rows)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -2,8 +2,8 @@
 
 #include "listbox/PCSCListBoxContent.h"
 #include "runtime/Host.h"
-#include "runtime/graphics/CountingViewPort.h"
-#include "runtime/widgets/Window.h"
+#include "runtime/graphics/ports/CountingViewPort.h"
+#include "runtime/windows/Window.h"
 
 class IControlView;
 class IPanorama;
@@ -16,6 +16,10 @@ namespace qlry_bench {
 inline constexpr int kScreenRows = 30;
 inline constexpr PMReal kRowPitch = 19.0;
 inline constexpr PMReal kRowsViewHeight = 570.0;
+
+// Rows in the list of the floors whose goal is flat: there a step or gesture costs what it must cost in a
+// list of any length.
+inline constexpr int32 kShortList = 1000;
 
 // Rows that fill each cell with one colour: the least a content can draw.
 class FilledContent : public PCSCListBoxContent {

@@ -1,3 +1,4 @@
+#include "bench/Floors.h"
 #include "bench/listbox/OpenListBox.h"
 
 #include <benchmark/benchmark.h>
@@ -29,4 +30,6 @@ void PaintScreenBottom(benchmark::State& state) {
 
 // One screen of a list box costs the same whatever the list's length and wherever it is scrolled to.
 BENCHMARK(PaintScreenTop)->Name("paint_screen_top")->Arg(1000)->Arg(100000);
+QLRY_BENCHMARK_GOAL(paint_screen_top, "the same at 1,000 and 100,000 rows, top and bottom, within 20 %");
 BENCHMARK(PaintScreenBottom)->Name("paint_screen_bottom")->Arg(1000)->Arg(100000);
+QLRY_BENCHMARK_GOAL(paint_screen_bottom, "the same at 1,000 and 100,000 rows, top and bottom, within 20 %");

@@ -7,10 +7,8 @@
 
 namespace {
 
+using qlry_bench::kShortList;
 using qlry_bench::OpenListBox;
-
-// Rows in the list of the floor: a page step there costs what it must cost in a list of any length.
-constexpr int32 kShortList = 1000;
 
 // One page step down to the end of a list of iRows rows: the page asked for, then the scroll by it.
 void ScrollPageAtEnd(benchmark::State& state, int32 iRows) {
@@ -44,4 +42,5 @@ void floor_scroll_page_of_1000_rows(benchmark::State& state) {
 // A page step costs the same at the end of any list: the bounds and the row tops are not summed from row 0.
 BENCHMARK(scroll_page)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 QLRY_BENCHMARK_FLOOR(scroll_page, floor_scroll_page_of_1000_rows);
+QLRY_BENCHMARK_GOAL(scroll_page, "within 1.2x at 100,000");
 BENCHMARK(floor_scroll_page_of_1000_rows)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);

@@ -96,7 +96,10 @@ void delete_half_the_notes(benchmark::State& state) {
 
 BENCHMARK(filter_author_keeps_1pc)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 QLRY_BENCHMARK_FLOOR(filter_author_keeps_1pc, panel_open);
+QLRY_BENCHMARK_GOAL(filter_author_keeps_1pc, "within 2x at 100,000; 10,000 to 100,000 within 15x");
 BENCHMARK(clear_filter)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 QLRY_BENCHMARK_FLOOR(clear_filter, panel_open);
+QLRY_BENCHMARK_GOAL(clear_filter, "within 2x");
 BENCHMARK(delete_half_the_notes)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 QLRY_BENCHMARK_FLOOR(delete_half_the_notes, panel_open);
+QLRY_BENCHMARK_GOAL(delete_half_the_notes, "within 2x at 100,000");

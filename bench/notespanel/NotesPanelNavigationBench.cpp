@@ -122,10 +122,12 @@ void floor_sort_minutes(benchmark::State& state) {
 // for every row of the story.
 BENCHMARK(caret_move)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 QLRY_BENCHMARK_FLOOR(caret_move, floor_caret_move_in_1000_notes);
+QLRY_BENCHMARK_GOAL(caret_move, "within 3x at 100,000");
 BENCHMARK(floor_caret_move_in_1000_notes)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 // The drop-downs' refills cost a small multiple of sorting their minutes.
 BENCHMARK(fill_filter_lists)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 QLRY_BENCHMARK_FLOOR(fill_filter_lists, floor_sort_minutes);
+QLRY_BENCHMARK_GOAL(fill_filter_lists, "within 3x at 10,000 and 100,000");
 BENCHMARK(fill_filter_lists_anew)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 QLRY_BENCHMARK_FLOOR(fill_filter_lists_anew, floor_sort_minutes);
 BENCHMARK(floor_sort_minutes)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -2,12 +2,12 @@
 #include "bench/notespanel/ShownNotesPanel.h"
 
 #include "framework/widgets/CellAlignment.h"
-#include "listbox/ListBoxCellPainters.h"
+#include "listbox/painters/ListBoxCellPainters.h"
 #include "notespanel/ListContent.h"
 #include "notespanel/NoteExcerpt.h"
 #include "notespanel/NotesPanelWidgets.h"
 #include "runtime/document/DocumentEdits.h"
-#include "runtime/graphics/CountingViewPort.h"
+#include "runtime/graphics/ports/CountingViewPort.h"
 #include "runtime/idle/IdleStep.h"
 #include "sdk/database/IDataBase.h"
 #include "sdk/document/IStoryList.h"
@@ -179,9 +179,12 @@ void edit_one_note(benchmark::State& state) {
 
 BENCHMARK(panel_open)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 QLRY_BENCHMARK_FLOOR(panel_open, floor_collect_sort);
+QLRY_BENCHMARK_GOAL(panel_open, "within 3x");
 BENCHMARK(floor_collect_sort)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(refresh_unchanged)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 QLRY_BENCHMARK_FLOOR(refresh_unchanged, walk_notes);
+QLRY_BENCHMARK_GOAL(refresh_unchanged, "within 2x");
 BENCHMARK(walk_notes)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(edit_one_note)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 QLRY_BENCHMARK_FLOOR(edit_one_note, refresh_unchanged);
+QLRY_BENCHMARK_GOAL(edit_one_note, "within 2x");

@@ -6,7 +6,7 @@
 #include "runtime/database/Documents.h"
 #include "runtime/document/DocumentMaker.h"
 #include "runtime/resources/ResourceSet.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/observer/IObserver.h"
 #include "sdk/widgets/IControlView.h"

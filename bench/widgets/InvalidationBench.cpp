@@ -1,11 +1,11 @@
 #include "bench/Floors.h"
 
 #include "runtime/Host.h"
-#include "runtime/graphics/CountingViewPort.h"
-#include "runtime/graphics/RectangleList.h"
+#include "runtime/graphics/ports/CountingViewPort.h"
+#include "runtime/graphics/regions/RectangleList.h"
 #include "runtime/resources/ResourceSet.h"
-#include "runtime/widgets/UserInterface.h"
-#include "runtime/widgets/WindowList.h"
+#include "runtime/ui/UserInterface.h"
+#include "runtime/windows/WindowList.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IPanelControlData.h"
@@ -94,3 +94,4 @@ void FloorCollectCells(benchmark::State& state) {
 BENCHMARK(FloorCollectCells)->Arg(1000)->Arg(10000);
 BENCHMARK(InvalidateScatteredCellsThenPaint)->Arg(1000)->Arg(10000);
 QLRY_BENCHMARK_FLOOR(InvalidateScatteredCellsThenPaint, FloorCollectCells);
+QLRY_BENCHMARK_GOAL(InvalidateScatteredCellsThenPaint, "10x at 10,000; 1,000 to 10,000 within 15x");

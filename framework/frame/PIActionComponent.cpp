@@ -16,10 +16,14 @@ constexpr FileTag kProgramActionComponentTag = MakeFileTag("ACTN");
 void PIActionComponent::UpdateActionStates(IActiveContext* iContextP, ActionStateList* ioListP,
                                            const PMPoint& iMousePoint, IPMUnknown* iWidgetP) {
     GuardedEntryShowingFailure(kProgramActionComponentTag, 122, [&] {
+        // Outside the running state the base ends in a silent abort that the guard catches; on purpose it
+        // shows nothing but the script notice, and that only while a script runs.
         PCActionComponent::UpdateActionStates(iContextP, ioListP, iMousePoint, iWidgetP);
         if (!ioListP)
             return;
-        // Kept as it stands: while the plug-in runs, every entry submitted here is disabled, its own or not.
+        // Kept on purpose: while the plug-in runs, every entry submitted here is disabled, its own or not.
+        // The plug-in's resources declare every action that must be chosen (the About entry) with an
+        // enabling of its own, so this component is never asked about it.
         for (int32 n = ioListP->Length() - 1; n >= 0; --n)
             ioListP->SetNthActionState(n, kActionDisabled);
     });

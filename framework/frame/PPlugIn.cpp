@@ -2,7 +2,7 @@
 
 #include "framework/failure/BugAlert.h"
 #include "framework/frame/PanelRegistry.h"
-#include "notespanel/SessionPrefsMessages.h"
+#include "framework/frame/SessionPrefsMessages.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/command/CmdUtils.h"
 #include "sdk/observer/ISubject.h"

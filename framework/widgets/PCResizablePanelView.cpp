@@ -6,8 +6,8 @@ namespace {
 
 constexpr PMReal kTolerance = 1e-8;
 
-// Above the maximum the size becomes one more than the maximum: the panel's stored limits were made for
-// that answer, so it is kept.
+// Kept on purpose: above the maximum the size becomes one more than the maximum, not the maximum. The
+// panels' stored limits were made for that answer (a maximum of 300 lets the panel be 301 wide).
 PMReal Constrain(PMReal iWanted, PMReal iMin, PMReal iMax) {
     if (iMax > kTolerance && iWanted > iMax + kTolerance)
         return iMax + 1.0;

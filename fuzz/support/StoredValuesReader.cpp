@@ -2,7 +2,7 @@
 
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "runtime/observer/HostSubject.h"
-#include "runtime/widgets/HostWidgetClasses.h"
+#include "runtime/views/HostWidgetClasses.h"
 #include "sdk/errors/ErrorUtils.h"
 #include "sdk/graphics/PMRect.h"
 #include "sdk/observer/ISubject.h"

@@ -12,7 +12,7 @@
 #include "runtime/Host.h"
 #include "runtime/errors/AlertRecorder.h"
 #include "runtime/objectmodel/ObjectModel.h"
-#include "runtime/widgets/HostWidgetClasses.h"
+#include "runtime/views/HostWidgetClasses.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/objectmodel/CreateObject.h"
 #include "sdk/widgets/ITextControlData.h"

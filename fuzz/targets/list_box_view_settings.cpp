@@ -8,7 +8,7 @@
 #include "fuzz/support/FuzzCheck.h"
 #include "fuzz/support/FuzzTarget.h"
 #include "fuzz/support/StoredDataRead.h"
-#include "listbox/PCSCListBoxContentView.h"
+#include "listbox/views/PCSCListBoxContentView.h"
 #include "runtime/Host.h"
 #include "runtime/errors/AlertRecorder.h"
 #include "runtime/objectmodel/ObjectModel.h"

@@ -4,7 +4,7 @@
 
 #include "fuzz/support/FuzzCheck.h"
 #include "fuzz/support/FuzzTarget.h"
-#include "listbox/PCSCListBoxAttributes.h"
+#include "listbox/layout/PCSCListBoxAttributes.h"
 #include "runtime/Host.h"
 #include "runtime/errors/AlertRecorder.h"
 #include "runtime/stream/MemoryStream.h"

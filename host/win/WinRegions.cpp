@@ -1,7 +1,7 @@
 #include "win/WinRegions.h"
 
-#include "runtime/graphics/LiveRegions.h"
-#include "runtime/graphics/RectangleList.h"
+#include "runtime/graphics/regions/LiveRegions.h"
+#include "runtime/graphics/regions/RectangleList.h"
 
 #include <algorithm>
 #include <mutex>

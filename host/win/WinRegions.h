@@ -4,9 +4,9 @@
 #include "win/WinTypes.h"
 
 // GDI regions, as far as views use them for their update areas: a region is a list of rectangles
-// (runtime/graphics/RectangleList.h), so an update region of two distant cells stays two rectangles. A
-// region lives from CreateRectRgn (or the host's CreateRegion) until DeleteObject; the host counts the
-// live ones (runtime/graphics/LiveRegions.h), so one never deleted shows.
+// (runtime/graphics/regions/RectangleList.h), so an update region of two distant cells stays two rectangles.
+// A region lives from CreateRectRgn (or the host's CreateRegion) until DeleteObject; the host counts the live
+// ones (runtime/graphics/regions/LiveRegions.h), so one never deleted shows.
 
 using HGDIOBJ = void*;
 

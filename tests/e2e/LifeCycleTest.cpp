@@ -6,7 +6,7 @@
 #include "runtime/idle/IdleTasks.h"
 #include "runtime/loader/PlugInLoader.h"
 #include "runtime/session/PlugInRecords.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/command/ICommand.h"
 #include "sdk/document/IDocument.h"
 #include "sdk/observer/ISubject.h"

@@ -1,7 +1,7 @@
 #include "runtime/Host.h"
 #include "runtime/errors/AlertRecorder.h"
 #include "runtime/loader/PlugInLoader.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/actions/IActionManager.h"
 #include "sdk/actions/IMenuManager.h"
 #include "sdk/base/InterfacePtr.h"
@@ -15,6 +15,7 @@
 #include "sdk/widgets/IEventHandler.h"
 #include "sdk/widgets/IPanelControlData.h"
 #include "sdk/widgets/ITextControlData.h"
+#include "sdk/widgets/ITriStateControlData.h"
 
 #include <gmock/gmock.h>
 
@@ -41,7 +42,7 @@ protected:
     host::PlugInLoader mLoader;
 };
 
-TEST_F(MenusAndErrorTextsTest, TheAboutEntryOpensTheAboutDialogWithThePlugInsText) {
+TEST_F(MenusAndErrorTextsTest, TheAboutEntryOpensTheAboutDialogWithThePlugInsTextUntilOK) {
     host::UserInterface& ui = mHost.UI();
     EXPECT_THAT(ui.Menus().Open("Main:Help", nullptr, PMPoint()).Lines(),
                 testing::ElementsAre("About Quillary…"));
@@ -52,7 +53,9 @@ TEST_F(MenusAndErrorTextsTest, TheAboutEntryOpensTheAboutDialogWithThePlugInsTex
     const InterfacePtr<ITextControlData> text(widgets->FindWidget(WidgetID{0x81C31}, 1));
     EXPECT_EQ(text->GetString().GetUTF8String(),
               "\nQuillary 18.0.0.756, the notes overview. Copyright the Quillary developers.");
-    dialog->Close();
+    InterfacePtr<ITriStateControlData>(widgets->FindWidget(WidgetID{1538}, 1))
+        ->SetState(ITriStateControlData::kSelected);
+    EXPECT_EQ(ui.Dialogs().DialogOf(0), nullptr) << "OK closes the dialog";
     EXPECT_TRUE(host::AlertRecorder::Alerts().empty());
 }
 

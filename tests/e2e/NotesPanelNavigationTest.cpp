@@ -7,7 +7,7 @@
 #include "runtime/errors/AlertRecorder.h"
 #include "runtime/loader/PlugInLoader.h"
 #include "runtime/session/SessionData.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IDropDownListController.h"

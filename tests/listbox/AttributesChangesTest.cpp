@@ -1,5 +1,5 @@
-#include "listbox/PCSCListBoxContentView.h"
-#include "listbox/PCSCListBoxHeaderView.h"
+#include "listbox/views/PCSCListBoxContentView.h"
+#include "listbox/views/PCSCListBoxHeaderView.h"
 #include "runtime/database/DataBase.h"
 #include "tests/listbox/AttributesFixture.h"
 

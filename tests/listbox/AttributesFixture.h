@@ -1,6 +1,6 @@
 #pragma once
 
-#include "listbox/PCSCListBoxAttributes.h"
+#include "listbox/layout/PCSCListBoxAttributes.h"
 #include "runtime/database/PreDirtyRecord.h"
 #include "runtime/errors/AlertRecorder.h"
 #include "runtime/stream/MemoryStream.h"

@@ -1,8 +1,9 @@
 #include "framework/frame/PPlugIn.h"
+#include "listbox/views/ListBoxTitleButtons.h"
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/stream/FailingStream.h"
 #include "runtime/text/TextStreamForms.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/stream/IPMStream.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IPanelControlData.h"
@@ -328,6 +329,7 @@ TEST_F(AttributesStoredFormTest, TheNotesListLayoutReadsFromAPanelLayout) {
     EXPECT_EQ(attributes->IsLastColumnStretched(), kFalse);
     EXPECT_EQ(attributes->IsMultipleSelection(), kFalse);
     EXPECT_EQ(attributes->GetMaxSelectionCount(), 1);
+    EXPECT_EQ(attributes->GetTitleStyle(), kTitleButtonStyle) << "the sort marks are the title buttons";
 }
 
 } // namespace

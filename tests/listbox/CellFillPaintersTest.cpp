@@ -1,7 +1,7 @@
-#include "listbox/CellFillPainters.h"
+#include "listbox/painters/CellFillPainters.h"
 
 #include "runtime/database/Documents.h"
-#include "runtime/graphics/HostColorData.h"
+#include "runtime/graphics/colors/HostColorData.h"
 #include "sdk/database/IDataBase.h"
 #include "sdk/document/IDocument.h"
 #include "sdk/graphics/PMRect.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/failure/FailThrow.h"
-#include "listbox/CellPainterChecks.h"
+#include "listbox/painters/CellPainterChecks.h"
 #include "tests/framework/widgets/PainterFixture.h"
 #include "tests/support/BugAlertCodes.h"
 

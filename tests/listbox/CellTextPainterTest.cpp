@@ -1,8 +1,8 @@
-#include "listbox/CellTextPainter.h"
+#include "listbox/painters/CellTextPainter.h"
 
 #include "framework/widgets/CellAlignment.h"
 #include "runtime/HostClasses.h"
-#include "runtime/graphics/InterfaceColors.h"
+#include "runtime/graphics/colors/InterfaceColors.h"
 #include "runtime/resources/ResourceSet.h"
 #include "sdk/graphics/PMRGBColor.h"
 #include "sdk/graphics/PMRect.h"

@@ -1,4 +1,4 @@
-#include "listbox/CompareContentRows.h"
+#include "listbox/model/CompareContentRows.h"
 #include "framework/failure/AlertCode.h"
 #include "framework/frame/PlugInState.h"
 #include "sdk/errors/ErrorUtils.h"

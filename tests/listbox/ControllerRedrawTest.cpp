@@ -1,4 +1,4 @@
-#include "runtime/graphics/LiveRegions.h"
+#include "runtime/graphics/regions/LiveRegions.h"
 #include "tests/listbox/ListBoxFixture.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "framework/text/KeyStrings.h"
 #include "listbox/PCSCListBoxContent.h"
-#include "listbox/SCListBoxSortKey.h"
+#include "listbox/model/SCListBoxSortKey.h"
 
 #include <functional>
 #include <map>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "listbox/PCSCListBoxAttributes.h"
 #include "listbox/PCSCListBoxContent.h"
 #include "listbox/PCSCListBoxController.h"
+#include "listbox/layout/PCSCListBoxAttributes.h"
 #include "sdk/base/InterfacePtr.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "framework/frame/PlugInState.h"
 #include "framework/widgets/PanoramaOffsets.h"
-#include "runtime/graphics/PicturePort.h"
-#include "runtime/widgets/Window.h"
-#include "runtime/widgets/WindowList.h"
+#include "runtime/graphics/ports/PicturePort.h"
+#include "runtime/windows/Window.h"
+#include "runtime/windows/WindowList.h"
 #include "tests/host/graphics/DevelopedPicture.h"
 #include "tests/listbox/HeaderViewFixture.h"
 

@@ -3,13 +3,13 @@
 #include "framework/frame/PPlugIn.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ISCListBoxController.h"
-#include "listbox/ListBoxColumnID.h"
-#include "listbox/ListBoxTitleButtons.h"
-#include "listbox/PCSCListBoxHeaderView.h"
-#include "listbox/PCSCListBoxPanorama.h"
-#include "listbox/SCListBoxContentViewServices.h"
+#include "listbox/model/ListBoxColumnID.h"
+#include "listbox/views/ListBoxTitleButtons.h"
+#include "listbox/views/PCSCListBoxHeaderView.h"
+#include "listbox/views/PCSCListBoxPanorama.h"
+#include "listbox/views/SCListBoxContentViewServices.h"
 #include "runtime/resources/ResourceSet.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/database/IDataBase.h"
 #include "sdk/database/PersistUtils.h"
 #include "sdk/widgets/IPanelControlData.h"
@@ -20,11 +20,11 @@
 #include <string>
 #include <vector>
 
-// A panel (0x9C00, 300 x 200) with a list box of the kit's own parts (0x9C01 at 10, 15, 260, 165) and a
-// group (0x9C02 at 5, 10, 295, 190) that holds the ten sort-mark buttons, hidden. The list box has a title
-// height of 20.0, title style 1 (the sort marks are the buttons), no scroll bars and no columns: its rows
-// view makes the title strip (10, 15, 260, 35 in the panel) when the panel is built. Bug alerts show their
-// codes.
+// A panel (0x9C00, 300 x 200) with a group (0x9C02 at 5, 10, 295, 190) that holds the ten sort-mark buttons,
+// hidden, and, above it, a list box of the kit's own parts (0x9C01 at 10, 15, 260, 165). The list box has a
+// title height of 20.0, title style 1 (the sort marks are the buttons), no scroll bars and no columns: its
+// rows view makes the title strip (10, 15, 260, 35 in the panel) when the panel is built. Bug alerts show
+// their codes.
 class HeaderViewFixture : public CellPainterFixture {
 protected:
     static constexpr WidgetID kPanel{0x9C00};
@@ -55,15 +55,15 @@ protected:
                     {"iid": "0x60B", "impl": "0x147"}, {"iid": "0x612", "impl": "0x81C5A"}]}
             ],
             "panels": [{"widgetID": "0x9C00", "class": "0x140", "frame": [0, 0, 300, 200], "widgets": [
+                {"widgetID": "0x9C02", "class": "0x140", "frame": [5, 10, 295, 190], "widgets": [)" +
+                                                            buttons.substr(2) + R"(]},
                 {"widgetID": "0x9C01", "class": "0x9C10", "frame": [10, 15, 260, 165],
                  "data": {"0x81C52": [{"flag": false}, {"real": 20.0}, {"flag": false}, {"real": 0.0},
                     {"real": 18.0}, {"flag": false}, {"i32": 0}, {"flag": false}, {"flag": false},
                     {"flag": false}, {"i32": 1}, {"flag": false}, {"flag": true}, {"flag": false},
                     {"i32": -1}, {"i32": -1}, {"real": 0.0}, {"real": 0.0}, {"i32": )" +
                                                             std::to_string(iTitleStyle) + R"(}, {"i32": 0},
-                    {"flag": false}]}},
-                {"widgetID": "0x9C02", "class": "0x140", "frame": [5, 10, 295, 190], "widgets": [)" +
-                                                            buttons.substr(2) + R"(]}]}]})"));
+                    {"flag": false}]}}]}]})"));
         TheHost().UI().Panels().Show(kPanel);
         TheHost().UI().WidgetCalls().Clear();
     }

@@ -1,5 +1,5 @@
-#include "runtime/widgets/Window.h"
-#include "runtime/widgets/WindowList.h"
+#include "runtime/windows/Window.h"
+#include "runtime/windows/WindowList.h"
 #include "tests/host/graphics/AreaText.h"
 #include "tests/listbox/HeaderViewFixture.h"
 

@@ -1,4 +1,4 @@
-#include "listbox/IconCellPainters.h"
+#include "listbox/painters/IconCellPainters.h"
 
 #include "framework/widgets/CellAlignment.h"
 #include "framework/widgets/IconResources.h"

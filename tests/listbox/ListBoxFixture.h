@@ -2,17 +2,18 @@
 
 #include "framework/frame/PPlugIn.h"
 #include "framework/widgets/PanoramaOffsets.h"
+#include "listbox/IListBoxUtils.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ISCListBoxController.h"
-#include "listbox/ListBoxColumnID.h"
 #include "listbox/ListBoxMessages.h"
-#include "listbox/PCSCListBoxPanorama.h"
+#include "listbox/model/ListBoxColumnID.h"
+#include "listbox/views/PCSCListBoxPanorama.h"
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "runtime/objectmodel/ObjectModel.h"
 #include "runtime/observer/HostSubject.h"
 #include "runtime/resources/ResourceSet.h"
-#include "runtime/widgets/HostWidgetClasses.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
+#include "runtime/views/HostWidgetClasses.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/database/PersistUtils.h"
 #include "sdk/errors/ErrorUtils.h"
@@ -72,15 +73,19 @@ protected:
         objects.RegisterImplementation(
             host::HostImplementationRecord<FocusableHandler, IEventHandler>(kEventHandlerImpl));
         const Input input = GetInput();
-        const host::ClassInterface eventHandler{IEventHandler::kDefaultIID, input == Input::kModule
-                                                                                ? kModuleEventHandlerImpl
-                                                                                : kEventHandlerImpl};
+        const bool moduleInput = input != Input::kFocusOnly;
+        const host::ClassInterface eventHandler{IEventHandler::kDefaultIID,
+                                                moduleInput ? kModuleEventHandlerImpl : kEventHandlerImpl};
+        const ImplementationID titleStripView =
+            input == Input::kModuleAndTitleStrip ? kModuleTitleStripViewImpl : kTitleStripViewImpl;
         std::vector<host::ClassInterface> listBox = {
             attributes, controller,  {IControlView::kDefaultIID, kRowsViewImpl}, panorama, subject,
             parent,     eventHandler};
         std::vector<host::ClassInterface> titleStrip = {
-            {IControlView::kDefaultIID, kTitleStripViewImpl}, panorama, parent};
-        if (input == Input::kModule) {
+            {IControlView::kDefaultIID, titleStripView}, panorama, parent};
+        if (input == Input::kModuleAndTitleStrip)
+            listBox.push_back({IListBoxUtils::kDefaultIID, ImplementationID{0x81C56}});
+        if (moduleInput) {
             listBox.push_back({IDragDropSource::kDefaultIID, host::kHostDragDropSourceImpl});
             titleStrip.push_back(eventHandler);
             titleStrip.push_back({ICursorProvider::kDefaultIID, kModuleCursorProviderImpl});
@@ -117,8 +122,9 @@ protected:
 
     // Who handles the list box's input: a handler that can hold the key focus and does nothing else, or
     // the module's event handler, tracker and cursor provider (the title strip's too), with the host's
-    // recording drag source.
-    enum class Input { kFocusOnly, kModule };
+    // recording drag source; with kModuleAndTitleStrip the title strip is the module's header view too, in
+    // place of the one that records what the tracker asks of it.
+    enum class Input { kFocusOnly, kModule, kModuleAndTitleStrip };
     virtual Input GetInput() const { return Input::kFocusOnly; }
 
     void TearDown() override {
@@ -138,6 +144,7 @@ protected:
     IControlView* RowsView() { return Widget(kListBox); }
     IControlView* TitleStrip() { return Widget(kTitleStrip); }
     void OpenPanel() { TheHost().UI().Panels().Show(kPanel); }
+    void ClosePanel() { TheHost().UI().Panels().Close(TheHost().UI().Panels().GetUID(kPanel)); }
     RecordingRowsView& RecordingView() { return dynamic_cast<RecordingRowsView&>(*RowsView()); }
     InterfacePtr<IPanorama> Panorama() { return InterfacePtr<IPanorama>(RowsView()); }
     // The rows view shows its content from (x, y).
@@ -245,6 +252,7 @@ private:
     static constexpr ClassID kViewlessListBoxBoss{0x9B02};
     static constexpr ImplementationID kRowsViewImpl{0x9B03};
     static constexpr ImplementationID kTitleStripViewImpl{0x9B04};
+    static constexpr ImplementationID kModuleTitleStripViewImpl{0x81C59};
     static constexpr ImplementationID kEventHandlerImpl{0x9B06};
     static constexpr ImplementationID kModuleEventHandlerImpl{0x81C58};
     static constexpr ImplementationID kModuleCursorProviderImpl{0x81C55};

@@ -1,11 +1,12 @@
 #include "framework/frame/PlugInState.h"
 #include "listbox/ListBoxMessages.h"
-#include "listbox/PCSCListBoxAttributes.h"
-#include "listbox/PCSCListBoxEventHandler.h"
+#include "listbox/layout/PCSCListBoxAttributes.h"
+#include "listbox/views/PCSCListBoxEventHandler.h"
 #include "runtime/idle/HostClock.h"
 #include "runtime/objectmodel/ObjectModel.h"
-#include "runtime/widgets/ViewGeometry.h"
-#include "runtime/widgets/Window.h"
+#include "runtime/windows/HostEvent.h"
+#include "runtime/windows/ViewGeometry.h"
+#include "runtime/windows/Window.h"
 #include "sdk/widgets/IKeyFocus.h"
 #include "sdk/widgets/VirtualKey.h"
 #include "tests/listbox/ListBoxFixture.h"
@@ -81,6 +82,17 @@ protected:
     }
     IKeyFocus& KeyFocus() {
         return *InterfacePtr<IKeyFocus>(TheHost().GetHostBoss(host::kApplicationBoss)).get();
+    }
+    // Row drags are an option of the stored layout: the fixture's columns and rows, drags on.
+    void EnableRowDrags() {
+        StoredLayout layout{.rowHeight = 20.0, .rowDragEnabled = 1, .multipleSelection = 1};
+        for (const auto& [columnID, width] : std::vector<std::pair<uint64, double>>{
+                 {kTextColumn, 60.0}, {kNumberColumn, 40.0}, {kOtherColumn, 50.0}})
+            layout.columns.push_back({.columnID = columnID,
+                                      .position = static_cast<int32>(layout.columns.size()) + 1,
+                                      .width = width});
+        host::MemoryStream stored(StoredFormWriter().Write(layout));
+        dynamic_cast<PCSCListBoxAttributes&>(*mAttributes).ReadWrite(&stored, ImplementationID{0x81C52});
     }
     // The list box holds the key focus without a click.
     void GiveKeyFocus() { KeyFocus().HandKeyFocusTo(InterfacePtr<IEventHandler>(RowsView()).get(), kTrue); }
@@ -436,15 +448,7 @@ TEST_F(ListBoxInputTest, AContentThatTracksACellGetsTheWholeGesture) {
 }
 
 TEST_F(ListBoxInputTest, ARowDragCarriesTheRowAndTellsOfTheSelectionItChanged) {
-    // Row drags are an option of the stored layout: the fixture's columns and rows, drags on.
-    StoredLayout layout{.rowHeight = 20.0, .rowDragEnabled = 1, .multipleSelection = 1};
-    for (const auto& [columnID, width] : std::vector<std::pair<uint64, double>>{
-             {kTextColumn, 60.0}, {kNumberColumn, 40.0}, {kOtherColumn, 50.0}})
-        layout.columns.push_back({.columnID = columnID,
-                                  .position = static_cast<int32>(layout.columns.size()) + 1,
-                                  .width = width});
-    host::MemoryStream stored(StoredFormWriter().Write(layout));
-    dynamic_cast<PCSCListBoxAttributes&>(*mAttributes).ReadWrite(&stored, ImplementationID{0x81C52});
+    EnableRowDrags();
     ShowRows(5);
     host::DragAndDrop& dragging = TheHost().UI().Dragging();
     const std::size_t bosses = host::ObjectModel::LiveBossCount();
@@ -491,6 +495,34 @@ TEST_F(ListBoxInputTest, TheRowsScrollByThemselvesOnlyDuringARowDrag) {
     const InterfacePtr<ITracker> tracker(CreateObject<ITracker>(kTrackerBoss));
     tracker->SetupTracker(RowsView(), nullptr, nullptr);
     EXPECT_EQ(tracker->AutoScroll(PMPoint(0.0, kRowPitch), PMPoint(30.0, 200.0)), PMPoint());
+}
+
+// The point a row drag last scrolled at belongs to that drag: another drag at the same point scrolls too,
+// and a tracker outside a drag answers that nothing scrolled, whatever drags came before.
+TEST_F(ListBoxInputTest, EachRowDragScrollsFromItsOwnPoint) {
+    EnableRowDrags();
+    ShowRows(20);
+    host::DragAndDrop& dragging = TheHost().UI().Dragging();
+    dragging.SetPressBecomesDrag(true);
+    const PMPoint below(30.0, 200.0);
+    const auto dragThatScrolls = [&] {
+        const InterfacePtr<ITracker> tracker(CreateObject<ITracker>(kTrackerBoss));
+        tracker->SetupTracker(RowsView(), nullptr, nullptr);
+        host::HostEvent press = host::HostEvent::Mouse(IEvent::kLButtonDn, RowPoint(1));
+        EXPECT_FALSE(tracker->BeginTracking(&press)) << "the drag ran inside the press";
+        dragging.SetDragging(true);
+        const PMPoint scrolled = tracker->AutoScroll(PMPoint(0.0, kRowPitch), below);
+        dragging.SetDragging(false);
+        return scrolled;
+    };
+    EXPECT_EQ(dragThatScrolls(), PMPoint(0.0, kRowPitch));
+    EXPECT_EQ(dragThatScrolls(), PMPoint(0.0, kRowPitch)) << "a second drag at the same point";
+    EXPECT_EQ(GetPanoramaScrollOffset(Panorama().get()).Y(), 2 * kRowPitch);
+
+    dragging.SetPressBecomesDrag(false);
+    const InterfacePtr<ITracker> tracker(CreateObject<ITracker>(kTrackerBoss));
+    tracker->SetupTracker(RowsView(), nullptr, nullptr);
+    EXPECT_EQ(tracker->AutoScroll(PMPoint(0.0, kRowPitch), below), PMPoint());
 }
 
 TEST_F(ListBoxInputTest, ADeinitialisingPlugInTakesNoInputButStillChoosesCursors) {

@@ -1,5 +1,5 @@
 #include "framework/widgets/PanoramaOffsets.h"
-#include "listbox/PCSCListBoxPanorama.h"
+#include "listbox/views/PCSCListBoxPanorama.h"
 #include "sdk/widgets/IPanorama.h"
 #include "sdk/widgets/IScrollBarValue.h"
 #include "tests/listbox/ContentViewFixture.h"

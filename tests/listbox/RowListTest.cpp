@@ -1,10 +1,11 @@
-#include "listbox/SCListBoxRowList.h"
+#include "listbox/model/SCListBoxRowList.h"
 
 #include "listbox/PCSCListBoxContent.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -14,6 +15,25 @@ SCListBoxRow RowNumbered(int32 iRow) {
     SCListBoxRow row;
     row.contentRow.row = iRow;
     return row;
+}
+
+// A random order of the list's indices, for Reorder, from a generator of its own so that the other steps of a
+// test stay as they were.
+std::vector<int32> ShuffledIndices(int32 iSize, std::mt19937& ioRandom) {
+    std::vector<int32> order(static_cast<std::size_t>(iSize));
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), ioRandom);
+    return order;
+}
+
+// Reorders the list and the reference alike.
+void ReorderBoth(SCListBoxRowList& ioList, std::vector<int32>& ioReference, std::mt19937& ioRandom) {
+    const std::vector<int32> order = ShuffledIndices(ioList.Size(), ioRandom);
+    std::vector<int32> reordered;
+    for (int32 index : order)
+        reordered.push_back(ioReference[static_cast<std::size_t>(index)]);
+    ioList.Reorder(order);
+    ioReference = reordered;
 }
 
 std::vector<int32> NumbersOf(const SCListBoxRowList& iList) {
@@ -99,6 +119,7 @@ TEST(RowListTest, FindsTheFirstMatchFromTheStartAndTheLastFromTheEnd) {
 // beyond the others.
 TEST(RowListTest, FindsContentRowsAsAWalkWouldThroughEveryChange) {
     std::mt19937 random(11);
+    std::mt19937 orderRandom(5);
     SCListBoxRowList list;
     std::vector<int32> reference;
     const auto check = [&](int32 iRow) {
@@ -141,6 +162,9 @@ TEST(RowListTest, FindsContentRowsAsAWalkWouldThroughEveryChange) {
                     number -= count;
             }
         }
+        // Now and then a re-sort, also while a renumbering is pending.
+        if (step % 700 == 350)
+            ReorderBoth(list, reference, orderRandom);
         check(reference.empty() ? 0 : reference[random() % reference.size()]);
         check(static_cast<int32>(random() % 3000));
         if (step % 400 == 0) {
@@ -273,6 +297,7 @@ TEST(RowListTest, PartitionPointFindsThePlaceAScanFinds) {
 // of selected and unselected rows, erases, flag changes, block splits and a reassignment.
 TEST(RowListTest, FindsTheSelectedRowsThroughEveryChange) {
     std::mt19937 random(11);
+    std::mt19937 orderRandom(3);
     SCListBoxRowList list;
     const auto selectedByWalk = [&] {
         std::vector<int32> rows;
@@ -311,6 +336,8 @@ TEST(RowListTest, FindsTheSelectedRowsThroughEveryChange) {
             list.ForEach([&](int32, const SCListBoxRow& row) { rows.push_back(row); });
             list.Assign(std::move(rows));
         }
+        if (step % 2000 == 1000)
+            list.Reorder(ShuffledIndices(list.Size(), orderRandom));
         if (step % 97 == 0) {
             const std::vector<int32> expected = selectedByWalk();
             ASSERT_EQ(selectedByList(), expected) << "step " << step;
@@ -324,6 +351,61 @@ TEST(RowListTest, FindsTheSelectedRowsThroughEveryChange) {
     list.Clear();
     EXPECT_EQ(list.CountSelected(), 0);
     EXPECT_TRUE(selectedByList().empty());
+}
+
+// A selection of one or two rows in a long list, as the arrow keys move it, is found without reading the
+// blocks before it; that shortcut must follow rows selected before it, blocks split and blocks erased before
+// it, moves and re-sorts.
+TEST(RowListTest, FindsASparseSelectionThroughEveryChange) {
+    std::mt19937 random(17);
+    SCListBoxRowList list;
+    for (int32 row = 0; row < 3000; ++row)
+        list.Insert(row, RowNumbered(row));
+    std::vector<int32> expected;
+    const auto check = [&](int32 iStep) {
+        expected.clear();
+        list.ForEach([&](int32 index, const SCListBoxRow& row) {
+            if (row.selected != 0)
+                expected.push_back(index);
+        });
+        std::vector<int32> found;
+        list.ForEachSelected([&](int32 index, const SCListBoxRow&) {
+            found.push_back(index);
+            return true;
+        });
+        ASSERT_EQ(found, expected) << "step " << iStep;
+    };
+    for (int32 step = 0; step < 3000; ++step) {
+        const auto choice = random() % 10;
+        const auto anyIndex = [&] { return static_cast<int32>(random() % static_cast<uint32>(list.Size())); };
+        if (choice < 3) {
+            // An arrow key: the selection moves to a row next to one selected, or anywhere.
+            const int32 target =
+                expected.empty() || random() % 4 == 0
+                    ? anyIndex()
+                    : std::clamp(expected.front() + (random() % 2 == 0 ? -1 : 1), 0, list.Size() - 1);
+            for (int32 index : expected)
+                list.SetSelected(index, 0);
+            list.SetSelected(target, 1);
+        } else if (choice < 5 && !expected.empty()) {
+            // A run of rows before the selection goes: whole blocks are erased.
+            const int32 count = std::min(expected.front(), 1 + static_cast<int32>(random() % 300));
+            for (int32 erased = 0; erased < count; ++erased)
+                list.Erase(expected.front() - count);
+        } else if (choice < 7) {
+            SCListBoxRow row = RowNumbered(3000 + step);
+            row.selected = random() % 20 == 0 ? 1 : 0;
+            list.Insert(anyIndex(), row);
+        } else if (choice < 9) {
+            list.Move(anyIndex(), anyIndex());
+        } else if (step % 5 == 0) {
+            list.Reorder(ShuffledIndices(list.Size(), random));
+        }
+        check(step);
+        if (list.Size() < 500)
+            for (int32 row = 0; row < 1000; ++row)
+                list.Insert(list.Size(), RowNumbered(-row));
+    }
 }
 
 } // namespace

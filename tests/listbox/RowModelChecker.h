@@ -1,9 +1,9 @@
 #pragma once
 
-#include "listbox/SCListBoxRowModel.h"
+#include "listbox/model/SCListBoxRowModel.h"
 
 class ISCListBoxController;
-#include "listbox/SCListBoxSortKey.h"
+#include "listbox/model/SCListBoxSortKey.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "listbox/ListBoxColumnID.h"
-#include "listbox/SCListBoxRowModel.h"
-#include "listbox/SCListBoxSortKeySource.h"
+#include "listbox/model/ListBoxColumnID.h"
+#include "listbox/model/SCListBoxRowModel.h"
+#include "listbox/model/SCListBoxSortKeySource.h"
 #include "tests/framework/frame/GuardedHostFixture.h"
 #include "tests/listbox/FakeContent.h"
 #include "tests/listbox/RowModelChecker.h"

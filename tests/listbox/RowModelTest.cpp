@@ -1,5 +1,5 @@
 #include "framework/failure/FailThrow.h"
-#include "listbox/ListBoxSortKeys.h"
+#include "listbox/model/ListBoxSortKeys.h"
 #include "tests/listbox/RowModelFixture.h"
 
 #include <gmock/gmock.h>

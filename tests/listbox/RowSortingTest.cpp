@@ -2,6 +2,8 @@
 #include "tests/listbox/RowModelFixture.h"
 
 #include <cmath>
+#include <functional>
+#include <map>
 #include <random>
 #include <set>
 
@@ -111,23 +113,48 @@ TEST_F(RowSortingTest, AnAppendedOrEditedRowIsPlacedWithAboutLogNComparisons) {
     EXPECT_EQ(content.compareCalls, 0);
 }
 
-TEST_F(RowSortingTest, AFailureWhilePlacingLeavesTheRowsAsTheyWere) {
-    mSortKeys.keys = {kNumberAscending};
-    FakeContent content;
-    FillOneAtATime(content, 40);
-    const std::vector<int32> before = ShownRowNumbers();
-    content.onCompare = [](int32, int32, const std::vector<SCListBoxSortSpec>&) { SCThrowFail(0x81C33); };
+// A failure of client code leaves the rows as they were: a Compare while an edited row is placed, a child
+// content asked for during a full sort (each row is asked for its child contents, as in a tree).
+TEST_F(RowSortingTest, AFailureWhilePlacingOrSortingLeavesTheRowsAsTheyWere) {
+    const auto failure = [](auto&&...) { SCThrowFail(0x81C33); };
+    struct Case {
+        const char* name;
+        std::function<void(FakeContent&)> fail;
+        std::vector<SCListBoxSortSpec> keys;
+    };
+    const std::vector<Case> cases = {
+        {"Compare, placing",
+         [&](FakeContent& ioContent) { ioContent.onCompare = failure; },
+         {kNumberAscending}},
+        {"child contents, sorting in full",
+         [&](FakeContent& ioContent) {
+             ioContent.childKeys = {4};
+             ioContent.onGetChildContent = failure;
+         },
+         {kTextAscending}},
+    };
+    for (const Case& failingCase : cases) {
+        SCOPED_TRACE(failingCase.name);
+        mSortKeys.keys = {kNumberAscending};
+        FakeContent content;
+        FillOneAtATime(content, 300);
+        const std::vector<int32> before = ShownRowNumbers();
+        failingCase.fail(content);
 
-    EditRow(content, 10);
-    EXPECT_EQ(CatchFailure([&] { mModel.Rebuild(SCListBoxRowModel::Resort::kChangedRows); }).GetCode(),
-              0x81C33);
-    EXPECT_EQ(ShownRowNumbers(), before);
-    for (int32 index = 0; index < mModel.CountRows(); ++index)
-        EXPECT_EQ(mModel.GetRow(index).position, static_cast<uint32>(index));
+        EditRow(content, 10);
+        mSortKeys.keys = failingCase.keys;
+        EXPECT_EQ(CatchFailure([&] { mModel.Rebuild(SCListBoxRowModel::Resort::kChangedRows); }).GetCode(),
+                  0x81C33);
+        EXPECT_EQ(ShownRowNumbers(), before);
+        for (int32 index = 0; index < mModel.CountRows(); ++index)
+            EXPECT_EQ(mModel.GetRow(index).position, static_cast<uint32>(index));
 
-    content.onCompare = nullptr;
-    mModel.Rebuild(SCListBoxRowModel::Resort::kChangedRows);
-    EXPECT_TRUE(ShowsAllRootRows());
+        content.onCompare = nullptr;
+        content.onGetChildContent = nullptr;
+        mModel.Rebuild(SCListBoxRowModel::Resort::kChangedRows);
+        EXPECT_TRUE(ShowsAllRootRows());
+        mModel.SetContent(nullptr, kInvalidColumnID);
+    }
 }
 
 // Compare may call code that changes the rows (an alert it raised lets the client work); the placement then
@@ -179,6 +206,91 @@ TEST_F(RowSortingTest, RowsReadWhilePlacingStandAsBefore) {
     standing.push_back(40);
     EXPECT_TRUE(ShowsAllRootRows());
     EXPECT_EQ(readWhilePlacing, standing);
+}
+
+// A full sort moves each row whole: its flags and expanded keys go with it, over many blocks, under new keys
+// and when the client asks for the order anew.
+TEST_F(RowSortingTest, AFullSortMovesEachRowWithItsFlags) {
+    mSortKeys.keys = {kTextAscending, kNumberAscending};
+    FakeContent content;
+    FillOneAtATime(content, 700);
+    struct Flags {
+        uint16 selected;
+        uint16 enabled;
+        std::vector<uint64> expandedChildKeys;
+    };
+    std::map<int32, Flags> flags;
+    for (int32 index = 0; index < mModel.CountRows(); ++index) {
+        if (index % 7 == 0)
+            mModel.SetRowSelected(index, 1);
+        if (index % 5 == 0)
+            mModel.SetRowEnabled(index, 0);
+        if (index % 11 == 0)
+            mModel.SetChildKeyExpanded(index, 9, kTrue);
+        const SCListBoxRow& row = mModel.GetRow(index);
+        flags[row.contentRow.row] = {row.selected, row.enabled, row.expandedChildKeys};
+    }
+    const std::vector<std::pair<std::vector<SCListBoxSortSpec>, SCListBoxRowModel::Resort>> sorts = {
+        {{kNumberDescending, kTextAscending}, SCListBoxRowModel::Resort::kChangedRows},
+        {{kTextDescending}, SCListBoxRowModel::Resort::kChangedRows},
+        {{kTextDescending}, SCListBoxRowModel::Resort::kAllRows},
+        {{}, SCListBoxRowModel::Resort::kChangedRows},
+    };
+    for (const auto& [keys, resort] : sorts) {
+        mSortKeys.keys = keys;
+        mModel.Rebuild(resort);
+        ASSERT_TRUE(ShowsAllRootRows());
+        for (int32 index = 0; index < mModel.CountRows(); ++index) {
+            const SCListBoxRow& row = mModel.GetRow(index);
+            const Flags& expected = flags.at(row.contentRow.row);
+            ASSERT_EQ(row.selected, expected.selected) << index;
+            ASSERT_EQ(row.enabled, expected.enabled) << index;
+            ASSERT_EQ(row.expandedChildKeys, expected.expandedChildKeys) << index;
+        }
+        EXPECT_EQ(mModel.CountSelectedRows(), 100);
+    }
+    // Rows placed one by one after the full sort find their place among the sorted ones.
+    AppendRow(content, {"b", 3});
+    EditRow(content, 350);
+    mModel.Rebuild(SCListBoxRowModel::Resort::kChangedRows);
+    EXPECT_TRUE(ShowsAllRootRows());
+}
+
+// Compare may call code that changes the rows during a full sort as well, in a list of root rows alone and in
+// a tree: a row taken out then stays out, the sort starts again from the rows as they are.
+TEST_F(RowSortingTest, RowsChangedWhileSortingInFullAreSortedAsTheyAreThen) {
+    constexpr uint64 kChildKey = 4;
+    for (const bool withChild : {false, true}) {
+        SCOPED_TRACE(withChild ? "a tree" : "root rows alone");
+        mSortKeys.keys = {kTextAscending, kNumberAscending};
+        FakeContent content;
+        FakeContent child({{"x", 1}, {"y", 2}});
+        FillOneAtATime(content, 40);
+        if (withChild) {
+            content.childKeys = {kChildKey};
+            content.SetChild(0, kChildKey, &child);
+            const int32 parent = mModel.FindFirst({&content, 0});
+            mModel.SetChildKeyExpanded(parent, kChildKey, kTrue);
+            mModel.ExpandChildContent(parent, kChildKey);
+            ASSERT_EQ(mModel.CountRows(), 42);
+        }
+        bool removed = false;
+        content.answer = [&](int32 iRow1, int32 iRow2) {
+            if (!removed) {
+                removed = true;
+                mModel.RemoveContentRows({&content, 3}, 1, SCListBoxRowModel::Shift::kKeepRowNumbers);
+            }
+            return content.Order(iRow1, iRow2, mSortKeys.keys);
+        };
+        mSortKeys.keys = {kNumberDescending, kTextDescending};
+        mModel.Rebuild(SCListBoxRowModel::Resort::kChangedRows);
+        EXPECT_TRUE(removed);
+        std::vector<int32> shown = RowsUpTo(40);
+        shown.erase(shown.begin() + 3);
+        EXPECT_TRUE(Consistent(shown));
+        EXPECT_EQ(mModel.FindFirst({&content, 3}), -1);
+        mModel.SetContent(nullptr, kInvalidColumnID);
+    }
 }
 
 } // namespace

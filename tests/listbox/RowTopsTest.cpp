@@ -1,4 +1,4 @@
-#include "listbox/SCListBoxRowTops.h"
+#include "listbox/model/SCListBoxRowTops.h"
 
 #include <gtest/gtest.h>
 

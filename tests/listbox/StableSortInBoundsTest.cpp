@@ -1,4 +1,4 @@
-#include "listbox/StableSortInBounds.h"
+#include "listbox/model/StableSortInBounds.h"
 
 #include <gtest/gtest.h>
 

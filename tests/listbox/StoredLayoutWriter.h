@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/widgets/CellAlignment.h"
-#include "listbox/ListBoxColumnID.h"
+#include "listbox/model/ListBoxColumnID.h"
 #include "runtime/stream/MemoryStream.h"
 #include "runtime/text/TextStreamForms.h"
 #include "sdk/graphics/PMRect.h"

@@ -1,6 +1,6 @@
-#include "listbox/TimeCellPainters.h"
+#include "listbox/painters/TimeCellPainters.h"
 
-#include "listbox/ListBoxPaintScope.h"
+#include "listbox/views/ListBoxPaintScope.h"
 #include "sdk/graphics/PMRGBColor.h"
 #include "sdk/graphics/PMRect.h"
 #include "sdk/time/IDTime.h"

@@ -1,12 +1,12 @@
 #include "listbox/ISCListBoxAttributes.h"
-#include "listbox/ListBoxTitleMenu.h"
-#include "listbox/PCSCListBoxAttributes.h"
-#include "listbox/PCSCListBoxEventHandler.h"
-#include "listbox/PCSCListBoxPanorama.h"
-#include "listbox/SCListBoxContentViewServices.h"
+#include "listbox/layout/PCSCListBoxAttributes.h"
+#include "listbox/menu/ListBoxTitleMenu.h"
+#include "listbox/views/PCSCListBoxEventHandler.h"
+#include "listbox/views/PCSCListBoxPanorama.h"
+#include "listbox/views/SCListBoxContentViewServices.h"
 #include "runtime/objectmodel/HostImplementationRecord.h"
-#include "runtime/widgets/HostEvent.h"
-#include "runtime/widgets/Window.h"
+#include "runtime/windows/HostEvent.h"
+#include "runtime/windows/Window.h"
 #include "sdk/actions/IActionComponent.h"
 #include "sdk/actions/IDynamicMenu.h"
 #include "sdk/actions/IMenuManager.h"
@@ -233,6 +233,58 @@ TEST_F(TitleMenuTest, OutsideTheRunningStateEveryEntryIsDisabledAndNothingIsRebu
     component->DoAction(nullptr, kHideColumnActionID, PMPoint(), mStripHandler.get());
     EXPECT_EQ(VisibleColumns(), (std::vector<uint64>{kAuthorColumn, kModifiedColumn}));
 }
+
+// Which rebuild of the dynamic menu refills the show entries: its own action, for the title strip's event
+// handler, while the plug-in runs.
+enum class RebuildWidget { kTitleStrip, kNone, kCountText };
+
+struct TitleMenuRebuildGateCase {
+    const char* name;
+    ActionID action;
+    RebuildWidget widget;
+    uint32 plugInState;
+    bool rebuilt;
+};
+
+const TitleMenuRebuildGateCase kTitleMenuRebuildGateCases[] = {
+    {"TheRebuildActionWhileRunning", kRebuildTitleMenuActionID, RebuildWidget::kTitleStrip, kPlugInRunning,
+     true},
+    {"AnotherAction", kHideColumnActionID, RebuildWidget::kTitleStrip, kPlugInRunning, false},
+    {"NoWidget", kRebuildTitleMenuActionID, RebuildWidget::kNone, kPlugInRunning, false},
+    {"AWidgetWithoutTheListBoxsEventHandler", kRebuildTitleMenuActionID, RebuildWidget::kCountText,
+     kPlugInRunning, false},
+    {"StartingIsNotAboveRunning", kRebuildTitleMenuActionID, RebuildWidget::kTitleStrip, kPlugInStarting,
+     true},
+    {"DeinitRequested", kRebuildTitleMenuActionID, RebuildWidget::kTitleStrip, kPlugInDeinitRequested, false},
+    {"Deinitialised", kRebuildTitleMenuActionID, RebuildWidget::kTitleStrip, kPlugInDeinitialised, false},
+};
+
+class TitleMenuRebuildGateTest : public TitleMenuTest,
+                                 public testing::WithParamInterface<TitleMenuRebuildGateCase> {};
+
+TEST_P(TitleMenuRebuildGateTest, RefillsTheShowEntriesOnlyWhenItsOwn) {
+    ListBox()->HideColumn(kNoteColumn);
+    IPMUnknown* widget = nullptr;
+    if (GetParam().widget == RebuildWidget::kTitleStrip)
+        widget = mStripHandler.get();
+    else if (GetParam().widget == RebuildWidget::kCountText)
+        widget = Widget(kNoteCountWidgetID);
+    const InterfacePtr<IDynamicMenu> menu(CreateObject<IDynamicMenu>(kTitleMenuBoss));
+    PlugInState = GetParam().plugInState;
+
+    menu->RebuildMenu(GetParam().action, widget);
+
+    PlugInState = kPlugInRunning;
+    EXPECT_EQ(UI().Actions().Find(kFirstShowColumnActionID) != nullptr, GetParam().rebuilt);
+    EXPECT_EQ(ListBoxHiddenColumnIDs,
+              GetParam().rebuilt ? std::vector<uint64>{kNoteColumn} : std::vector<uint64>{});
+    EXPECT_TRUE(AlertTexts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, TitleMenuRebuildGateTest, testing::ValuesIn(kTitleMenuRebuildGateCases),
+                         [](const testing::TestParamInfo<TitleMenuRebuildGateCase>& info) {
+                             return info.param.name;
+                         });
 
 // Attributes that count the titles asked for.
 class TitleCountingAttributes : public PCSCListBoxAttributes {

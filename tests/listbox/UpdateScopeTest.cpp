@@ -1,4 +1,4 @@
-#include "listbox/ListBoxUpdateScope.h"
+#include "listbox/views/ListBoxUpdateScope.h"
 #include "tests/listbox/ListBoxFixture.h"
 
 #include <stdexcept>

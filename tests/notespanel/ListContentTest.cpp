@@ -3,7 +3,7 @@
 #include "framework/frame/PlugInState.h"
 #include "notespanel/NoteListColumns.h"
 #include "runtime/database/Documents.h"
-#include "runtime/graphics/HostColorData.h"
+#include "runtime/graphics/colors/HostColorData.h"
 #include "sdk/database/IDataBase.h"
 #include "sdk/document/IDocument.h"
 #include "sdk/graphics/PMRect.h"

@@ -2,7 +2,7 @@
 #include "notespanel/NoteListColumns.h"
 #include "notespanel/QuerySessionPrefs.h"
 #include "runtime/document/DocumentTimes.h"
-#include "runtime/widgets/WindowList.h"
+#include "runtime/windows/WindowList.h"
 #include "tests/notespanel/NotesPanelFixture.h"
 
 #include <gmock/gmock.h>

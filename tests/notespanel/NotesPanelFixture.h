@@ -8,7 +8,7 @@
 #include "notespanel/PIOverviewPanelObserver.h"
 #include "runtime/observer/ObserverLedger.h"
 #include "runtime/resources/ResourceSet.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IPanelControlData.h"

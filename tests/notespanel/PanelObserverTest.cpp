@@ -1,7 +1,7 @@
+#include "framework/frame/PanelRefreshMessage.h"
 #include "framework/frame/PlugInState.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "notespanel/NoteListColumns.h"
-#include "notespanel/PanelRefreshMessage.h"
 #include "notespanel/TessanVariant.h"
 #include "runtime/database/Documents.h"
 #include "runtime/database/PreDirtyRecord.h"

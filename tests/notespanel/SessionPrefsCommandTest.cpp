@@ -1,5 +1,5 @@
 #include "framework/failure/FailThrow.h"
-#include "notespanel/SessionPrefsMessages.h"
+#include "framework/frame/SessionPrefsMessages.h"
 #include "notespanel/StoreSessionPrefs.h"
 #include "sdk/command/CmdUtils.h"
 #include "sdk/observer/ISubject.h"

@@ -1,7 +1,7 @@
 #include "tests/support/GraphicsHostScope.h"
 
-#include "runtime/graphics/DisplaySettings.h"
-#include "runtime/graphics/IconTable.h"
+#include "runtime/graphics/icons/IconTable.h"
+#include "runtime/graphics/ports/DisplaySettings.h"
 #include "runtime/resources/ResourceSet.h"
 
 GraphicsHostScope::GraphicsHostScope() {

@@ -6,9 +6,9 @@
 #include "framework/frame/PPlugIn.h"
 #include "framework/frame/PanelRegistry.h"
 #include "framework/frame/PlugInState.h"
-#include "listbox/ListBoxPaintScope.h"
-#include "listbox/ListBoxSortKeys.h"
-#include "listbox/ListBoxTitleMenu.h"
+#include "listbox/menu/ListBoxTitleMenu.h"
+#include "listbox/model/ListBoxSortKeys.h"
+#include "listbox/views/ListBoxPaintScope.h"
 #include "notespanel/TessanVariant.h"
 
 void ResetModuleState() {

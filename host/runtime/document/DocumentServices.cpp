@@ -12,7 +12,7 @@
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "runtime/objectmodel/ObjectModel.h"
 #include "runtime/observer/HostSubject.h"
-#include "runtime/widgets/HostWidgetClasses.h"
+#include "runtime/views/HostWidgetClasses.h"
 
 namespace host {
 

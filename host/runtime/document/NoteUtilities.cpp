@@ -4,7 +4,7 @@
 #include "runtime/document/CurrentOpenDocuments.h"
 #include "runtime/document/DocumentContent.h"
 #include "runtime/document/StoryFaces.h"
-#include "runtime/widgets/IDocumentSelection.h"
+#include "runtime/selection/IDocumentSelection.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/document/IDocument.h"
 

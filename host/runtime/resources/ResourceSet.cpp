@@ -1,6 +1,6 @@
 #include "runtime/resources/ResourceSet.h"
 
-#include "runtime/graphics/IconResourceReading.h"
+#include "runtime/graphics/icons/IconResourceReading.h"
 #include "runtime/resources/JsonParsing.h"
 #include "runtime/resources/JsonReading.h"
 #include "runtime/resources/WidgetLayoutReading.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/actions/MenuResources.h"
-#include "runtime/graphics/IconResource.h"
+#include "runtime/graphics/icons/IconResource.h"
 #include "runtime/objectmodel/ObjectModel.h"
 #include "runtime/resources/WidgetResource.h"
 

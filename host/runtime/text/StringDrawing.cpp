@@ -2,7 +2,7 @@
 // metrics (TextMetrics.h).
 #include "sdk/text/StringUtils.h"
 
-#include "runtime/graphics/InterfaceColors.h"
+#include "runtime/graphics/colors/InterfaceColors.h"
 #include "runtime/text/TextAlignment.h"
 #include "runtime/text/TextMetrics.h"
 #include "sdk/base/InterfacePtr.h"

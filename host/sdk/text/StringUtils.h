@@ -19,7 +19,7 @@ HOST_API void ConvertUTF8RangeToWideString(const char* begin, const char* end, W
 
 // Text drawing. The host measures text by the interface font alone: every UTF-16 unit is the font's
 // fixed advance wide and a line is the font's ascent plus descent high (the numbers are in
-// docs/architecture.md, "Drawing").
+// docs/host-ui.md, "Drawing").
 //
 // Draws the text as one line into the rectangle: placed by the alignment (5 left, 6 centred, 7 right;
 // another value throws std::invalid_argument), its line centred vertically, in the colour of the host's

@@ -3,12 +3,13 @@
 #include "framework/frame/PPlugIn.h"
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "runtime/observer/ObserverLedger.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IDialog.h"
 #include "sdk/widgets/IPanelControlData.h"
 #include "sdk/widgets/ITextControlData.h"
+#include "sdk/widgets/ITriStateControlData.h"
 #include "tests/framework/failure/FailureFixture.h"
 
 #include <stdexcept>
@@ -100,6 +101,24 @@ TEST_P(AboutDialogTest, OpensWithTheInfoText) {
 
     Dialog()->Close();
     EXPECT_EQ(TheHost().UI().Dialogs().DialogOf(0), nullptr);
+}
+
+// The observer's attachment to the OK button lets the host's dialog base hear the press: the dialog closes
+// and lets go of the observer.
+TEST_P(AboutDialogTest, PressingOKClosesTheDialog) {
+    OpenAboutDialog();
+    const InterfacePtr<IPanelControlData> panel(Dialog());
+    const InterfacePtr<ITriStateControlData> button(
+        panel->FindWidget(PCAboutDialogObserver::kButtonWidgetID, 1));
+    ASSERT_TRUE(button);
+    button->SetState(ITriStateControlData::kUnselected);
+    EXPECT_NE(Dialog(), nullptr) << "a button going up closes nothing";
+
+    button->SetState(ITriStateControlData::kSelected);
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_TRUE(TheHost().UI().Dialogs().Records()[0].closed);
+    EXPECT_TRUE(host::ObserverLedger::GoneWhileAttached().empty());
+    EXPECT_TRUE(host::AlertRecorder::Alerts().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, AboutDialogTest, testing::ValuesIn(kAboutTextCases),

@@ -2,7 +2,7 @@
 #include "framework/frame/PPlugIn.h"
 #include "framework/frame/PlugInState.h"
 #include "runtime/resources/ResourceSet.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/actions/ActionStateList.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/objectmodel/CreateObject.h"
@@ -49,12 +49,12 @@ struct ActionStateCase {
 };
 
 const ActionStateCase kActionStateCases[] = {
-    // Kept as specified: while the plug-in runs every submitted entry is disabled, another plug-in's too.
+    // Kept on purpose: while the plug-in runs every submitted entry is disabled, another plug-in's too.
     {"RunningDisablesEverySubmittedEntry", kPlugInRunning, false, {0, 0, 0, 0}, {}},
     {"DeinitRequestedDisablesTheOwnRangeAlone", kPlugInDeinitRequested, false, {0, 1, 0, 1}, {}},
     {"DeinitialisedDisablesTheOwnRangeAlone", kPlugInDeinitialised, false, {0, 1, 0, 1}, {}},
     {"StartingDisablesTheOwnRangeAlone", kPlugInStarting, false, {0, 1, 0, 1}, {}},
-    // Kept as specified: the silent abort shows the script notice while a script runs.
+    // Kept on purpose: the silent abort shows the script notice while a script runs, nothing otherwise.
     {"TheSilentAbortShowsTheScriptNoticeInAScript",
      kPlugInStarting,
      true,

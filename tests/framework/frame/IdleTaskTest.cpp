@@ -3,7 +3,7 @@
 #include "framework/frame/PlugInState.h"
 #include "runtime/HostClasses.h"
 #include "runtime/objectmodel/ObjectModel.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/session/IApplication.h"
 #include "sdk/session/IIdleTaskMgr.h"
 #include "sdk/widgets/IPanelMgr.h"

@@ -5,7 +5,7 @@
 #include "runtime/errors/ErrorLogRecorder.h"
 #include "runtime/idle/IdleStep.h"
 #include "runtime/objectmodel/ObjectModel.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/command/ICommand.h"
 #include "sdk/errors/ErrorUtils.h"
 #include "sdk/observer/ISubject.h"

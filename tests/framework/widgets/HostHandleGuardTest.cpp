@@ -1,6 +1,6 @@
 #include "framework/frame/PlugInState.h"
 #include "framework/widgets/SCHostHandleGuard.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/widgets/IHandleUtils.h"
 #include "tests/support/AlertTexts.h"
 #include "tests/support/BugAlertCodes.h"

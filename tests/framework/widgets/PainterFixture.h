@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/graphics/RecordingViewPort.h"
+#include "runtime/graphics/ports/RecordingViewPort.h"
 #include "sdk/graphics/AGMGraphicsContextWith.h"
 #include "tests/framework/failure/FailureFixture.h"
 #include "tests/support/GraphicsHostScope.h"

@@ -2,7 +2,7 @@
 #include "framework/widgets/PCResizablePanelView.h"
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/stream/MemoryStream.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/errors/ErrorUtils.h"
 #include "sdk/stream/IPMStream.h"
 #include "tests/support/HostFixture.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/resources/ResourceSet.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/observer/IObserver.h"
 #include "sdk/widgets/IPanelControlData.h"

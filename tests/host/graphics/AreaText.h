@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/graphics/RectangleList.h"
+#include "runtime/graphics/regions/RectangleList.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "runtime/graphics/CountingViewPort.h"
+#include "runtime/graphics/ports/CountingViewPort.h"
 
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/text/PMString.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/graphics/PicturePort.h"
+#include "runtime/graphics/ports/PicturePort.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

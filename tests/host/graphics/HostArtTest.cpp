@@ -1,8 +1,8 @@
 #include "sdk/graphics/IconHandler.h"
 #include "sdk/graphics/PNGArt.h"
 
-#include "runtime/graphics/IconTable.h"
-#include "runtime/graphics/RecordingViewPort.h"
+#include "runtime/graphics/icons/IconTable.h"
+#include "runtime/graphics/ports/RecordingViewPort.h"
 #include "runtime/resources/ResourceSet.h"
 #include "tests/support/PNGBytes.h"
 #include "tests/support/TempFileSystemRoot.h"
@@ -37,7 +37,10 @@ protected:
 TEST_F(HostArtTest, ResourcesDescribeTheirPictures) {
     const host::ResourceSet resources =
         host::ResourceSet::FromJson(R"({"icons": {"0x64": {"kind": "icon", "width": 1, "height": 32767}}})");
-    EXPECT_EQ(resources.icons.at(100), (host::IconResource{host::IconResource::Kind::kIcon, 1, 32767}));
+    EXPECT_EQ(resources.icons.at(100), (host::IconResource{host::IconResource::Kind::kIcon, 1, 32767, {}}));
+    const host::ResourceSet shaped = host::ResourceSet::FromJson(
+        R"({"icons": {"7": {"kind": "png", "width": 3, "height": 2, "pixels": [".#.", "###"]}}})");
+    EXPECT_THAT(shaped.icons.at(7).pixels, ElementsAre(".#.", "###"));
 }
 
 TEST_F(HostArtTest, ResourcesRefuseAPictureTheyCannotDescribe) {
@@ -52,7 +55,19 @@ TEST_F(HostArtTest, ResourcesRefuseAPictureTheyCannotDescribe) {
           Case{R"({"0x1": {"kind": "png", "width": 1, "height": 32768}})", "icons.\"0x1\".height"},
           Case{R"({"0x1": {"kind": "png", "width": 1}})", "icons.\"0x1\""},
           Case{R"({"0x1": {"kind": "png", "width": 1, "height": 1, "depth": 8}})", "icons.\"0x1\""},
-          Case{R"({"0xG": {"kind": "png", "width": 1, "height": 1}})", "icons.\"0xG\""}}) {
+          Case{R"({"0xG": {"kind": "png", "width": 1, "height": 1}})", "icons.\"0xG\""},
+          Case{R"({"0x1": {"kind": "png", "width": 2, "height": 1, "pixels": "##"}})",
+               "icons.\"0x1\".pixels"},
+          Case{R"({"0x1": {"kind": "png", "width": 2, "height": 2, "pixels": ["##"]}})",
+               "icons.\"0x1\".pixels: must hold 2 rows"},
+          Case{R"({"0x1": {"kind": "png", "width": 2, "height": 1, "pixels": ["##", ".."]}})",
+               "icons.\"0x1\".pixels: holds more rows"},
+          Case{R"({"0x1": {"kind": "png", "width": 2, "height": 1, "pixels": ["###"]}})",
+               "icons.\"0x1\".pixels[0]: must be 2 pixels long"},
+          Case{R"({"0x1": {"kind": "png", "width": 2, "height": 1, "pixels": ["#x"]}})",
+               "icons.\"0x1\".pixels[0]: may hold only"},
+          Case{R"({"0x1": {"kind": "png", "width": 2, "height": 1, "pixels": [7]}})",
+               "icons.\"0x1\".pixels[0]"}}) {
         try {
             host::ResourceSet::FromJson(std::string(R"({"icons": )") + each.icons + "}");
             ADD_FAILURE() << each.icons << " was accepted";

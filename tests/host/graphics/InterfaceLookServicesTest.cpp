@@ -1,6 +1,6 @@
 #include "runtime/HostClasses.h"
 #include "runtime/database/Documents.h"
-#include "runtime/graphics/HostColorData.h"
+#include "runtime/graphics/colors/HostColorData.h"
 #include "runtime/objectmodel/ObjectModel.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/database/IDataBase.h"

@@ -1,7 +1,10 @@
-#include "runtime/graphics/PicturePort.h"
+#include "runtime/graphics/ports/PicturePort.h"
 
-#include "runtime/graphics/LiveRegions.h"
+#include "runtime/graphics/icons/IconTable.h"
+#include "runtime/graphics/regions/LiveRegions.h"
+#include "runtime/resources/ResourceSet.h"
 #include "sdk/graphics/AGMGraphicsContextWith.h"
+#include "sdk/graphics/HostArt.h"
 #include "sdk/text/PMString.h"
 #include "sdk/text/StringUtils.h"
 #include "tests/host/graphics/DevelopedPicture.h"
@@ -114,6 +117,44 @@ TEST_F(PicturePortTest, DrawsImagesByTheirSamplesPerPixel) {
     EXPECT_EQ(At(4, 4), (Pixel{0, 0, 255}));
     EXPECT_EQ(At(10, 0), kBlack);
     EXPECT_EQ(At(11, 0), (Pixel{255, 255, 255})) << "transparent";
+}
+
+TEST_F(PicturePortTest, ArtIsAGreyBoxOrTheShapeItsResourceGives) {
+    host::IconTable::Load(host::ResourceSet::FromJson(R"({"pluginID": "0x81C20", "icons": {
+        "1": {"kind": "png", "width": 3, "height": 2},
+        "2": {"kind": "png", "width": 3, "height": 2, "pixels": [".#.", "#.#"]}}})"));
+    host::PicturePort port(20, 10);
+    port.SetGray(1.0);
+    port.FillRect(PMRect(0, 0, 20, 10));
+    const auto art = [](uint32 resourceID) {
+        HostArt described;
+        described.plugin = PluginID{0x81C20};
+        described.resourceID = resourceID;
+        described.width = 3.0;
+        described.height = 2.0;
+        return described;
+    };
+    PMMatrix at10x0;
+    at10x0.Translate(10, 0);
+    port.DrawArt(art(1), PMMatrix(), kFalse);
+    port.DrawArt(art(2), at10x0, kFalse);
+    PMMatrix at10x5;
+    at10x5.Translate(10, 5);
+    port.DrawArt(art(2), at10x5, kTrue);
+    Develop(port);
+    host::IconTable::Clear();
+
+    constexpr Pixel kArt{128, 128, 128};
+    constexpr Pixel kDimmedArt{192, 192, 192};
+    constexpr Pixel kWhite{255, 255, 255};
+    EXPECT_EQ(Count(0, 0, 3, 2, kArt), 6) << "no shape: the whole box";
+    EXPECT_EQ(At(10, 0), kWhite);
+    EXPECT_EQ(At(11, 0), kArt);
+    EXPECT_EQ(At(12, 0), kWhite);
+    EXPECT_EQ(At(10, 1), kArt);
+    EXPECT_EQ(At(11, 1), kWhite);
+    EXPECT_EQ(At(12, 1), kArt);
+    EXPECT_EQ(Count(10, 5, 13, 7, kDimmedArt), 3) << "dimmed";
 }
 
 TEST_F(PicturePortTest, RefusesWhatItCannotDrawOrWrite) {

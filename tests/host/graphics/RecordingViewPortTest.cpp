@@ -1,4 +1,4 @@
-#include "runtime/graphics/RecordingViewPort.h"
+#include "runtime/graphics/ports/RecordingViewPort.h"
 
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/text/PMString.h"

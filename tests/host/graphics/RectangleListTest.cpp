@@ -1,4 +1,4 @@
-#include "runtime/graphics/RectangleList.h"
+#include "runtime/graphics/regions/RectangleList.h"
 #include "tests/host/graphics/AreaText.h"
 
 #include <gtest/gtest.h>

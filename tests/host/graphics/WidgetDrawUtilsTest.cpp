@@ -1,6 +1,6 @@
 #include "sdk/graphics/IWidgetDrawUtils.h"
 
-#include "runtime/graphics/RecordingViewPort.h"
+#include "runtime/graphics/ports/RecordingViewPort.h"
 #include "sdk/graphics/DVUtils.h"
 #include "sdk/graphics/ViewScale.h"
 #include "sdk/objectmodel/UtilsBoss.h"

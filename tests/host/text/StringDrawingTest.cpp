@@ -1,6 +1,6 @@
 #include "sdk/text/StringUtils.h"
 
-#include "runtime/graphics/RecordingViewPort.h"
+#include "runtime/graphics/ports/RecordingViewPort.h"
 #include "sdk/graphics/AGMGraphicsContextWith.h"
 #include "sdk/graphics/PMRGBColor.h"
 #include "sdk/text/InterfaceFontInfo.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "runtime/resources/ResourceSet.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/session/IApplication.h"
 #include "sdk/session/ISession.h"

@@ -1,7 +1,7 @@
 #include "runtime/base/HexID.h"
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/text/UnicodeConversion.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/errors/ErrorUtils.h"
 #include "sdk/graphics/PMRect.h"
 #include "sdk/stream/IPMStream.h"

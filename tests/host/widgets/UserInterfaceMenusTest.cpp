@@ -1,6 +1,6 @@
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "runtime/resources/ResourceSet.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/actions/ActionStateList.h"
 #include "sdk/actions/CActionComponent.h"
 #include "sdk/actions/IActionManager.h"

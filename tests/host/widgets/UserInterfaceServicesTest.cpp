@@ -1,5 +1,5 @@
 #include "runtime/database/Documents.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/actions/IActionManager.h"
 #include "sdk/actions/IMenuManager.h"
 #include "sdk/base/InterfacePtr.h"

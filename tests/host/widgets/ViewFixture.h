@@ -1,14 +1,14 @@
 #pragma once
 
 #include "runtime/base/HexID.h"
-#include "runtime/graphics/LiveRegions.h"
-#include "runtime/graphics/RecordingViewPort.h"
+#include "runtime/graphics/ports/RecordingViewPort.h"
+#include "runtime/graphics/regions/LiveRegions.h"
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "runtime/objectmodel/ObjectModel.h"
 #include "runtime/observer/HostSubject.h"
 #include "runtime/resources/ResourceSet.h"
-#include "runtime/widgets/HostWidgetClasses.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
+#include "runtime/views/HostWidgetClasses.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/observer/CObserver.h"
 #include "sdk/widgets/CPanorama.h"

@@ -1,8 +1,8 @@
-#include "runtime/widgets/WidgetSessionData.h"
+#include "runtime/views/WidgetSessionData.h"
 
 #include "runtime/Host.h"
 #include "runtime/resources/ResourceSet.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/errors/ErrorUtils.h"
 #include "sdk/widgets/IControlView.h"

@@ -4,7 +4,7 @@
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "runtime/objectmodel/ObjectModel.h"
 #include "runtime/observer/HostSubject.h"
-#include "runtime/widgets/HostWidgetClasses.h"
+#include "runtime/views/HostWidgetClasses.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/observer/CObserver.h"
 #include "sdk/session/ISession.h"

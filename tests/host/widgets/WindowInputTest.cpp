@@ -4,8 +4,8 @@
 #include "runtime/objectmodel/ObjectModel.h"
 #include "runtime/observer/HostSubject.h"
 #include "runtime/resources/ResourceSet.h"
-#include "runtime/widgets/HostWidgetClasses.h"
-#include "runtime/widgets/UserInterface.h"
+#include "runtime/ui/UserInterface.h"
+#include "runtime/views/HostWidgetClasses.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/objectmodel/CreateObject.h"
 #include "sdk/objectmodel/UtilsBoss.h"
@@ -253,6 +253,34 @@ TEST_F(WindowInputTest, ARefusedTrackerGoesWithItsCreatorAndAnAbortedOneWithTheL
     TheHost().UI().CloseAll();
     EXPECT_FALSE(Tracking().IsTracking());
     EXPECT_THAT(Log(), ElementsAre("key 40", "left (215, 125) type 1", "begin (5, 5) type 1", "abort"));
+}
+
+TEST_F(WindowInputTest, ClosingThePanelOfAGestureAbortsItAndReleasesItsTracker) {
+    TheHost().LoadResources(host::ResourceSet::FromJson(R"({
+        "pluginID": "0x9650",
+        "panels": [{"widgetID": "0x50", "class": "0x140", "frame": [0, 0, 50, 50]}]
+    })"));
+    host::PanelList& panels = TheHost().UI().Panels();
+    panels.Show(WidgetID{0x50});
+    const std::size_t bosses = host::ObjectModel::LiveBossCount();
+    Window().PressMouse(At(5, 5));
+    Window().MoveMouse(At(7, 5));
+    // Another panel that closes takes nothing of the gesture.
+    panels.Close(panels.GetUID(WidgetID{0x50}));
+    EXPECT_TRUE(Tracking().IsTracking());
+    panels.Close(panels.GetUID(WidgetID{0x40}));
+    EXPECT_FALSE(Tracking().IsTracking());
+    EXPECT_EQ(host::ObjectModel::LiveBossCount(), bosses);
+    EXPECT_THAT(Log(), ElementsAre("left (215, 125) type 1", "begin (5, 5) type 1", "continue (7, 5) moved",
+                                   "abort"));
+    // Open again, the panel takes a new gesture.
+    Log().clear();
+    panels.Show(WidgetID{0x40});
+    TheHost().Clock().Advance(1000);
+    Window().PressMouse(At(5, 5));
+    Window().ReleaseMouse(At(5, 5));
+    EXPECT_THAT(Log(), ElementsAre("left (215, 125) type 1", "begin (5, 5) type 1", "end (215, 125)"));
+    EXPECT_EQ(host::ObjectModel::LiveBossCount(), bosses);
 }
 
 TEST_F(WindowInputTest, TipsDragAndDropAndTheEscapeOwner) {

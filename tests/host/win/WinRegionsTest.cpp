@@ -1,6 +1,6 @@
 #include "win/WinRegions.h"
 
-#include "runtime/graphics/LiveRegions.h"
+#include "runtime/graphics/regions/LiveRegions.h"
 
 #include <gtest/gtest.h>
 

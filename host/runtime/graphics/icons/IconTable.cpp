@@ -1,0 +1,36 @@
+#include "runtime/graphics/icons/IconTable.h"
+
+#include "runtime/resources/ResourceSet.h"
+
+#include <map>
+#include <utility>
+
+namespace host {
+
+namespace {
+
+std::map<std::pair<PluginID, uint32>, IconResource> gIcons;
+
+} // namespace
+
+void IconTable::Load(const ResourceSet& resources) {
+    for (const auto& [id, icon] : resources.icons)
+        gIcons.insert_or_assign({resources.plugin, id}, icon);
+}
+
+void IconTable::Forget(PluginID plugin) {
+    std::erase_if(gIcons, [&](const auto& each) { return each.first.first == plugin; });
+}
+
+void IconTable::Clear() {
+    gIcons.clear();
+}
+
+std::optional<IconResource> IconTable::Find(PluginID plugin, uint32 resourceID) {
+    auto found = gIcons.find({plugin, resourceID});
+    if (found == gIcons.end())
+        return std::nullopt;
+    return found->second;
+}
+
+} // namespace host

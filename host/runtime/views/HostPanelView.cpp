@@ -1,0 +1,12 @@
+#include "runtime/views/HostPanelView.h"
+
+#include "runtime/windows/WidgetPainter.h"
+
+namespace host {
+
+void HostPanelView::Draw(IViewPort* viewPort, HRGN updateRegion) {
+    WidgetPainter painter(this, viewPort, updateRegion);
+    painter.Fill(painter.Area(), painter.Colors().background);
+}
+
+} // namespace host

@@ -1,7 +1,0 @@
-#include "notespanel/PanelRefreshMessage.h"
-
-#include "sdk/observer/ISubject.h"
-
-void BroadcastPanelRefresh(ISubject* iDocumentSubjectP) {
-    iDocumentSubjectP->Change(kPanelRefreshMessage, kPanelRefreshProtocol, nullptr, nullptr);
-}
