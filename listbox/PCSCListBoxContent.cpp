@@ -4,10 +4,9 @@
 #include "listbox/PCSCListBoxContent.h"
 
 #include "framework/failure/BugAlert.h"
-#include "framework/frame/OwnPlugInID.h"
+#include "framework/frame/PlugInState.h"
 #include "framework/text/KeyStrings.h"
-#include "framework/widgets/IconResourceIDs.h"
-#include "framework/widgets/LoadIconArt.h"
+#include "framework/widgets/IconResources.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ISCListBoxController.h"
 #include "listbox/SCListBoxIconProvider.h"

@@ -8,7 +8,7 @@
 #include "framework/failure/GuardedEntry.h"
 #include "framework/geometry/CoordinateTolerance.h"
 #include "framework/widgets/HostObjects.h"
-#include "framework/widgets/WidgetAttachment.h"
+#include "framework/widgets/WidgetHelpers.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/model/ControllerTag.h"
 #include "listbox/views/ListBoxTitleButtons.h"

@@ -4,7 +4,6 @@
 #include "listbox/PCSCListBoxController.h"
 
 #include "framework/failure/BugAlert.h"
-#include "framework/failure/Checks.h"
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
 #include "framework/geometry/CoordinateTolerance.h"

@@ -2,7 +2,6 @@
 // lines: fixed numbers that say where a report comes from, not this file's line numbers.
 
 #include "framework/failure/BugAlert.h"
-#include "framework/failure/Checks.h"
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
 #include "listbox/ForwardToLastRow.h"

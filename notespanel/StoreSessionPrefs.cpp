@@ -2,7 +2,6 @@
 
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/FailThrow.h"
-#include "framework/frame/CommandProcessing.h"
 #include "framework/frame/SessionPrefsMessages.h"
 #include "notespanel/IQLRYSetSessionPrefsCmdData.h"
 #include "sdk/base/InterfacePtr.h"

@@ -1,12 +1,12 @@
 #include "framework/failure/FailThrow.h"
 
 #include "framework/failure/BugAlert.h"
-#include "framework/failure/FailCodes.h"
 #include "framework/failure/FileTag.h"
+#include "framework/failure/GuardedEntry.h"
 #include "framework/failure/ReportGates.h"
-#include "framework/failure/SCFailGuard.h"
 #include "framework/failure/SCFailInfo.h"
 #include "sdk/base/InterfacePtr.h"
+#include "sdk/command/CmdUtils.h"
 #include "sdk/errors/ErrorUtils.h"
 #include "sdk/session/IErrorMessage.h"
 #include "sdk/session/ISession.h"
@@ -16,6 +16,10 @@
 namespace {
 constexpr FileTag kFailThrowTag = MakeFileTag("*FLI");
 constexpr SourceLine kUnguardedThrowLine = 700;
+
+void SetPendingCode(uint32 iCode) {
+    SCPendingFailCode = iCode != 0 ? iCode : static_cast<uint32>(kFailure);
+}
 } // namespace
 
 void SCThrowFail(ErrorCode iCode, const PMString* iMessageP, IPMUnknown* iErrorObjectP) {
@@ -70,4 +74,25 @@ void SCThrowGlobalError() {
     // Held until the throw has left: clearing the host's error releases the host's own reference.
     InterfacePtr<IPMUnknown> errorInfo(ErrorUtils::PMQueryGlobalErrorInfo());
     SCThrowFail(code, message ? &*message : nullptr, errorInfo.get());
+}
+
+void SCThrowFileFailure(uint32 iCode, const IDFile& iFile) {
+    SetPendingCode(iCode);
+    SCThrowFailInfo(SCFileFI(iFile));
+}
+
+void SCThrowFileFailure(uint32 iCode, const PMString& iPath) {
+    // A path is never a string key, whatever text it was made from.
+    PMString path(iPath);
+    path.SetTranslatable(kFalse);
+    SetPendingCode(iCode);
+    SCThrowFailInfo(SCFileFI(path));
+}
+
+void ProcessCommandOrThrow(ICommand* iCommandP) {
+    if (ErrorUtils::PMGetGlobalErrorCode() != kSuccess)
+        ErrorUtils::PMSetGlobalErrorCode(kSuccess, nullptr, nullptr, nullptr);
+    const ErrorCode result = CmdUtils::ProcessCommand(iCommandP);
+    SCThrowGlobalError();
+    SCThrowIfError(result);
 }

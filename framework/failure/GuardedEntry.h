@@ -1,8 +1,32 @@
 #pragma once
 
 #include "framework/failure/FileTag.h"
-#include "framework/failure/SCFailGuard.h"
 #include "framework/failure/SCFailInfo.h"
+#include "sdk/base/PMTypes.h"
+
+// How many guarded entry points are running now. A failure thrown while none is running can reach
+// only the host, so it is reported as a bug first.
+extern uint16 SCFailGuardDepth;
+
+// The depth read as signed.
+int16 GetSCFailGuardDepth();
+
+// Held by every operation that the host calls, for the whole of its body.
+class SCFailGuard {
+public:
+    SCFailGuard() { ++SCFailGuardDepth; }
+    ~SCFailGuard() { --SCFailGuardDepth; }
+    SCFailGuard(const SCFailGuard&) = delete;
+    SCFailGuard& operator=(const SCFailGuard&) = delete;
+};
+
+// Shows a caught failure in an alert with its composed text and "OK", unless it has code 2, alerts cannot
+// be shown (no running session, or the plug-in is being de-initialised) or the text is empty.
+void ShowFailureAlert(const SCFailInfo& iFailure);
+// Hands a caught failure to the host's global error state while the session runs, and answers the code
+// reported. A failure without a code is reported, and answered, as the host's generic failure (1), never
+// as success.
+ErrorCode ReportFailInfo(const SCFailInfo& iFailure);
 
 // The one way to write an operation that the host calls:
 //

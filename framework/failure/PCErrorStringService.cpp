@@ -3,14 +3,14 @@
 
 #include "framework/failure/PCErrorStringService.h"
 
-#include "framework/failure/FailCodes.h"
+#include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
-#include "framework/failure/NamePlaceholders.h"
+#include "framework/failure/ReportGates.h"
 #include "framework/failure/SCFailInfoData.h"
-#include "framework/failure/ScriptRunning.h"
-#include "framework/frame/OwnPlugInID.h"
-#include "framework/text/QuotesAndLineBreaks.h"
-#include "framework/text/UILanguage.h"
+#include "framework/frame/PlugInState.h"
+#include "framework/text/KeyStrings.h"
+#include "framework/text/PlaceholderNames.h"
+#include "framework/text/TextConversions.h"
 #include "sdk/errors/ErrorUtils.h"
 
 namespace {

@@ -1,6 +1,8 @@
 #include "framework/failure/ReportGates.h"
 
 #include "framework/frame/PlugInState.h"
+#include "sdk/objectmodel/UtilsBoss.h"
+#include "sdk/session/IScriptUtils.h"
 #include "sdk/session/ISession.h"
 
 namespace {
@@ -14,4 +16,9 @@ bool IsSessionRunning() {
 
 bool CanShowAlerts() {
     return IsSessionRunning() && PlugInState <= kPlugInRunning;
+}
+
+bool IsScriptRunning() {
+    InterfacePtr<IScriptUtils> scriptUtils = UtilsBoss::Query<IScriptUtils>();
+    return scriptUtils && scriptUtils->IsScriptRunning() != kFalse;
 }

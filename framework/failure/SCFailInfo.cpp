@@ -1,11 +1,12 @@
 #include "framework/failure/SCFailInfo.h"
 
-#include "framework/failure/FailCodes.h"
-#include "framework/failure/NamePlaceholders.h"
+#include "framework/failure/FailThrow.h"
+#include "framework/failure/ReportGates.h"
 #include "framework/failure/SCFailInfoData.h"
-#include "framework/failure/ScriptRunning.h"
-#include "framework/text/ReplaceParameters.h"
+#include "framework/text/KeyStrings.h"
+#include "framework/text/PlaceholderNames.h"
 #include "sdk/errors/ErrorUtils.h"
+#include "sdk/files/FileUtils.h"
 
 uint32 SCPendingFailCode = 0;
 
@@ -121,4 +122,18 @@ void SCFailInfo::GetMessage(PMString* oMessage) const {
     }
     result.SetTranslatable(kFalse);
     *oMessage = result;
+}
+
+SCFileFI::SCFileFI(const IDFile& iFile) {
+    PMString path = FileUtils::SysFileToPMString(iFile);
+    path.SetTranslatable(kFalse);
+    AttachDetail(path);
+}
+
+SCFileFI::SCFileFI(const PMString& iPath) {
+    AttachDetail(iPath);
+}
+
+SCMsgFI::SCMsgFI(const PMString& iDetail) {
+    AttachDetail(iDetail);
 }

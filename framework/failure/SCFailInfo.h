@@ -3,10 +3,12 @@
 #include "sdk/base/IPMUnknown.h"
 #include "sdk/text/PMString.h"
 
+class IDFile;
 class SCFailInfoData;
 
-// The one exception type of the module's own code: a code, an optional message, optional host error
-// info and optional failure data with a detail text. References to the error info and the data are held.
+// The one exception type of the module's own code (SCFileFI and SCMsgFI below only give it a detail): a code,
+// an optional message, optional host error info and optional failure data with a detail text. References to
+// the error info and the data are held.
 class SCFailInfo {
 public:
     // Takes the pending failure code (a failed file operation leaves one) and resets it.
@@ -41,3 +43,16 @@ private:
 
 // Set by a failing file operation just before it throws; taken by the next default-built SCFailInfo.
 extern uint32 SCPendingFailCode;
+
+// The failure of a file operation; its detail is the file's path. Its code is the pending failure code.
+class SCFileFI : public SCFailInfo {
+public:
+    explicit SCFileFI(const IDFile& iFile);
+    explicit SCFileFI(const PMString& iPath);
+};
+
+// A failure whose detail is a message. Its code is the pending failure code.
+class SCMsgFI : public SCFailInfo {
+public:
+    explicit SCMsgFI(const PMString& iDetail);
+};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/frame/OwnPlugInID.h"
+#include "framework/frame/PlugInState.h"
 #include "sdk/base/IPMUnknown.h"
 #include "sdk/text/PMString.h"
 

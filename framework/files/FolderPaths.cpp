@@ -1,10 +1,18 @@
+// The bare numbers that go with '*PTH' to the guarded entries, checks and bug alerts below are report
+// lines: fixed numbers that say where a report comes from, not this file's line numbers.
+
 #include "framework/files/FolderPaths.h"
 
-#include "framework/failure/FailCodes.h"
-#include "framework/failure/SCFailGuard.h"
+#include "framework/failure/BugAlert.h"
+#include "framework/failure/FailThrow.h"
+#include "framework/failure/GuardedEntry.h"
 #include "framework/failure/SCFailInfo.h"
-#include "framework/files/FileFailure.h"
 #include "framework/files/SCPath.h"
+#include "framework/frame/PlugInState.h"
+#include "sdk/base/InterfacePtr.h"
+#include "sdk/files/FileUtils.h"
+#include "sdk/session/IPlugInList.h"
+#include "sdk/session/ISession.h"
 #include "win/WinError.h"
 #include "win/WinFiles.h"
 
@@ -67,4 +75,15 @@ bool IsUsablePath(const SCPath& iPath) {
     } catch (const SCFailInfo&) {
         return false;
     }
+}
+
+void GetPlugInFilePath(PMString& oPath) {
+    const InterfacePtr<IPlugInList> plugIns(GetExecutionContextSession(), IPlugInList::kDefaultIID);
+    if (!plugIns)
+        FailBug(kPathTag, 693);
+    IDFile file;
+    if (!plugIns->GetPluginFile(kOwnPlugInID, file))
+        FailBug(kPathTag, 697);
+    oPath = FileUtils::IDFileToPMString(file);
+    oPath.SetTranslatable(kFalse);
 }

@@ -4,9 +4,7 @@
 #include "framework/files/PCFile.h"
 
 #include "framework/failure/BugAlert.h"
-#include "framework/failure/Checks.h"
-#include "framework/failure/FailCodes.h"
-#include "framework/files/FileFailure.h"
+#include "framework/failure/FailThrow.h"
 #include "framework/files/FolderPaths.h"
 #include "framework/files/SCPath.h"
 #include "sdk/files/AFile.h"

@@ -3,8 +3,7 @@
 
 #include "framework/files/SCPath.h"
 
-#include "framework/failure/Checks.h"
-#include "framework/files/PathTag.h"
+#include "framework/failure/BugAlert.h"
 #include "sdk/files/FileUtils.h"
 #include "sdk/text/WideString.h"
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "framework/failure/FileTag.h"
 #include "sdk/files/IDFile.h"
 #include "sdk/text/PMString.h"
 
 class WideString;
+
+// The reports of the path helpers: SCPath's and the plug-in file paths'.
+inline constexpr FileTag kPathTag = MakeFileTag("*PTH");
 
 // A file or folder path as text, always with the backslash as separator.
 class SCPath {

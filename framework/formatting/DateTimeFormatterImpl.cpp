@@ -1,11 +1,9 @@
 #include "framework/formatting/DateTimeFormatterImpl.h"
 
-#include "framework/formatting/DropAmPmIn24HourPattern.h"
 #include "framework/formatting/IDTimeConversion.h"
 #include "framework/formatting/WinDateTimeFormat.h"
 #include "framework/formatting/WinLocaleInfo.h"
-#include "framework/formatting/WinTimeZoneInfo.h"
-#include "framework/text/ReplaceAll.h"
+#include "framework/formatting/WindowsToIcuPattern.h"
 #include "framework/text/TextConversions.h"
 #include "sdk/text/WideString.h"
 #include "sdk/time/IDTime.h"

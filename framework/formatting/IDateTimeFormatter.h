@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/formatting/OptionalTime.h"
+#include "sdk/base/PMTypes.h"
 
 #include <boost/shared_ptr.hpp>
 
@@ -8,6 +8,13 @@
 #include <utility>
 
 namespace kx::formatting {
+
+// A point in time that may be missing, as it travels to and from the formatters.
+struct OptionalTime {
+    bool set = false;
+    // Since 1970-01-01 00:00 UTC, negative before; meaningless while not set.
+    int64 milliseconds = 0;
+};
 
 // Turns points in time into text and back, as the user's regional settings ask for: the date alone or the
 // date and the time, with the year shortened to two digits (table style) or as the user wrote it (edit

@@ -1,8 +1,5 @@
 #include "framework/formatting/WinDateTimeFormat.h"
 
-#include "framework/formatting/RemoveSeconds.h"
-#include "framework/formatting/Win32ErrorText.h"
-#include "framework/formatting/WinSizedCall.h"
 #include "framework/formatting/WinTextConversion.h"
 #include "sdk/time/IDTimeTicks.h"
 #include "win/WinLocale.h"
@@ -82,6 +79,15 @@ std::string FormatTimeWin(int64 iSeconds, const std::string& iPattern, WinClock 
                            [](const SYSTEMTIME& iTime, const WCHAR* iFormat, WCHAR* oText, int iSize) {
                                return GetTimeFormatEx(nullptr, 0, &iTime, iFormat, oText, iSize);
                            });
+}
+
+std::string RemoveSeconds(const std::string& iPattern) {
+    std::string pattern = iPattern;
+    const std::size_t seconds = pattern.find(":ss");
+    if (seconds != std::string::npos) {
+        pattern.erase(seconds, 3);
+    }
+    return pattern;
 }
 
 } // namespace kx::formatting

@@ -18,4 +18,8 @@ std::string FormatDateWin(int64 iSeconds, const std::string& iPattern, WinClock 
 // The same for a time pattern, from which the seconds are removed first (RemoveSeconds).
 std::string FormatTimeWin(int64 iSeconds, const std::string& iPattern, WinClock iClock = WinClock::kUtc);
 
+// The Windows time pattern without its first ":ss" (HH:mm:ss gives HH:mm). Other separators keep their
+// seconds (HH.mm.ss), and a pattern shorter than three bytes is returned as it is.
+std::string RemoveSeconds(const std::string& iPattern);
+
 } // namespace kx::formatting

@@ -2,6 +2,7 @@
 
 #include "framework/formatting/WinTextConversion.h"
 #include "win/WinLocale.h"
+#include "win/WinTimeZone.h"
 
 #include <optional>
 
@@ -38,6 +39,15 @@ std::string GetUserLocaleName() {
         return {};
     }
     return *language + "_" + UserLocaleField(LOCALE_SISO3166CTRYNAME, kNameCapacity).value_or("");
+}
+
+int64 GetTimeZoneInfo() {
+    TIME_ZONE_INFORMATION zone{};
+    if (GetTimeZoneInformation(&zone) == TIME_ZONE_ID_INVALID) {
+        return 0;
+    }
+    // UTC = local time + bias, in minutes.
+    return -60 * int64{zone.Bias};
 }
 
 } // namespace kx::formatting

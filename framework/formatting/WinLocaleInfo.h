@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sdk/base/PMTypes.h"
+
 #include <string>
 
 namespace kx::formatting {
@@ -14,5 +16,9 @@ std::string GetUserTimePattern();
 // The ISO 639 language, an underscore and the ISO 3166 country ("en_US"). Without a language the result
 // is empty; without a country it ends with the underscore.
 std::string GetUserLocaleName();
+
+// The user's zone's standard offset from UTC in seconds, east positive (Central Europe +3600, New York
+// -18000), whatever daylight saving time does; 0 when Windows cannot tell.
+int64 GetTimeZoneInfo();
 
 } // namespace kx::formatting

@@ -1,11 +1,9 @@
 #include "framework/formatting/WindowsToIcuPattern.h"
 
-#include "framework/formatting/DropAmPmIn24HourPattern.h"
-#include "framework/formatting/PatternSpace.h"
-
 #include <boost/algorithm/string/trim.hpp>
 
 #include <algorithm>
+#include <string_view>
 
 namespace kx::formatting {
 
@@ -64,6 +62,20 @@ std::string TranslateWindowsLetters(const std::string& iPattern) {
 }
 
 } // namespace
+
+bool IsPatternSpace(char iCharacter) {
+    return std::string_view{" \t\n\v\f\r"}.find(iCharacter) != std::string_view::npos;
+}
+
+std::string DropAmPmIn24HourPattern(const std::string& iPattern, char iMarkerLetter) {
+    const std::size_t marker = iPattern.find(iMarkerLetter);
+    if (iPattern.find('H') == std::string::npos || marker == std::string::npos) {
+        return iPattern;
+    }
+    std::string pattern = iPattern.substr(0, marker);
+    boost::algorithm::trim_right_if(pattern, IsPatternSpace);
+    return pattern;
+}
 
 std::string WindowsToIcuPattern(const std::string& iPattern, uint32 iEditStyle) {
     std::string pattern = iPattern;

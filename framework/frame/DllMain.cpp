@@ -1,6 +1,5 @@
 #include "framework/frame/DllMain.h"
 
-#include "framework/frame/ResourceFileInfo.h"
 #include "win/WinError.h"
 #include "win/WinModule.h"
 
@@ -50,3 +49,12 @@ BOOL DllMain(HINSTANCE iModule, DWORD iReason, LPVOID) {
     }
     return TRUE;
 }
+
+WBaseResourceAccess::ResourceFileInfo& ResourceFileInfo() {
+    // Not a constinit global: the record holds a string, whose constructor clang 14 with libstdc++ 12
+    // does not evaluate at compile time.
+    static WBaseResourceAccess::ResourceFileInfo record;
+    return record;
+}
+
+WResourceAccess::~WResourceAccess() = default;

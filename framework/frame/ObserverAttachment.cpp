@@ -1,7 +1,6 @@
 #include "framework/frame/ObserverAttachment.h"
 
 #include "framework/failure/BugAlert.h"
-#include "framework/failure/Checks.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/database/IDataBase.h"
 #include "sdk/observer/ISubject.h"

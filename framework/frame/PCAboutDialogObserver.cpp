@@ -5,9 +5,8 @@
 
 #include "framework/failure/GuardedEntry.h"
 #include "framework/text/KeyStrings.h"
-#include "framework/widgets/PlugInDialog.h"
-#include "framework/widgets/WidgetAttachment.h"
-#include "framework/widgets/WidgetText.h"
+#include "framework/widgets/HostObjects.h"
+#include "framework/widgets/WidgetHelpers.h"
 #include "sdk/widgets/WidgetMessages.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/GuardedEntry.h"
-#include "framework/frame/ClosePlugInPanels.h"
+#include "framework/frame/PanelRegistry.h"
 #include "framework/frame/PlugInState.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/session/IIdleTaskMgr.h"

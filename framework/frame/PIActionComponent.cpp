@@ -3,7 +3,6 @@
 
 #include "framework/frame/PIActionComponent.h"
 
-#include "framework/failure/FailureReporting.h"
 #include "framework/failure/GuardedEntry.h"
 #include "framework/frame/PCAboutDialogObserver.h"
 #include "framework/frame/PlugInState.h"

@@ -4,6 +4,7 @@
 #include "framework/frame/PPlugIn.h"
 
 #include "framework/failure/BugAlert.h"
+#include "framework/frame/PanelRegistry.h"
 #include "framework/frame/SessionPrefsMessages.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/command/CmdUtils.h"
@@ -29,4 +30,17 @@ void PPlugIn::OnStartup() {
     if (!command)
         FailBug(kPlugInTag, 73);
     subject->Change(kSessionPrefsChangedMessage, kSessionPrefsProtocol, command.get());
+}
+
+namespace {
+
+constexpr WidgetID kOverviewPanelWidgetID{0x81C21};
+constexpr const char* kOverviewPanelNameKey = "0x81C20diOverview_PanelName";
+
+} // namespace
+
+IPlugIn* GetPlugIn() {
+    RegisterPlugInPanel(kOverviewPanelWidgetID,
+                        PMString(kOverviewPanelNameKey, PMString::kDontTranslateDuringCall));
+    return &ThePlugIn;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/frame/PCPlugIn.h"
+#include "sdk/plugin/IPlugIn.h"
 
 // The program's plug-in object.
 class PPlugIn : public PCPlugIn {
@@ -13,3 +14,7 @@ public:
 
 // The one plug-in object of the module, built during static initialisation.
 extern PPlugIn ThePlugIn;
+
+// The module's one export. Records the notes panel in the panel registry (once more at every call) and
+// answers the one plug-in object.
+extern "C" __attribute__((visibility("default"))) IPlugIn* GetPlugIn();

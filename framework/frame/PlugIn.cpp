@@ -1,8 +1,7 @@
 #include "framework/frame/PlugIn.h"
 
+#include "framework/frame/DllMain.h"
 #include "framework/frame/ImplementationRegistry.h"
-#include "framework/frame/ResourceFileInfo.h"
-#include "framework/frame/WResourceAccess.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/objectmodel/IImplementationRegistry.h"
 #include "sdk/session/ISession.h"

@@ -1,6 +1,6 @@
 #include "framework/frame/PlugInState.h"
 
-#include "framework/frame/ProductName.h"
+#include "framework/text/PlaceholderNames.h"
 #include "sdk/errors/MessageLog.h"
 #include "sdk/text/PMString.h"
 

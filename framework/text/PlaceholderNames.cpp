@@ -1,12 +1,13 @@
 #include "framework/text/PlaceholderNames.h"
 
 #include "framework/text/KeyStrings.h"
-#include "framework/text/ProductName.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/session/IApplication.h"
 #include "sdk/session/ISession.h"
 
 #include <optional>
+
+const PMString ProductNameString = MakeUntranslatable(kProductName);
 
 namespace {
 
@@ -46,4 +47,15 @@ void ReplaceApplicationName(PMString& ioText) {
 void ReplaceProductName(PMString& ioText) {
     ReplaceEachPlaceholder(ioText, u"^P",
                            [] { return std::optional<PMString>(MakeUntranslatable(kProductName)); });
+}
+
+void ReplaceNamePlaceholders(PMString& ioText) {
+    ReplaceApplicationName(ioText);
+    ReplaceProductName(ioText);
+}
+
+PMString MakeTemplateText(const char* iKey) {
+    PMString text = MakeTranslated(iKey);
+    ReplaceNamePlaceholders(text);
+    return text;
 }

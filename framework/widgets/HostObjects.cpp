@@ -1,5 +1,10 @@
+// The bare numbers that go with '*UID' to the guarded entries, checks and bug alerts below are report
+// lines: fixed numbers that say where a report comes from, not this file's line numbers.
+
 #include "framework/widgets/HostObjects.h"
 
+#include "framework/failure/BugAlert.h"
+#include "framework/frame/PlugInState.h"
 #include "sdk/actions/IActionManager.h"
 #include "sdk/actions/IMenuManager.h"
 #include "sdk/base/InterfacePtr.h"
@@ -10,6 +15,8 @@
 #include "sdk/selection/ISelectionUtils.h"
 #include "sdk/session/IApplication.h"
 #include "sdk/session/ISession.h"
+#include "sdk/widgets/IDialog.h"
+#include "sdk/widgets/IDialogMgr.h"
 #include "sdk/widgets/IHandleUtils.h"
 #include "sdk/widgets/IViewGeometryNotifier.h"
 #include "sdk/widgets/IViewUtils.h"
@@ -53,4 +60,34 @@ void NotifyAppOfViewChange() {
         return;
     notifier->ViewGeometryChanged();
     notifier->UpdateViewGeometry();
+}
+
+namespace {
+
+// The dialog and host-object helpers report under a tag of their own.
+constexpr FileTag kDialogHelperTag = MakeFileTag("*UID");
+constexpr uint32 kDialogType = 1;
+
+} // namespace
+
+int32 OpenPlugInDialog(uint32 iResourceID, bool iFlag) {
+    const ISession* session = GetExecutionContextSession();
+    if (!session)
+        FailBug(kDialogHelperTag, 575);
+    InterfacePtr<IApplication> application(session->QueryApplication());
+    if (!application)
+        FailBug(kDialogHelperTag, 578);
+    InterfacePtr<IDialogMgr> dialogManager(application.get());
+    if (!dialogManager)
+        FailBug(kDialogHelperTag, 581);
+    const ResourceDescriptor rsrcDescriptor{WLocaleSetting::GetLocale(), kOwnPlugInID, kViewRsrcType,
+                                            iResourceID, 1};
+    IDialog* dialog =
+        dialogManager->CreateNewDialog(rsrcDescriptor, kDialogType, kTrue, iFlag ? kTrue : kFalse, nullptr);
+    if (!dialog)
+        FailBug(kDialogHelperTag, 589);
+    dialog->Open(nullptr, kFalse);
+    dialogManager.reset();
+    application.reset();
+    return dialog->WaitForDialog(kFalse);
 }

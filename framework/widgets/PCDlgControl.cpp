@@ -4,10 +4,9 @@
 #include "framework/widgets/PCDlgControl.h"
 
 #include "framework/failure/BugAlert.h"
-#include "framework/failure/Checks.h"
 #include "framework/frame/ObserverAttachment.h"
-#include "framework/frame/OwnPlugInID.h"
-#include "framework/text/QuotesAndLineBreaks.h"
+#include "framework/frame/PlugInState.h"
+#include "framework/text/TextConversions.h"
 #include "sdk/observer/IObserver.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IPanelControlData.h"

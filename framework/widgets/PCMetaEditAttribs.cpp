@@ -1,6 +1,6 @@
 #include "framework/widgets/PCMetaEditAttribs.h"
 
-#include "framework/widgets/RequireViewInterface.h"
+#include "framework/widgets/WidgetHelpers.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IEditBoxAttributes.h"
 #include "sdk/widgets/IEditValueData.h"

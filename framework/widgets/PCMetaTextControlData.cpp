@@ -1,7 +1,7 @@
 #include "framework/widgets/PCMetaTextControlData.h"
 
-#include "framework/text/ReplaceAll.h"
-#include "framework/widgets/RequireViewInterface.h"
+#include "framework/text/TextConversions.h"
+#include "framework/widgets/WidgetHelpers.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/ITextControlData.h"

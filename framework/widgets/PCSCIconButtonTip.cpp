@@ -1,6 +1,5 @@
 #include "framework/widgets/PCSCIconButtonTip.h"
 
-#include "framework/widgets/ISCTipTextProvider.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/ITipTextData.h"
 

@@ -8,7 +8,6 @@
 #include "framework/failure/GuardedEntry.h"
 #include "framework/frame/PlugInState.h"
 #include "framework/widgets/ISCTriStateControlData.h"
-#include "framework/widgets/IconButtonMessages.h"
 #include "framework/widgets/PCSCIconButtonControlView.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/database/PersistUtils.h"

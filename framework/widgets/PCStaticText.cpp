@@ -1,6 +1,6 @@
 #include "framework/widgets/PCStaticText.h"
 
-#include "framework/widgets/RequireViewInterface.h"
+#include "framework/widgets/WidgetHelpers.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IStaticTextAttributes.h"

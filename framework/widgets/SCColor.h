@@ -24,3 +24,7 @@ struct SCColor {
     // Multiplies the components of a colour; isDark stays as it was. No colour stays none.
     void Scale(double iFactor);
 };
+
+// Whether a colour (components 0 to 1, sRGB) looks dark: its CIE lightness L*, on a 0..255 scale and
+// rounded, is below 128 (about L* 49.8).
+bool IsDarkColor(double iRed, double iGreen, double iBlue);

@@ -4,7 +4,7 @@
 #include "framework/widgets/SCIconPainter.h"
 
 #include "framework/failure/BugAlert.h"
-#include "framework/frame/OwnPlugInID.h"
+#include "framework/frame/PlugInState.h"
 #include "framework/geometry/CoordinateTolerance.h"
 #include "framework/widgets/DrawPlaceholderFrame.h"
 #include "framework/widgets/QueryGraphicsPort.h"

@@ -4,9 +4,8 @@
 #include "framework/widgets/SCImagePainter.h"
 
 #include "framework/failure/BugAlert.h"
-#include "framework/failure/Checks.h"
 #include "framework/files/PCFile.h"
-#include "framework/frame/OwnPlugInID.h"
+#include "framework/frame/PlugInState.h"
 #include "framework/geometry/CoordinateTolerance.h"
 #include "framework/widgets/CellAlignment.h"
 #include "framework/widgets/DecodeImageStream.h"

@@ -4,7 +4,7 @@
 // user's short-date pattern, a line feed, the time pattern, a line feed and the text to parse, in UTF-8.
 // Failures are std::runtime_error as documented; a text parsed formats again.
 
-#include "framework/formatting/CreateDateTimeFormatter.h"
+#include "framework/formatting/DateTimeFormatters.h"
 #include "framework/formatting/IDTimeConversion.h"
 #include "fuzz/support/FuzzInput.h"
 #include "fuzz/support/FuzzTarget.h"

@@ -6,9 +6,7 @@
 // pattern given, the ICU pattern has no white space at its ends, and dropping the AM/PM marker keeps the
 // pattern's start.
 
-#include "framework/formatting/DropAmPmIn24HourPattern.h"
-#include "framework/formatting/PatternSpace.h"
-#include "framework/formatting/RemoveSeconds.h"
+#include "framework/formatting/WinDateTimeFormat.h"
 #include "framework/formatting/WindowsToIcuPattern.h"
 #include "fuzz/support/FuzzCheck.h"
 #include "fuzz/support/FuzzTarget.h"

@@ -4,7 +4,6 @@
 #include "listbox/model/SCListBoxRowModel.h"
 
 #include "framework/failure/BugAlert.h"
-#include "framework/failure/Checks.h"
 #include "framework/failure/FailThrow.h"
 #include "listbox/model/CompareContentRows.h"
 #include "listbox/model/ControllerTag.h"

@@ -1,6 +1,6 @@
 #include "listbox/painters/CellPainterChecks.h"
 
-#include "framework/failure/Checks.h"
+#include "framework/failure/BugAlert.h"
 #include "framework/failure/FailThrow.h"
 #include "framework/widgets/CellAlignment.h"
 #include "framework/widgets/QueryGraphicsPort.h"

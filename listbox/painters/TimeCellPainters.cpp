@@ -3,7 +3,7 @@
 
 #include "listbox/painters/TimeCellPainters.h"
 
-#include "framework/failure/Checks.h"
+#include "framework/failure/BugAlert.h"
 #include "framework/formatting/DateTimeFormatters.h"
 #include "framework/formatting/IDTimeConversion.h"
 #include "framework/text/KeyStrings.h"

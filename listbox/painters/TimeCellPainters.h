@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/formatting/OptionalTime.h"
+#include "framework/formatting/IDateTimeFormatter.h"
 #include "sdk/base/PMTypes.h"
 
 class IDTime;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/widgets/IconButtonMessages.h"
+#include "framework/widgets/PCSCIconButtonControlView.h"
 #include "sdk/base/IDSpaces.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "listbox/views/ListBoxUpdateScope.h"
 
 #include "framework/failure/FailThrow.h"
-#include "framework/failure/SCFailGuard.h"
+#include "framework/failure/GuardedEntry.h"
 #include "listbox/ISCListBoxController.h"
 
 ListBoxUpdateScope::ListBoxUpdateScope(ISCListBoxController* iControllerP, uint32 iRedrawMode)

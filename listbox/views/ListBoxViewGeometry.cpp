@@ -3,7 +3,7 @@
 
 #include "listbox/views/ListBoxViewGeometry.h"
 
-#include "framework/failure/Checks.h"
+#include "framework/failure/BugAlert.h"
 #include "framework/failure/FailThrow.h"
 #include "framework/widgets/PanoramaOffsets.h"
 #include "listbox/ISCListBoxAttributes.h"

@@ -1,6 +1,6 @@
 #include "listbox/views/SCListBoxTitleStripPainter.h"
 
-#include "framework/widgets/SCUILook.h"
+#include "framework/widgets/IconResources.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/painters/CellTextPainter.h"
 #include "listbox/painters/GrayLevel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/failure/FailCodes.h"
+#include "framework/failure/FailThrow.h"
 #include "listbox/painters/CellPainterChecks.h"
 #include "tests/framework/widgets/PainterFixture.h"
 #include "tests/support/BugAlertCodes.h"

@@ -1,6 +1,6 @@
 #include "framework/frame/PPlugIn.h"
 #include "framework/widgets/CellAlignment.h"
-#include "framework/widgets/WidgetHelperTags.h"
+#include "framework/widgets/WidgetHelpers.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ISCListBoxController.h"
 #include "listbox/views/ListBoxTitleButtons.h"

@@ -1,7 +1,7 @@
 #include "listbox/painters/IconCellPainters.h"
 
 #include "framework/widgets/CellAlignment.h"
-#include "framework/widgets/LoadIconArt.h"
+#include "framework/widgets/IconResources.h"
 #include "listbox/SCListBoxIconID.h"
 #include "listbox/SCListBoxIconProvider.h"
 #include "sdk/graphics/PMRect.h"

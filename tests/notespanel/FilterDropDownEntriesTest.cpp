@@ -1,6 +1,6 @@
 #include "notespanel/FilterDropDownEntries.h"
 
-#include "framework/failure/FailCodes.h"
+#include "framework/failure/FailThrow.h"
 #include "notespanel/PanelObserverTag.h"
 #include "sdk/widgets/IDropDownListController.h"
 #include "sdk/widgets/IStringListControlData.h"

@@ -1,4 +1,4 @@
-#include "framework/failure/FailCodes.h"
+#include "framework/failure/FailThrow.h"
 #include "listbox/ListBoxMessages.h"
 #include "listbox/menu/ListBoxTitleMenu.h"
 #include "runtime/database/Documents.h"

@@ -1,4 +1,4 @@
-#include "framework/frame/CommandProcessing.h"
+#include "framework/failure/FailThrow.h"
 #include "framework/frame/SessionPrefsMessages.h"
 #include "notespanel/StoreSessionPrefs.h"
 #include "sdk/command/CmdUtils.h"

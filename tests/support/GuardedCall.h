@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/failure/SCFailGuard.h"
+#include "framework/failure/GuardedEntry.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "tests/support/ModuleState.h"
 
-#include "framework/failure/SCFailGuard.h"
+#include "framework/failure/GuardedEntry.h"
 #include "framework/failure/SCFailInfo.h"
 #include "framework/formatting/DateTimeFormatters.h"
 #include "framework/frame/PPlugIn.h"

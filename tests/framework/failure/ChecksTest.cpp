@@ -1,5 +1,5 @@
-#include "framework/failure/Checks.h"
-#include "framework/failure/FailCodes.h"
+#include "framework/failure/BugAlert.h"
+#include "framework/failure/FailThrow.h"
 #include "tests/framework/failure/FailureFixture.h"
 #include "tests/support/TestReportSite.h"
 

@@ -1,4 +1,4 @@
-#include "framework/failure/FailCodes.h"
+#include "framework/failure/FailThrow.h"
 #include "framework/failure/SCFailInfoData.h"
 #include "framework/frame/PPlugIn.h"
 #include "runtime/errors/ErrorStringServices.h"

@@ -1,6 +1,5 @@
 #include "framework/failure/FailThrow.h"
-#include "framework/failure/FailCodes.h"
-#include "framework/failure/SCFailGuard.h"
+#include "framework/failure/GuardedEntry.h"
 #include "framework/failure/SCFailInfo.h"
 #include "framework/failure/SCFailInfoData.h"
 #include "runtime/errors/ErrorLogRecorder.h"

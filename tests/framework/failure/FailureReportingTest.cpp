@@ -1,6 +1,5 @@
-#include "framework/failure/FailureReporting.h"
-#include "framework/failure/FailCodes.h"
 #include "framework/failure/FailThrow.h"
+#include "framework/failure/GuardedEntry.h"
 #include "framework/failure/SCFailInfoData.h"
 #include "runtime/errors/GlobalErrorState.h"
 #include "sdk/errors/ErrorUtils.h"

@@ -1,6 +1,5 @@
 #include "framework/failure/GuardedEntry.h"
 #include "framework/failure/BugAlert.h"
-#include "framework/failure/FailCodes.h"
 #include "framework/failure/FailThrow.h"
 #include "runtime/errors/ErrorLogRecorder.h"
 #include "runtime/errors/GlobalErrorState.h"

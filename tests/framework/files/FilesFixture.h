@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/failure/AlertCode.h"
-#include "framework/failure/FailCodes.h"
+#include "framework/failure/FailThrow.h"
 #include "framework/failure/SCFailInfo.h"
 #include "framework/failure/SCFailInfoData.h"
 #include "tests/support/AlertTexts.h"

@@ -1,6 +1,6 @@
 #include "framework/files/FolderPaths.h"
 
-#include "framework/files/FileFailure.h"
+#include "framework/failure/FailThrow.h"
 #include "framework/files/SCPath.h"
 #include "tests/framework/files/FilesFixture.h"
 #include "win/WinError.h"

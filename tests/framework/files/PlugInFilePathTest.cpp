@@ -1,4 +1,4 @@
-#include "framework/files/PlugInFilePath.h"
+#include "framework/files/FolderPaths.h"
 
 #include "runtime/HostClasses.h"
 #include "runtime/objectmodel/ObjectModel.h"

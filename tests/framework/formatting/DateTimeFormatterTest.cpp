@@ -1,4 +1,4 @@
-#include "framework/formatting/CreateDateTimeFormatter.h"
+#include "framework/formatting/DateTimeFormatters.h"
 #include "runtime/win/WinCallFailures.h"
 #include "tests/framework/formatting/UnusableLocale.h"
 #include "tests/framework/formatting/WinterAfternoon.h"

@@ -1,4 +1,4 @@
-#include "framework/formatting/RemoveSeconds.h"
+#include "framework/formatting/WinDateTimeFormat.h"
 
 #include <gtest/gtest.h>
 

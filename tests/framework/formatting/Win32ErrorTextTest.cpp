@@ -1,4 +1,4 @@
-#include "framework/formatting/Win32ErrorText.h"
+#include "framework/formatting/WinTextConversion.h"
 
 #include "win/WinError.h"
 

@@ -1,5 +1,4 @@
 #include "framework/formatting/WinLocaleInfo.h"
-#include "framework/formatting/WinTimeZoneInfo.h"
 #include "runtime/win/WinCallFailures.h"
 #include "tests/support/RegionalSettingsScope.h"
 #include "win/WinError.h"

@@ -1,5 +1,4 @@
 #include "framework/formatting/WindowsToIcuPattern.h"
-#include "framework/formatting/DropAmPmIn24HourPattern.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/frame/CommandProcessing.h"
+#include "framework/failure/FailThrow.h"
 
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "sdk/base/InterfacePtr.h"

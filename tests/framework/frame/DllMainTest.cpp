@@ -1,5 +1,4 @@
 #include "framework/frame/DllMain.h"
-#include "framework/frame/ResourceFileInfo.h"
 #include "sdk/plugin/IPlugIn.h"
 
 #include <gtest/gtest.h>

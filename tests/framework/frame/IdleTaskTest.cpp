@@ -1,5 +1,5 @@
-#include "framework/failure/SCFailGuard.h"
-#include "framework/frame/ClosePlugInPanels.h"
+#include "framework/failure/GuardedEntry.h"
+#include "framework/frame/PanelRegistry.h"
 #include "framework/frame/PlugInState.h"
 #include "runtime/HostClasses.h"
 #include "runtime/objectmodel/ObjectModel.h"

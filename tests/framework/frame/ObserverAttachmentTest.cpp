@@ -1,6 +1,6 @@
 #include "framework/frame/ObserverAttachment.h"
 
-#include "framework/failure/FailCodes.h"
+#include "framework/failure/FailThrow.h"
 #include "runtime/database/Documents.h"
 #include "sdk/database/PersistUtils.h"
 #include "sdk/document/IDocument.h"

@@ -1,8 +1,7 @@
-#include "framework/frame/GetPlugIn.h"
+#include "framework/frame/DllMain.h"
 #include "framework/frame/PPlugIn.h"
 #include "framework/frame/PanelRegistry.h"
 #include "framework/frame/PlugInState.h"
-#include "framework/frame/ResourceFileInfo.h"
 #include "tests/support/ModuleState.h"
 
 #include <gtest/gtest.h>

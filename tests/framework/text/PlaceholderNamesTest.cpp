@@ -1,5 +1,4 @@
 #include "framework/text/PlaceholderNames.h"
-#include "framework/text/ProductName.h"
 #include "tests/support/HostFixture.h"
 
 #include <string>

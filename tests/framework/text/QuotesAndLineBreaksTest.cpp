@@ -1,4 +1,4 @@
-#include "framework/text/QuotesAndLineBreaks.h"
+#include "framework/text/TextConversions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/text/ReplaceAll.h"
+#include "framework/text/TextConversions.h"
 #include "sdk/text/WideString.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,3 @@
-#include "framework/text/ReplaceParameters.h"
 #include "framework/text/KeyStrings.h"
 #include "tests/framework/text/TranslationsFixture.h"
 

@@ -1,4 +1,4 @@
-#include "framework/text/UILanguage.h"
+#include "framework/text/KeyStrings.h"
 #include "tests/support/HostFixture.h"
 
 namespace {

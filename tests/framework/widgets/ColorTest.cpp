@@ -1,4 +1,3 @@
-#include "framework/widgets/IsDarkColor.h"
 #include "framework/widgets/SCColor.h"
 
 #include <gtest/gtest.h>

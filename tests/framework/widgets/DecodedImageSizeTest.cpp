@@ -1,4 +1,4 @@
-#include "framework/widgets/DecodedImageSize.h"
+#include "framework/widgets/DecodeImageStream.h"
 
 #include "sdk/graphics/PMRect.h"
 

@@ -1,7 +1,7 @@
+#include "framework/widgets/HostObjects.h"
 #include "framework/widgets/PCDlgControl.h"
 #include "framework/widgets/PCStaticText.h"
 #include "framework/widgets/PCTextEdit.h"
-#include "framework/widgets/PlugInDialog.h"
 #include "runtime/graphics/regions/LiveRegions.h"
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "runtime/observer/ObserverLedger.h"

@@ -1,7 +1,6 @@
 #include "framework/frame/PPlugIn.h"
 #include "framework/frame/PlugInState.h"
 #include "framework/widgets/ISCTriStateControlData.h"
-#include "framework/widgets/IconButtonMessages.h"
 #include "framework/widgets/PCSCIconButtonControlView.h"
 #include "runtime/graphics/ports/RecordingViewPort.h"
 #include "runtime/resources/ResourceSet.h"

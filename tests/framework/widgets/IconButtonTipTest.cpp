@@ -1,5 +1,5 @@
 #include "framework/frame/PPlugIn.h"
-#include "framework/widgets/ISCTipTextProvider.h"
+#include "framework/widgets/PCSCIconButtonTip.h"
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "runtime/objectmodel/ObjectModel.h"
 #include "runtime/resources/ResourceSet.h"

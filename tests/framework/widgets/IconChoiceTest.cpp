@@ -1,7 +1,4 @@
-#include "framework/widgets/ApplyIconScale.h"
-#include "framework/widgets/IconResourceIDs.h"
-#include "framework/widgets/LoadIconArt.h"
-#include "framework/widgets/SCUILook.h"
+#include "framework/widgets/IconResources.h"
 
 #include "sdk/graphics/IWidgetDrawUtils.h"
 #include "sdk/graphics/PMMatrix.h"

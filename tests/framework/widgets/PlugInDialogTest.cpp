@@ -1,5 +1,5 @@
-#include "framework/widgets/PlugInDialog.h"
-#include "framework/failure/FailCodes.h"
+#include "framework/failure/FailThrow.h"
+#include "framework/widgets/HostObjects.h"
 #include "runtime/HostClasses.h"
 #include "sdk/session/IApplication.h"
 #include "sdk/text/WLocaleSetting.h"

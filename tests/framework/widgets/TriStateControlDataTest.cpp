@@ -1,4 +1,4 @@
-#include "framework/failure/FailCodes.h"
+#include "framework/failure/FailThrow.h"
 #include "framework/frame/PPlugIn.h"
 #include "framework/widgets/ISCTriStateControlData.h"
 #include "runtime/database/PreDirtyRecord.h"

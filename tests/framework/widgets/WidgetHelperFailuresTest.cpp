@@ -1,10 +1,5 @@
-#include "framework/failure/FailCodes.h"
-#include "framework/widgets/CheckBoxState.h"
-#include "framework/widgets/DropDownSelection.h"
-#include "framework/widgets/FindPanelWidget.h"
-#include "framework/widgets/WidgetAttachment.h"
-#include "framework/widgets/WidgetEnabling.h"
-#include "framework/widgets/WidgetText.h"
+#include "framework/failure/FailThrow.h"
+#include "framework/widgets/WidgetHelpers.h"
 #include "tests/framework/widgets/WidgetHelperFixture.h"
 
 #include <functional>

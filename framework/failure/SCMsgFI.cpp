@@ -1,5 +1,0 @@
-#include "framework/failure/SCMsgFI.h"
-
-SCMsgFI::SCMsgFI(const PMString& iDetail) {
-    AttachDetail(iDetail);
-}

@@ -1,3 +1,0 @@
-#include "framework/frame/WResourceAccess.h"
-
-WResourceAccess::~WResourceAccess() = default;
