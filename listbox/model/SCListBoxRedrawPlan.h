@@ -62,6 +62,10 @@ public:
     // the rows in view once they are seen; it is cleared.
     SCListBoxRedrawPlan(const Before& iBefore, const SCListBoxRowTops& iTopsNow, int32 iFirst, int32 iEnd,
                         int32 iLowestChangedRow, int32 iFirstChangedRow, std::vector<RowInView>& ioRows);
+    // The plan keeps the tops it is given: a temporary would be gone before the rows are seen.
+    SCListBoxRedrawPlan(const Before& iBefore, SCListBoxRowTops&& iTopsNow, int32 iFirst, int32 iEnd,
+                        int32 iLowestChangedRow, int32 iFirstChangedRow,
+                        std::vector<RowInView>& ioRows) = delete;
 
     int32 First() const { return mFirst; }
     int32 End() const { return mEnd; }

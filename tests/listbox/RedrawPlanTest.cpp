@@ -200,7 +200,8 @@ TEST(RedrawPlanTest, ARowThatStayedOrMovedKeepsTheHasStateFlagOfItsBeforeState) 
     before.rows[0].hasState = 1;
     before.rows[1].hasState = 1;
     std::vector<Plan::RowInView> rows;
-    Plan plan(before, UniformTops(3), 0, 3, 0, 0, rows);
+    const SCListBoxRowTops tops = UniformTops(3);
+    Plan plan(before, tops, 0, 3, 0, 0, rows);
     plan.SeeRow(0, Shows(0));
     plan.SeeRow(1, Shows(8));
     plan.SeeRow(2, Shows(1));
@@ -220,7 +221,8 @@ struct CellCase {
 TEST(RedrawPlanTest, ACellOfARowThatStayedIsRedrawnAsItsStateAsks) {
     const Plan::Before before = Snapshot(0, {}, 0);
     std::vector<Plan::RowInView> rows;
-    const Plan plan(before, UniformTops(10), 0, 10, 0, /*iFirstChangedRow=*/5, rows);
+    const SCListBoxRowTops tops = UniformTops(10);
+    const Plan plan(before, tops, 0, 10, 0, /*iFirstChangedRow=*/5, rows);
     const CellCase cases[] = {
         {kCellStateNone, 7, false},       {kCellStateAnyChange, 2, true}, {kCellStateChangeAbove, 4, false},
         {kCellStateChangeAbove, 5, true}, {kCellStateBoth, 2, true},
