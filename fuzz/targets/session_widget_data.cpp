@@ -53,10 +53,7 @@ void LoadIntoTheNotesPanel(const std::vector<uint8>& iBytes) {
     // The panel closes and opens again over what was read, as in the next run.
     host.UI().Panels().Close(host.UI().Panels().GetUID(kNotesPanel));
     fuzz::Check(host.UI().Panels().Show(kNotesPanel), "the notes panel did not show again");
-    // Known fault, being mended: a list box layout other than the panel's own (the legacy three columns, or
-    // one refused for bytes left after the attributes took it) makes the panel shown again raise a bug alert
-    // (E-*UIW-000-535), so no alert is checked here yet; the guard goes with the mend.
-    host::AlertRecorder::Clear();
+    fuzz::Check(host::AlertRecorder::Alerts().empty(), "showing the panel again raised an alert");
 }
 
 } // namespace
