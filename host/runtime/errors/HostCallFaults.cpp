@@ -61,9 +61,7 @@ bool HostCallFaults::Fired() {
     return gSwitch.fired;
 }
 
-HostCallFaults::Call::Call(HostCallKind kind) {
-    if (!sOn)
-        return;
+void HostCallFaults::Call::Start(HostCallKind kind) {
     const int number = ++gSwitch.counted[IndexOf(kind)];
     if (!gSwitch.failing || gSwitch.fired || KindOf(gSwitch.fault) != kind || number != gSwitch.failAt)
         return;
@@ -81,9 +79,8 @@ HostCallFaults::Call::Call(HostCallKind kind) {
     }
 }
 
-HostCallFaults::Call::~Call() {
-    if (mFault == Hit::kLeavePending)
-        ErrorUtils::PMSetGlobalErrorCode(gSwitch.code);
+void HostCallFaults::Call::LeavePending() {
+    ErrorUtils::PMSetGlobalErrorCode(gSwitch.code);
 }
 
 ErrorCode HostCallFaults::Call::Code() const {

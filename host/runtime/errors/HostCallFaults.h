@@ -71,8 +71,15 @@ public:
     // call's end, it leaves the code pending for a pending error.
     class HOST_API Call {
     public:
-        explicit Call(HostCallKind kind);
-        ~Call();
+        // Inline, so that a host without the switch pays one test per call and no call into the library.
+        explicit Call(HostCallKind kind) {
+            if (sOn)
+                Start(kind);
+        }
+        ~Call() {
+            if (mFault == Hit::kLeavePending)
+                LeavePending();
+        }
         Call(const Call&) = delete;
         Call& operator=(const Call&) = delete;
 
@@ -82,6 +89,8 @@ public:
 
     private:
         enum class Hit { kNone, kFail, kLeavePending };
+        void Start(HostCallKind kind);
+        static void LeavePending();
         Hit mFault = Hit::kNone;
     };
 
