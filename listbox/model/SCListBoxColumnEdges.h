@@ -21,6 +21,11 @@ public:
 
     explicit SCListBoxColumnEdges(double iRowLeft = 0.0) : mNextLeft(iRowLeft) {}
 
+    // No columns, the first to start at iRowLeft; the storage is kept for the next layout.
+    void Restart(double iRowLeft) {
+        mColumns.clear();
+        mNextLeft = iRowLeft;
+    }
     // The next visible column to the right.
     void Append(uint64 iColumnID, double iScaledWidth);
 

@@ -52,14 +52,21 @@ PMReal ShownRowTop(ISCListBoxController* iControllerP, int32 iListBoxRow) {
     return iControllerP->GetRowTop(top, iListBoxRow);
 }
 
-SCListBoxColumnEdges VisibleColumnEdges(ISCListBoxAttributes* iAttributesP, PMReal iRowLeft) {
-    std::vector<uint64> columns;
-    iAttributesP->GetVisibleColumnIDs(&columns);
-    SCListBoxColumnEdges edges(iRowLeft);
-    for (const uint64 columnID : columns) {
+void LayVisibleColumnEdges(ISCListBoxAttributes* iAttributesP, PMReal iRowLeft,
+                           std::vector<uint64>& ioColumnIDs, SCListBoxColumnEdges& ioEdges) {
+    ioColumnIDs.clear();
+    iAttributesP->GetVisibleColumnIDs(&ioColumnIDs);
+    ioEdges.Restart(iRowLeft);
+    for (const uint64 columnID : ioColumnIDs) {
         PMReal width = 0.0;
-        edges.Append(columnID, iAttributesP->GetColumnWidth(width, columnID, /*iScaled=*/1));
+        ioEdges.Append(columnID, iAttributesP->GetColumnWidth(width, columnID, /*iScaled=*/1));
     }
+}
+
+SCListBoxColumnEdges VisibleColumnEdges(ISCListBoxAttributes* iAttributesP, PMReal iRowLeft) {
+    std::vector<uint64> columnIDs;
+    SCListBoxColumnEdges edges;
+    LayVisibleColumnEdges(iAttributesP, iRowLeft, columnIDs, edges);
     return edges;
 }
 

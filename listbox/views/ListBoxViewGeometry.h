@@ -42,6 +42,9 @@ PMReal ShownRowTop(ISCListBoxController* iControllerP, int32 iListBoxRow);
 
 // The visible columns with their scaled widths, laid from the row's left edge.
 SCListBoxColumnEdges VisibleColumnEdges(ISCListBoxAttributes* iAttributesP, PMReal iRowLeft = 0.0);
+// The same laid into storage the caller keeps: the row painter lays them for every row it paints.
+void LayVisibleColumnEdges(ISCListBoxAttributes* iAttributesP, PMReal iRowLeft,
+                           std::vector<uint64>& ioColumnIDs, SCListBoxColumnEdges& ioEdges);
 
 // Narrows a row rectangle to the cell span of the visible column, the columns laid from the rectangle's own
 // left edge. The rectangle is rounded in every case; for a column that is not visible it holds the last

@@ -167,7 +167,8 @@ PMRGBColor SCListBoxRowPainter::BackgroundOf(const Row& iRow) {
 
 void SCListBoxRowPainter::DrawRowCells(const Row& iRow, PMRect iCell) {
     // Laid for each row: a content's DrawCell may change the columns.
-    const SCListBoxColumnEdges edges = VisibleColumnEdges(mSetup.attributes, iCell.Left());
+    LayVisibleColumnEdges(mSetup.attributes, iCell.Left(), mColumnIDs, mEdges);
+    const SCListBoxColumnEdges& edges = mEdges;
     const PMRect& visible = mSetup.visible;
     for (int32 column = 0; column < edges.Count(); ++column) {
         const SCListBoxColumnEdges::Span span = edges.CellSpan(column);

@@ -2,6 +2,7 @@
 
 #include "framework/failure/FileTag.h"
 #include "listbox/model/SCListBoxChildContentInfo.h"
+#include "listbox/model/SCListBoxColumnEdges.h"
 #include "listbox/model/SCListBoxContentRow.h"
 #include "listbox/views/SCListBoxStripes.h"
 #include "sdk/base/InterfacePtr.h"
@@ -74,4 +75,7 @@ private:
 
     SCListBoxPaintSetup mSetup;
     InterfacePtr<IUIColorTable> mColors;
+    // Laid anew for each row, in storage kept from row to row.
+    std::vector<uint64> mColumnIDs;
+    SCListBoxColumnEdges mEdges;
 };
