@@ -14,6 +14,7 @@
 #include "listbox/ISCListBoxController.h"
 #include "listbox/ListBoxMessages.h"
 #include "listbox/ListBoxRedrawModes.h"
+#include "listbox/model/ListBoxColumnID.h"
 #include "listbox/views/ListBoxUpdateScope.h"
 #include "notespanel/InstantiateObject.h"
 #include "notespanel/ListContent.h"

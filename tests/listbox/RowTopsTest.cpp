@@ -8,13 +8,13 @@
 
 namespace {
 
-SCListBoxRowTops Uniform(PMReal iHeight, int32 iRowCount) {
+SCListBoxRowTops Uniform(double iHeight, int32 iRowCount) {
     SCListBoxRowTops tops;
     tops.UseUniformHeight(iHeight, iRowCount);
     return tops;
 }
 
-SCListBoxRowTops Variable(const std::vector<PMReal>& iHeights) {
+SCListBoxRowTops Variable(const std::vector<double>& iHeights) {
     SCListBoxRowTops tops;
     tops.UseVariableHeights(static_cast<int32>(iHeights.size()),
                             [&](int32 iRow) { return iHeights.at(static_cast<std::size_t>(iRow)); });
@@ -37,7 +37,7 @@ TEST(RowTopsTest, TopsAreProductsOfAUniformHeightOrSumsOfVariableOnes) {
 }
 
 struct RowAtCase {
-    PMReal y;
+    double y;
     int32 row;
 };
 
@@ -58,8 +58,8 @@ TEST(RowTopsTest, TheFirstRowEndingBelowAPointIsFoundAtEveryEdge) {
                                {57.0, 3},
                                {1e300, 3},
                                {-1e300, 0},
-                               {std::numeric_limits<PMReal>::infinity(), 3},
-                               {std::numeric_limits<PMReal>::quiet_NaN(), 3}};
+                               {std::numeric_limits<double>::infinity(), 3},
+                               {std::numeric_limits<double>::quiet_NaN(), 3}};
     for (const RowAtCase& each : cases) {
         EXPECT_EQ(uniform.FirstRowEndingBelow(each.y), each.row) << "uniform, y " << each.y;
         EXPECT_EQ(variable.FirstRowEndingBelow(each.y), each.row) << "variable, y " << each.y;
@@ -79,7 +79,7 @@ TEST(RowTopsTest, RowsWithoutHeightAndListsWithoutRowsEndNowhere) {
 TEST(RowTopsTest, AHeightThatFailsLeavesTheTopsAsTheyWere) {
     SCListBoxRowTops tops = Variable({10.0, 20.0});
     EXPECT_THROW(tops.UseVariableHeights(3,
-                                         [](int32 iRow) -> PMReal {
+                                         [](int32 iRow) -> double {
                                              if (iRow == 2)
                                                  throw std::runtime_error("no height");
                                              return 1.0;
