@@ -4,22 +4,10 @@
 
 #include <algorithm>
 
-void SCListBoxColumnEdges::Append(uint64 iColumnID, double iScaledWidth) {
-    const double left = mNextLeft;
-    const double right = left + iScaledWidth;
-    mColumns.push_back({iColumnID, {left, right}});
-    mNextLeft = right + kColumnLine;
-}
-
 int32 SCListBoxColumnEdges::IndexOf(uint64 iColumnID) const {
     const auto found = std::find_if(mColumns.begin(), mColumns.end(),
                                     [&](const Column& iColumn) { return iColumn.columnID == iColumnID; });
     return found == mColumns.end() ? -1 : static_cast<int32>(found - mColumns.begin());
-}
-
-SCListBoxColumnEdges::Span SCListBoxColumnEdges::CellSpanInWholeRow(int32 iColumn) const {
-    const Span cell = CellSpan(iColumn);
-    return {cell.left - kColumnLine, cell.right};
 }
 
 SCListBoxColumnEdges::Span SCListBoxColumnEdges::HitSpan(int32 iColumn) const {

@@ -26,8 +26,12 @@ public:
         mColumns.clear();
         mNextLeft = iRowLeft;
     }
-    // The next visible column to the right.
-    void Append(uint64 iColumnID, double iScaledWidth);
+    // The next visible column to the right. Inline: the row painter lays every column of every row it paints.
+    void Append(uint64 iColumnID, double iScaledWidth) {
+        const double right = mNextLeft + iScaledWidth;
+        mColumns.push_back({iColumnID, {mNextLeft, right}});
+        mNextLeft = right + kColumnLine;
+    }
 
     int32 Count() const { return static_cast<int32>(mColumns.size()); }
     // 0 <= iColumn < Count().
@@ -38,7 +42,10 @@ public:
     // What a cell of the column paints and what invalidating it covers: its scaled width from its left.
     Span CellSpan(int32 iColumn) const { return mColumns[static_cast<std::size_t>(iColumn)].span; }
     // A cell drawn as part of a whole row also covers the column line before it: a row paints no gaps.
-    Span CellSpanInWholeRow(int32 iColumn) const;
+    Span CellSpanInWholeRow(int32 iColumn) const {
+        const Span cell = CellSpan(iColumn);
+        return {cell.left - kColumnLine, cell.right};
+    }
     // Where a press hits the cell: its span less its last unit, which borders the column line, so that a
     // press on the border or the line hits no cell.
     Span HitSpan(int32 iColumn) const;
