@@ -7,14 +7,8 @@ file(GLOB_RECURSE sources LIST_DIRECTORIES false
 if(NOT sources)
     message(FATAL_ERROR "no module sources under ${SOURCE_DIR}")
 endif()
-list(JOIN sources "\n" list)
-file(WRITE ${BUILD_DIR}/sources-compile-alone.txt "${list}\n")
-
-cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
-execute_process(COMMAND xargs -P ${jobs} -n 1 ${COMPILER} -std=c++20 -fsyntax-only -Wall -Wextra -Werror
-                        -I${INCLUDE_ROOT}/module -I${INCLUDE_ROOT}/sdk
-                INPUT_FILE ${BUILD_DIR}/sources-compile-alone.txt
-                OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "module sources that do not compile on their own:\n${output}\n${errors}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/RunOnEachSource.cmake)
+run_on_each_source(SOURCES ${sources} LIST_FILE ${BUILD_DIR}/sources-compile-alone.txt
+                   FAILURE "module sources that do not compile on their own"
+                   COMMAND ${COMPILER} -std=c++20 -fsyntax-only -Wall -Wextra -Werror
+                           -I${INCLUDE_ROOT}/module -I${INCLUDE_ROOT}/sdk)

@@ -20,15 +20,9 @@ endforeach()
 if(NOT sources)
     message(FATAL_ERROR "no source of the module in ${BUILD_DIR}/compile_commands.json")
 endif()
-list(JOIN sources "\n" list)
-file(WRITE ${BUILD_DIR}/clang-tidy-sources.txt "${list}\n")
-
-cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
+include(${CMAKE_CURRENT_LIST_DIR}/RunOnEachSource.cmake)
 # The build's flags are GCC's: clang leaves out the warnings it does not know.
-execute_process(COMMAND xargs -P ${jobs} -n 1 ${CLANG_TIDY} --quiet -p ${BUILD_DIR}
-                        --config-file=${SOURCE_DIR}/.clang-tidy --extra-arg=-Wno-unknown-warning-option
-                INPUT_FILE ${BUILD_DIR}/clang-tidy-sources.txt
-                OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "clang-tidy found faults (checks in .clang-tidy):\n${output}\n${errors}")
-endif()
+run_on_each_source(SOURCES ${sources} LIST_FILE ${BUILD_DIR}/clang-tidy-sources.txt
+                   FAILURE "clang-tidy found faults (checks in .clang-tidy)"
+                   COMMAND ${CLANG_TIDY} --quiet -p ${BUILD_DIR} --config-file=${SOURCE_DIR}/.clang-tidy
+                           --extra-arg=-Wno-unknown-warning-option)
