@@ -1,7 +1,7 @@
 # Fails when a module source compiles only in company: the unity build puts eight sources into one unit,
 # so a source that leans on an include of its neighbour builds there and breaks when the batches shift or
 # when the module is built without unity. Each source is checked on its own (syntax only), in parallel,
-# with the module's include roots; the check names each source at fault and the compiler's first errors.
+# with the module's include roots; the compiler's errors name each source at fault.
 file(GLOB_RECURSE sources LIST_DIRECTORIES false
      ${SOURCE_DIR}/framework/*.cpp ${SOURCE_DIR}/listbox/*.cpp ${SOURCE_DIR}/notespanel/*.cpp ${SOURCE_DIR}/module/*.cpp)
 if(NOT sources)
