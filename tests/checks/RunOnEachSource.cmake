@@ -1,8 +1,12 @@
-# run_on_each_source(SOURCES <files> LIST_FILE <path> FAILURE <text> COMMAND <program and arguments>)
+# run_on_each_source(SOURCES <files> NONE <text> LIST_FILE <path> FAILURE <text> COMMAND <program and args>)
 # Runs the command once per source, as many at once as the machine has cores, the source being its last
-# argument; fails with FAILURE and what the commands printed when one of them fails.
+# argument; fails with FAILURE and what the commands printed when one of them fails, and with NONE when
+# there is no source: a check that finds nothing to check has failed.
 function(run_on_each_source)
-    cmake_parse_arguments(ARG "" "LIST_FILE;FAILURE" "SOURCES;COMMAND" ${ARGN})
+    cmake_parse_arguments(ARG "" "NONE;LIST_FILE;FAILURE" "SOURCES;COMMAND" ${ARGN})
+    if(NOT ARG_SOURCES)
+        message(FATAL_ERROR "${ARG_NONE}")
+    endif()
     list(JOIN ARG_SOURCES "\n" list)
     file(WRITE ${ARG_LIST_FILE} "${list}\n")
     cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)

@@ -17,12 +17,10 @@ foreach(index RANGE ${last})
         list(APPEND sources ${file})
     endif()
 endforeach()
-if(NOT sources)
-    message(FATAL_ERROR "no source of the module in ${BUILD_DIR}/compile_commands.json")
-endif()
 include(${CMAKE_CURRENT_LIST_DIR}/RunOnEachSource.cmake)
 # The build's flags are GCC's: clang leaves out the warnings it does not know.
-run_on_each_source(SOURCES ${sources} LIST_FILE ${BUILD_DIR}/clang-tidy-sources.txt
+run_on_each_source(SOURCES ${sources} NONE "no source of the module in ${BUILD_DIR}/compile_commands.json"
+                   LIST_FILE ${BUILD_DIR}/clang-tidy-sources.txt
                    FAILURE "clang-tidy found faults (checks in .clang-tidy)"
                    COMMAND ${CLANG_TIDY} --quiet -p ${BUILD_DIR} --config-file=${SOURCE_DIR}/.clang-tidy
                            --extra-arg=-Wno-unknown-warning-option)
