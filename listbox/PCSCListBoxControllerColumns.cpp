@@ -25,7 +25,6 @@ namespace {
 
 constexpr SourceLine kPanoramaLine = 212;
 
-// Widths closer than this are one width.
 // The title buttons of one direction, one per sort key.
 constexpr std::size_t kSortKeyCount = 5;
 

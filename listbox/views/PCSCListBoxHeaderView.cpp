@@ -205,20 +205,11 @@ void PCSCListBoxHeaderView::GetTitleRect(uint64 iColumnID, uint16 iEdge, PMRect*
             PMReal titleHeight = 0.0;
             attributes->GetTitleHeight(titleHeight, static_cast<int16>(attributes->IsEnlargedTitles()));
             rect.Bottom(rect.Top() + titleHeight);
-            std::vector<uint64> columns;
-            attributes->GetVisibleColumnIDs(&columns);
-            PMReal x = 0.0;
-            for (size_t index = 0; index < columns.size(); ++index) {
-                if (index > 0)
-                    x += 1.0;
-                const PMReal left = x;
-                PMReal width = 0.0;
-                x = left + attributes->GetColumnWidth(width, columns[index], /*iScaled=*/1);
-                if (columns[index] == iColumnID) {
-                    rect.Right(x);
-                    rect.Left(iEdge != 0 ? x - kEdgeWidth : left);
-                    break;
-                }
+            const SCListBoxColumnEdges edges = VisibleColumnEdges(attributes.get());
+            if (const int32 column = edges.IndexOf(iColumnID); column >= 0) {
+                const SCListBoxColumnEdges::Span title = edges.CellSpan(column);
+                rect.Right(title.right);
+                rect.Left(iEdge != 0 ? title.right - kEdgeWidth : title.left);
             }
         }
         rect.Round();

@@ -345,24 +345,21 @@ uint8 PCSCListBoxTracker::TrackContentCell(uint32 iMode, const PMPoint& iPoint) 
         const PMRect visible = VisibleContentArea(GetControlView());
         cell = PMRect(visible.Left(), top, visible.Right(), bottom);
         const InterfacePtr<ISCListBoxAttributes> attributes = RowsAttributes();
-        std::vector<uint64> columnIDs;
-        if (attributes)
-            attributes->GetVisibleColumnIDs(&columnIDs);
-        // Columns lie from content x 0.0 on, bounded by the visible area, as the hit tests lay them.
-        PMReal left = 0.0;
-        for (uint64 id : columnIDs) {
-            if (left > visible.Right() - kCoordinateTolerance)
+        const SCListBoxColumnEdges edges =
+            attributes ? VisibleColumnEdges(attributes.get()) : SCListBoxColumnEdges();
+        // Columns lie from content x 0.0 on, bounded by the visible area, as the hit tests lay them; a press
+        // on either end of a hit span is still in the cell.
+        for (int32 column = 0; column < edges.Count(); ++column) {
+            const SCListBoxColumnEdges::Span hit = edges.HitSpan(column);
+            if (hit.left > visible.Right() - kCoordinateTolerance)
                 break;
-            PMReal width = 0.0;
-            attributes->GetColumnWidth(width, id, 1);
-            const PMReal right = left + width - 1.0;
-            if (right >= visible.Left() - kCoordinateTolerance && iPoint.X() >= left - kCoordinateTolerance &&
-                iPoint.X() <= right + kCoordinateTolerance) {
-                columnID = id;
-                cell = PMRect(left, top, right, bottom);
+            if (hit.right >= visible.Left() - kCoordinateTolerance &&
+                iPoint.X() >= hit.left - kCoordinateTolerance &&
+                iPoint.X() <= hit.right + kCoordinateTolerance) {
+                columnID = edges.ColumnID(column);
+                cell = PMRect(hit.left, top, hit.right, bottom);
                 break;
             }
-            left = right + 2.0;
         }
         SCThrowGlobalError();
     }
