@@ -14,12 +14,15 @@ ICommand* CreateCommand(ClassID commandClass) {
 ErrorCode ProcessCommand(ICommand* command) {
     // Only commands built on the host's base can run.
     auto* hostCommand = dynamic_cast<Command*>(command);
-    // Tests may make a command fail before it runs, as one whose Do left an error (HostCallFaults).
-    if (const host::HostCallFaults::Call call(host::HostCallKind::kChange); hostCommand && call.Fails()) {
+    if (!hostCommand)
+        return kFailure;
+    // Tests may make a command fail before it runs, as one whose Do left an error (HostCallFaults); only a
+    // command that could run counts, so that a fault counted is a fault that happened.
+    if (const host::HostCallFaults::Call call(host::HostCallKind::kChange); call.Fails()) {
         ErrorUtils::PMSetGlobalErrorCode(call.Code());
         return call.Code();
     }
-    return hostCommand ? CommandProcessor::Process(*hostCommand) : kFailure;
+    return CommandProcessor::Process(*hostCommand);
 }
 
 } // namespace CmdUtils

@@ -35,8 +35,8 @@ public:
     void End(IEvent* event);
     // Escape, or the capture lost: the tracker's abort, then its release. Nothing when nothing is tracked.
     void Abort(IEvent* event);
-    // The mouse capture is lost (a panel closes, a plug-in goes): any gesture is aborted, as one mouse has
-    // one capture.
+    // The mouse capture is lost (a plug-in goes, the interface closes): any gesture is aborted, as one mouse
+    // has one capture.
     void LoseCapture() { Abort(nullptr); }
     // The window of the root closes: a gesture followed in it is aborted, its tracker released, while its
     // views are still there.

@@ -45,7 +45,7 @@ IconResource ReadIcon(const Json& entry, const std::string& where) {
 
 std::map<uint32, IconResource> ReadIcons(const Json& icons, const std::string& where) {
     if (!icons.is_object())
-        Fail(where, "must be an object of resource ID: {kind, width, height}");
+        Fail(where, "must be an object of resource ID: {kind, width, height, pixels?}");
     std::map<uint32, IconResource> read;
     for (const auto& [idKey, entry] : icons.items()) {
         std::string at = where + ".\"" + idKey + "\"";
