@@ -1,6 +1,6 @@
-# Fails when clang-tidy, with the checks of .clang-tidy, finds a fault in framework/, listbox/ or
-# notespanel/. It reads the build's compile_commands.json: with the unity build it checks the module's unity
-# sources, each of which includes eight of the module's own, in parallel.
+# Fails when clang-tidy, with the checks of .clang-tidy, finds a fault in the module (framework/, listbox/,
+# notespanel/, module/). It reads the build's compile_commands.json: with the unity build it checks the
+# module's unity sources, each of which includes eight of the module's own, in parallel.
 if(NOT CLANG_TIDY)
     message("clang-tidy is not installed: the clang-tidy checks are skipped (./dev test installs it)")
     return()
