@@ -46,8 +46,6 @@
 #include "sdk/text/TextMessages.h"
 #include "sdk/widgets/IControlView.h"
 
-#include <cmath>
-
 namespace {
 
 IDTime ToIDTime(const GlobalTime& iTime) {
@@ -61,7 +59,7 @@ IDTime ToIDTime(const GlobalTime& iTime) {
 }
 
 bool ColorDiffers(double iA, double iB) {
-    return std::fabs(iA - iB) >= kCoordinateTolerance;
+    return !SameCoordinate(iA, iB);
 }
 
 } // namespace

@@ -45,8 +45,7 @@ void ReplaceApplicationName(PMString& ioText) {
 }
 
 void ReplaceProductName(PMString& ioText) {
-    ReplaceEachPlaceholder(ioText, u"^P",
-                           [] { return std::optional<PMString>(MakeUntranslatable(kProductName)); });
+    ReplaceEachPlaceholder(ioText, u"^P", [] { return std::optional<PMString>(ProductNameString); });
 }
 
 void ReplaceNamePlaceholders(PMString& ioText) {

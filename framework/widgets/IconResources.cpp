@@ -66,13 +66,9 @@ namespace {
 
 // The scale the host's resource for the view is made for, told by its offset from the icon's own ID.
 double ResourceScaleOf(int64 iOffset) {
-    struct Variant {
-        double offset;
-        double resourceScale;
-    };
-    // The 2.5 variant is not told apart here: its views are handled by their scale alone.
-    for (const Variant& each : {Variant{12000.0, 1.5}, Variant{6000.0, 2.0}, Variant{18000.0, 3.0}}) {
-        if (SameCoordinate(static_cast<double>(iOffset), each.offset))
+    for (const ScaledVariant& each : kScaledVariants) {
+        // The 2.5 variant is not told apart here: its views are handled by their scale alone.
+        if (each.resourceScale != 2.5f && iOffset == static_cast<int64>(each.offset))
             return each.resourceScale;
     }
     return 1.0;

@@ -29,7 +29,6 @@ namespace {
 constexpr FileTag kIconButtonViewTag = MakeFileTag("*IBV");
 // The host's group class: only under it does a selected button look selected.
 constexpr ClassID kGroupClass{1614};
-constexpr uint32 kDarkUIOffset = 5;
 // The text's platform form: the host's encoding 2.
 constexpr int32 kPlatformEncoding = 2;
 
@@ -55,9 +54,7 @@ void PCSCIconButtonControlView::Draw(IViewPort* iViewPortP, HRGN iRegion) {
     GuardedEntry(kIconButtonViewTag, 139, [&] {
         if (!GetVisibleState())
             return;
-        uint32 iconID = GetRsrcID();
-        if (GetUILook(this).dark)
-            iconID += kDarkUIOffset;
+        uint32 iconID = SelectThemedIconID(GetRsrcID());
         if (!mParentIsClass1614)
             mParentIsClass1614 = ParentIsGroupClass();
         iconID += static_cast<uint32>(GetIconState());
