@@ -47,8 +47,6 @@ template <class EntryOf> void SCListBoxRowList::LayBlocks(EntryOf&& iEntryOf) {
         selectedCount += block.selectedCount;
     }
     mSelectedCount = selectedCount;
-    mBlockHint = 0;
-    mFirstSelectedBlock = 0;
 }
 
 void SCListBoxRowList::Assign(std::vector<SCListBoxRow> iRows) {

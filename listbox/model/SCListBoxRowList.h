@@ -207,7 +207,8 @@ private:
     void FinishRenumbering();
     // Empties the blocks and keeps them for the next rows.
     void ReleaseBlocks();
-    // Lays Size() entries into half-full blocks, iEntryOf(k) giving the entry of index k.
+    // Lays Size() entries into half-full blocks, iEntryOf(k) giving the entry of index k; after
+    // ReleaseBlocks.
     template <class EntryOf> void LayBlocks(EntryOf&& iEntryOf);
     // A row of the block was selected.
     void NoteSelectedIn(std::size_t iBlock) { mFirstSelectedBlock = std::min(mFirstSelectedBlock, iBlock); }

@@ -491,12 +491,7 @@ bool SCListBoxRowModel::SortRootRows(const std::vector<SCListBoxSortSpec>& iSort
     for (const Placed& row : placed)
         order.push_back(row.index);
     mRows.Reorder(order);
-    ++mChangeCount;
-    mLowestChangedRow = 0;
-    mSortedKeys = iSortKeys;
-    mSortedCount = mRows.Size();
-    mStaleRows.clear();
-    mIndexPositionCount = mRows.Size();
+    NoteWholeListSorted(iSortKeys, /*iRootRowsOnly=*/true);
     return true;
 }
 
@@ -637,13 +632,18 @@ void SCListBoxRowModel::ReplaceRows(std::vector<SCListBoxRow> iRows,
         rootRowsOnly = rootRowsOnly && row.level == 0 && row.contentRow.contentP == mRootContent;
     }
     mRows.Assign(std::move(iRows));
+    NoteWholeListSorted(iSortKeys, rootRowsOnly);
+}
+
+void SCListBoxRowModel::NoteWholeListSorted(const std::vector<SCListBoxSortSpec>& iSortKeys,
+                                            bool iRootRowsOnly) {
     ++mChangeCount;
     mLowestChangedRow = 0;
-    mSortedRootMode = rootRowsOnly;
+    mSortedRootMode = iRootRowsOnly;
     mSortedKeys = iSortKeys;
     mSortedCount = mRows.Size();
     mStaleRows.clear();
-    mIndexPositionCount = rootRowsOnly ? mRows.Size() : 0;
+    mIndexPositionCount = iRootRowsOnly ? mRows.Size() : 0;
 }
 
 void SCListBoxRowModel::ClearRows() {

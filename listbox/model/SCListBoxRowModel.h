@@ -164,12 +164,15 @@ private:
                         uint64 iChangeCount) const;
     bool IsStale(int32 iListBoxRow) const;
 
-    // Every change of the rows goes through these four, which keep the bookkeeping below.
+    // Every change of the rows goes through these, which keep the bookkeeping below.
     void InsertRow(int32 iIndex, SCListBoxRow iRow);
     void EraseRow(int32 iIndex);
     void ReplaceRows(std::vector<SCListBoxRow> iRows, const std::vector<SCListBoxSortSpec>& iSortKeys);
     void ClearRows();
     void LeaveSortedRootMode();
+    // Every row now stands in the order of iSortKeys, the change counted; an index position is known for each
+    // row when the list holds only the root content's rows.
+    void NoteWholeListSorted(const std::vector<SCListBoxSortSpec>& iSortKeys, bool iRootRowsOnly);
     void NumberPositions(const PCSCListBoxContent* iContentP);
 
     ISCListBoxController* mControllerP;
