@@ -27,18 +27,21 @@ constexpr PluginID kQuillary{0x81C20};
 constexpr WidgetID kNotesPanel{0x81C21};
 
 void LoadIntoTheNotesPanel(const std::vector<uint8>& iBytes) {
-    host::Host host;
-    ThePlugIn.RegisterImplementations(kQuillary);
-    host.LoadResources(host::ResourceSet::FromFile(QLRY_RESOURCES_PATH));
-    PlugInState = kPlugInRunning;
-    fuzz::Check(host.UI().Panels().Show(kNotesPanel), "the notes panel did not show");
-
+    // Most inputs are refused by the file's reader: they need no panel.
     host::SessionData session;
     try {
         session = host::SessionDataFromBytes(iBytes, "fuzz");
     } catch (const std::runtime_error&) {
         return;
     }
+
+    // Read once: every input meets the same resources.
+    static const host::ResourceSet kResources = host::ResourceSet::FromFile(QLRY_RESOURCES_PATH);
+    host::Host host;
+    ThePlugIn.RegisterImplementations(kQuillary);
+    host.LoadResources(kResources);
+    PlugInState = kPlugInRunning;
+    fuzz::Check(host.UI().Panels().Show(kNotesPanel), "the notes panel did not show");
     try {
         host::LoadWidgetData(host, session);
     } catch (const std::runtime_error&) {
