@@ -174,9 +174,10 @@ void PanelRowsTable::Print(std::ostream& out) const {
 void PanelRowsTable::PrintDifference(std::ostream& out, const PanelRowsTable& before,
                                      const PanelRowsTable& after) {
     // Lines counted, not searched for one by one: a row that shows twice must go twice.
+    std::vector<std::string> beforeLines;
     std::unordered_map<std::string, int32> balance;
     for (std::size_t row = 0; row < before.rows.size(); ++row)
-        ++balance[before.Line(before.firstRow + static_cast<int32>(row))];
+        ++balance[beforeLines.emplace_back(before.Line(before.firstRow + static_cast<int32>(row)))];
     std::vector<std::string> came;
     for (std::size_t row = 0; row < after.rows.size(); ++row) {
         std::string line = after.Line(after.firstRow + static_cast<int32>(row));
@@ -184,11 +185,10 @@ void PanelRowsTable::PrintDifference(std::ostream& out, const PanelRowsTable& be
             came.push_back(std::move(line));
     }
     std::vector<std::string> went;
-    for (std::size_t row = 0; row < before.rows.size(); ++row) {
-        const std::string line = before.Line(before.firstRow + static_cast<int32>(row));
-        if (auto left = balance.find(line); left->second > 0) {
-            --left->second;
-            went.push_back(line);
+    for (std::string& line : beforeLines) {
+        if (int32& left = balance[line]; left > 0) {
+            --left;
+            went.push_back(std::move(line));
         }
     }
     const bool allInView = static_cast<int32>(before.rows.size()) == before.rowCount &&
