@@ -5,7 +5,7 @@
 
 void dv_utils::DrawImageUsingDrawbot(IGraphicsPort* drawbot, PluginID plugin, uint32 resourceID,
                                      const PMPoint& point, const PMMatrix& matrix, float) {
-    const std::optional<host::IconResource> resource = host::IconTable::Find(plugin, resourceID);
+    const host::IconResource* resource = host::IconTable::Find(plugin, resourceID);
     if (!drawbot || !resource)
         return;
     PMMatrix placed = matrix;

@@ -26,11 +26,9 @@ void IconTable::Clear() {
     gIcons.clear();
 }
 
-std::optional<IconResource> IconTable::Find(PluginID plugin, uint32 resourceID) {
-    auto found = gIcons.find({plugin, resourceID});
-    if (found == gIcons.end())
-        return std::nullopt;
-    return found->second;
+const IconResource* IconTable::Find(PluginID plugin, uint32 resourceID) {
+    const auto found = gIcons.find({plugin, resourceID});
+    return found == gIcons.end() ? nullptr : &found->second;
 }
 
 } // namespace host

@@ -3,8 +3,6 @@
 #include "runtime/graphics/icons/IconResource.h"
 #include "sdk/base/IDSpaces.h"
 
-#include <optional>
-
 namespace host {
 
 struct ResourceSet;
@@ -16,7 +14,9 @@ public:
     static void Load(const ResourceSet& resources);
     static void Forget(PluginID plugin);
     static void Clear();
-    static std::optional<IconResource> Find(PluginID plugin, uint32 resourceID);
+    // The icon, or null; valid until the next Load, Forget or Clear. Not a copy: an icon may carry its
+    // pixel shape, and a paint asks for it once per picture.
+    static const IconResource* Find(PluginID plugin, uint32 resourceID);
 };
 
 } // namespace host

@@ -9,7 +9,7 @@ std::optional<HostArt> ResourceArt(IconResource::Kind kind, PluginID plugin, uin
                                    PMReal firstScale, PMReal secondScale) {
     if (hostPicksThemeVariant || hostPicksScaleVariant)
         return std::nullopt;
-    std::optional<IconResource> icon = IconTable::Find(plugin, resourceID);
+    const IconResource* icon = IconTable::Find(plugin, resourceID);
     if (!icon || icon->kind != kind)
         return std::nullopt;
     HostArt art;

@@ -38,11 +38,12 @@ bool MapsOntoAnArea(const PMMatrix& m) {
 }
 
 // The shape the resources give the art's picture; empty for a box (an icon file, or no shape given).
-std::vector<std::string> ArtPixels(const HostArt& art) {
+const std::vector<std::string>& ArtPixels(const HostArt& art) {
+    static const std::vector<std::string> kNoShape;
     if (art.source == HostArt::Source::kIconFile)
-        return {};
-    const std::optional<IconResource> resource = IconTable::Find(art.plugin, art.resourceID);
-    return resource ? resource->pixels : std::vector<std::string>();
+        return kNoShape;
+    const IconResource* resource = IconTable::Find(art.plugin, art.resourceID);
+    return resource ? resource->pixels : kNoShape;
 }
 
 void Check(cairo_status_t status, const std::string& what) {
@@ -323,7 +324,7 @@ void PicturePort::DrawArt(const HostArt& art, const PMMatrix& matrix, bool16 dim
     cairo_transform(cr, &transform);
     cairo_set_source_rgb(cr, gray, gray, gray);
     cairo_new_path(cr);
-    const std::vector<std::string> pixels = ArtPixels(art);
+    const std::vector<std::string>& pixels = ArtPixels(art);
     if (pixels.empty()) {
         cairo_rectangle(cr, 0.0, 0.0, art.width, art.height);
     } else {
