@@ -97,9 +97,9 @@ private:
     void WalkStories(bool& ioFillUsers, bool& ioFillDates);
     // The rebuild's change of the rows: the walk, the rows it appended shown, the stale rows taken out.
     void MergeRows(ISCListBoxController* iControllerP, bool& ioFillUsers, bool& ioFillDates);
-    // After the merge, whole or failed: the list box shows each of the content's rows once. A change of rows
+    // After the merge, whole or failed: the list box shows as many rows as the content has. A change of rows
     // that failed half-way (the content changed, the list box did not, because it reported a failure or
-    // swallowed one with a bug alert) leaves them apart; the list box then gets the content anew.
+    // swallowed one with a bug alert) leaves the counts apart; the list box then gets the content anew.
     void ShowEveryRowOnce(ISCListBoxController* iControllerP);
     // After the walk of a rebuild: hands the rows it appended to the list box at once.
     void ShowRowsReadAtOnce(ISCListBoxController* iControllerP);
