@@ -41,7 +41,7 @@ bool FitsInMilliseconds(UDate iDate) {
 DateTimeFormatterImpl::DateTimeFormatterImpl(const icu::SimpleDateFormat& iFormat, const icu::Locale& iLocale,
                                              uint32 iWithTime, uint32 iEditStyle)
     : mFormat(boost::make_shared<icu::SimpleDateFormat>(iFormat)), mLocale(iLocale), mWithTime(iWithTime),
-      mEditStyle(iEditStyle) {}
+      mEditStyle(iEditStyle), mDays(*mFormat) {}
 
 std::string DateTimeFormatterImpl::GetPattern() const {
     icu::UnicodeString pattern;
@@ -73,13 +73,7 @@ std::string DateTimeFormatterImpl::Format(const OptionalTime& iTime) const {
     if (!iTime.set) {
         return {};
     }
-    icu::UnicodeString text;
-    UErrorCode status = U_ZERO_ERROR;
-    mFormat->format(static_cast<UDate>(ApplyZoneOffset(iTime.milliseconds)), text, nullptr, status);
-    if (U_FAILURE(status)) {
-        throw std::runtime_error("Format() failure");
-    }
-    std::string utf8 = ToUTF8(text);
+    std::string utf8 = ToUTF8(mDays.Format(ApplyZoneOffset(iTime.milliseconds)));
     // A locale that writes other digits (or a pattern without numbers) gets Windows' text instead.
     if (utf8.find_first_of("0123456789") == std::string::npos) {
         return FormatWithWindows(iTime);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/formatting/DayReusingFormat.h"
 #include "framework/formatting/IDateTimeFormatter.h"
 
 #include <unicode/locid.h>
@@ -36,6 +37,9 @@ private:
     icu::Locale mLocale;
     uint32 mWithTime;
     uint32 mEditStyle;
+    // Format's texts, a day's date fields made once: a list of many times of few days formats few. Kept
+    // across calls of the const Format; the module's formatters are used on the host's one thread.
+    mutable DayReusingFormat mDays;
 };
 
 } // namespace kx::formatting
