@@ -5,12 +5,18 @@
 #include "runtime/Host.h"
 #include "runtime/loader/PlugInLoader.h"
 #include "runtime/session/SessionData.h"
+#include "runtime/ui/OperationLog.h"
+#include "runtime/ui/UserInterface.h"
 
 #include <ostream>
 
 // What the demo host's steps share: the file-system root, the host, its loader and what has been loaded.
 struct DemoContext {
-    explicit DemoContext(std::ostream& iOut) : out(iOut), loader(host) {}
+    // The host keeps no log of its widgets' calls, as a user's host keeps none: the demo never reads it, and
+    // a panel that lists the minutes of a month would add two lines per minute to it at every refill.
+    explicit DemoContext(std::ostream& iOut) : out(iOut), loader(host) {
+        host.UI().WidgetCalls().SetRecording(host::OperationLog::Recording::kOff);
+    }
 
     std::ostream& out;
     DemoFileSystem fileSystem;
