@@ -16,6 +16,8 @@ public:
     T& At(std::size_t iIndex) { return mItems[Physical(iIndex)]; }
     const T& At(std::size_t iIndex) const { return mItems[Physical(iIndex)]; }
 
+    // Room for that many elements: appending up to them moves none (the gap closes in place).
+    void Reserve(std::size_t iSize) { mItems.reserve(iSize); }
     void Append(T iItem) {
         CloseGap();
         mItems.push_back(std::move(iItem));

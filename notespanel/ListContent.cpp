@@ -29,6 +29,11 @@ int32 CompareTimes(const IDTime& iA, const IDTime& iB) {
     return iA.GetTime() > iB.GetTime() ? 1 : 0;
 }
 
+// Two rows of one name share its folded form.
+int32 CompareFolded(const std::u32string* iA, const std::u32string* iB) {
+    return iA == iB ? 0 : CompareCodePoints(*iA, *iB);
+}
+
 // The colour box of the author and article columns: 8 units square, 3 in from the cell's left, centred in
 // its height.
 PMRect ColorBoxOf(const PMRect& iCell) {
@@ -64,22 +69,22 @@ int32 ListContent::Compare(int32 iRow1, int32 iRow2, const std::vector<SCListBox
         // A list box that still shows rows the content no longer has compares them as equal.
         if (!IsRow(iRow1) || !IsRow(iRow2))
             return;
-        const NoteRow& a = GetRow(iRow1);
-        const NoteRow& b = GetRow(iRow2);
+        const SortKeys& a = KeysOf(iRow1);
+        const SortKeys& b = KeysOf(iRow2);
         for (const SCListBoxSortSpec& key : iSortKeys) {
             int32 order = 0;
             switch (key.columnID) {
             case kAuthorColumnID:
-                order = CompareNoCase(a.author, b.author);
+                order = CompareFolded(a.author, b.author);
                 break;
             case kExcerptColumnID:
-                order = a.excerpt.Compare(kFalse, b.excerpt);
+                order = GetRow(iRow1).excerpt.Compare(kFalse, GetRow(iRow2).excerpt);
                 break;
             case kCreatedColumnID:
                 order = CompareTimes(a.created, b.created);
                 break;
             case kArticleColumnID:
-                order = mEditorialColumn ? CompareNoCase(a.articleName, b.articleName) : 0;
+                order = mEditorialColumn ? CompareFolded(a.articleName, b.articleName) : 0;
                 break;
             case kModifiedColumnID:
                 order = CompareTimes(a.modified, b.modified);
@@ -157,12 +162,36 @@ int32 ListContent::FindRowByNoteUID(UID iNoteUID) const {
     return found == mRowByNoteUID.end() ? -1 : found->second;
 }
 
-int32 ListContent::AppendRow(const NoteRow& iRow) {
+void ListContent::ReserveRows(std::size_t iRows) {
+    mRows.Reserve(iRows);
+    mSortKeys.Reserve(iRows);
+}
+
+int32 ListContent::AppendRow(NoteRow iRow) {
     const int32 index = CountRows();
-    mRows.Append(iRow);
     if (mRowByNoteUIDValid)
         mRowByNoteUID.try_emplace(iRow.noteUID, index);
+    mSortKeys.Append(
+        {mFoldedNames.Of(iRow.author), mFoldedNames.Of(iRow.articleName), iRow.created, iRow.modified});
+    mRows.Append(std::move(iRow));
     return index;
+}
+
+void ListContent::SetAuthor(int32 iRow, const WideString& iAuthor) {
+    GetRow(iRow).author = iAuthor;
+    KeysOf(iRow).author = mFoldedNames.Of(iAuthor);
+}
+
+void ListContent::SetArticle(int32 iRow, uint32 iArticleUID, const WideString& iArticleName) {
+    NoteRow& row = GetRow(iRow);
+    row.articleUID = iArticleUID;
+    row.articleName = iArticleName;
+    KeysOf(iRow).articleName = mFoldedNames.Of(iArticleName);
+}
+
+void ListContent::SetModified(int32 iRow, const IDTime& iModified) {
+    GetRow(iRow).modified = iModified;
+    KeysOf(iRow).modified = iModified;
 }
 
 void ListContent::EraseRow(int32 iRow) {
@@ -178,10 +207,13 @@ void ListContent::EraseRow(int32 iRow) {
         mRowByNoteUIDValid = false;
     }
     mRows.Erase(static_cast<std::size_t>(iRow));
+    mSortKeys.Erase(static_cast<std::size_t>(iRow));
 }
 
 void ListContent::ClearRows() {
     mRows.Clear();
+    mSortKeys.Clear();
+    mFoldedNames.Clear();
     mRowByNoteUID.clear();
     mRowByNoteUIDValid = true;
 }

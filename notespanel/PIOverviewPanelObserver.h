@@ -53,7 +53,9 @@ public:
 
     // Note collection.
     void RebuildNoteList(bool iFillUsers, bool iFillDates);
-    void AddStoryNotesToList(const UIDRef& iStory, bool& ioFillUsers, bool& ioFillDates);
+    // The story's notes, in the order CollectStoryNotes found them, merged into the rows.
+    void AddStoryNotesToList(const UIDRef& iStory, const std::vector<InterfacePtr<INoteData>>& iNotes,
+                             bool& ioFillUsers, bool& ioFillDates);
     // Hands each note of the story to iFound, in the text's order (a table's cells' notes at the table's
     // place), with the note data it was found by; iFound may take that reference.
     using NoteFound = std::function<void(UID iNote, InterfacePtr<INoteData>& ioNoteData)>;
@@ -62,7 +64,10 @@ public:
     void CollectCellNotes(const ITableCellText* iCellTextP, const UIDRef& iTable, int32 iThreadIndex,
                           const NoteFound& iFound);
     void FillNoteRow(const UIDRef& iStory, INoteData* iNoteDataP, NoteRow* oRowData);
-    void AddOrUpdateNoteRow(const NoteRow& iRow, bool& ioFillUsers, bool& ioFillDates);
+    // The author, from and to filters, in that order, as the row of the note would meet them.
+    bool PassesFilters(const INoteData* iNoteDataP) const;
+    // Takes the row: a new one is moved into the content, not copied.
+    void AddOrUpdateNoteRow(NoteRow iRow, bool& ioFillUsers, bool& ioFillDates);
 
     // The filter drop-downs (PIOverviewPanelObserverFilters.cpp).
     void FillUserFilterList();
@@ -95,6 +100,13 @@ private:
     // The rebuild's walk of the document's stories that the story filter lets through: attaches to each
     // and merges its notes into the rows.
     void WalkStories(bool& ioFillUsers, bool& ioFillDates);
+    struct StoryNotes {
+        UIDRef story;
+        std::vector<InterfacePtr<INoteData>> notes;
+    };
+    // The walk's first half: the stories that the story filter lets through, each attached to, with its
+    // notes.
+    std::vector<StoryNotes> ListStoriesAndTheirNotes();
     // The rebuild's change of the rows: the walk, the rows it appended shown, the stale rows taken out.
     void MergeRows(ISCListBoxController* iControllerP, bool& ioFillUsers, bool& ioFillDates);
     // After the merge, whole or failed: the list box shows as many rows as the content has. A change of rows

@@ -156,29 +156,48 @@ void PIOverviewPanelObserver::ShowEveryRowOnce(ISCListBoxController* iController
 }
 
 void PIOverviewPanelObserver::WalkStories(bool& ioFillUsers, bool& ioFillDates) {
-    if (const InterfacePtr<IStoryList> stories(mDocument.get()); stories) {
-        const int32 storyCount = stories->GetStoryCount();
-        for (int32 i = 0; i < storyCount; ++i) {
-            const UIDRef story = stories->GetNthStoryRef(i);
-            const InterfacePtr<ITextModel> textModel = InstantiateObject<ITextModel>(story);
-            if (!textModel)
+    // Every listed story's notes are found before the first row is made, so that the rows are reserved
+    // once: a content that grows while the walk appends moves every row it holds at each growth.
+    std::vector<StoryNotes> listed = ListStoriesAndTheirNotes();
+    std::size_t notes = 0;
+    for (const StoryNotes& story : listed)
+        notes += story.notes.size();
+    mListContent->ReserveRows(notes);
+    for (StoryNotes& story : listed)
+        AddStoryNotesToList(story.story, story.notes, ioFillUsers, ioFillDates);
+}
+
+std::vector<PIOverviewPanelObserver::StoryNotes> PIOverviewPanelObserver::ListStoriesAndTheirNotes() {
+    std::vector<StoryNotes> listed;
+    const InterfacePtr<IStoryList> stories(mDocument.get());
+    if (!stories)
+        return listed;
+    const int32 storyCount = stories->GetStoryCount();
+    for (int32 i = 0; i < storyCount; ++i) {
+        const UIDRef story = stories->GetNthStoryRef(i);
+        const InterfacePtr<ITextModel> textModel = InstantiateObject<ITextModel>(story);
+        if (!textModel)
+            continue;
+        if (mStoryFilter != 0) {
+            const InterfacePtr<INoteStoryUtils> noteUtils = UtilsBoss::Query<INoteStoryUtils>();
+            if (!noteUtils)
+                FailBug(kPanelObserverTag, 307);
+            if (noteUtils->IsHiddenStory(textModel.get())) {
+                // Attached while the filter was off: its changes no longer concern the list.
+                DetachObserverFrom(kRegularAttachment, this, story, kNotesProtocol);
+                DetachObserverFrom(kRegularAttachment, this, story, kTextProtocol);
                 continue;
-            if (mStoryFilter != 0) {
-                const InterfacePtr<INoteStoryUtils> noteUtils = UtilsBoss::Query<INoteStoryUtils>();
-                if (!noteUtils)
-                    FailBug(kPanelObserverTag, 307);
-                if (noteUtils->IsHiddenStory(textModel.get())) {
-                    // Attached while the filter was off: its changes no longer concern the list.
-                    DetachObserverFrom(kRegularAttachment, this, story, kNotesProtocol);
-                    DetachObserverFrom(kRegularAttachment, this, story, kTextProtocol);
-                    continue;
-                }
             }
-            AttachObserverTo(kRegularAttachment, this, story, kNotesProtocol);
-            AttachObserverTo(kRegularAttachment, this, story, kTextProtocol);
-            AddStoryNotesToList(story, ioFillUsers, ioFillDates);
         }
+        AttachObserverTo(kRegularAttachment, this, story, kNotesProtocol);
+        AttachObserverTo(kRegularAttachment, this, story, kTextProtocol);
+        // The walk already holds each note's data: kept rather than asked of the database again.
+        StoryNotes& found = listed.emplace_back(StoryNotes{story, {}});
+        CollectStoryNotes(story, [&](UID, InterfacePtr<INoteData>& ioNoteData) {
+            found.notes.push_back(std::move(ioNoteData));
+        });
     }
+    return listed;
 }
 
 void PIOverviewPanelObserver::ShowRowsReadAtOnce(ISCListBoxController* iControllerP) {
@@ -196,33 +215,48 @@ void PIOverviewPanelObserver::ShowRowsReadAtOnce(ISCListBoxController* iControll
 }
 
 void PIOverviewPanelObserver::RemoveStaleRows(ISCListBoxController* iControllerP) {
-    for (int32 row = mListContent->CountRows(); row-- > 0;) {
-        if (!mListContent->GetRow(row).stale)
+    // Each run of stale rows goes in one call, from the last run to the first, so that the list box renumbers
+    // the rows behind a run once: picking one author of many takes its rows out in a run per kept row, not
+    // one call per row.
+    for (int32 end = mListContent->CountRows(); end > 0;) {
+        if (!mListContent->GetRow(end - 1).stale) {
+            --end;
             continue;
-        mListContent->EraseRow(row);
-        iControllerP->RemoveContentRows({mListContent.get(), row}, 1, kTrue, kRedrawChanged);
+        }
+        int32 first = end - 1;
+        while (first > 0 && mListContent->GetRow(first - 1).stale)
+            --first;
+        for (int32 row = end; row-- > first;)
+            mListContent->EraseRow(row);
+        iControllerP->RemoveContentRows({mListContent.get(), first}, end - first,
+                                        /*iShiftFollowingRows=*/kTrue, kRedrawChanged);
         SCThrowGlobalError();
+        end = first;
     }
 }
 
-void PIOverviewPanelObserver::AddStoryNotesToList(const UIDRef& iStory, bool& ioFillUsers,
-                                                  bool& ioFillDates) {
-    // The walk already holds each note's data: keep it rather than ask the database for every note again.
-    // The story's notes are all gathered before the first row changes.
-    std::vector<InterfacePtr<INoteData>> notes;
-    CollectStoryNotes(
-        iStory, [&](UID, InterfacePtr<INoteData>& ioNoteData) { notes.push_back(std::move(ioNoteData)); });
-    for (const InterfacePtr<INoteData>& noteData : notes) {
+void PIOverviewPanelObserver::AddStoryNotesToList(const UIDRef& iStory,
+                                                  const std::vector<InterfacePtr<INoteData>>& iNotes,
+                                                  bool& ioFillUsers, bool& ioFillDates) {
+    for (const InterfacePtr<INoteData>& noteData : iNotes) {
+        // A note that the filters leave out costs no excerpt: picking one author of many reads every note.
+        if (!PassesFilters(noteData.get()))
+            continue;
         NoteRow row;
         FillNoteRow(iStory, noteData.get(), &row);
-        if (!mUserFilter.empty() && !(mUserFilter == row.author))
-            continue;
-        if (mFromDate.GetTime() != 0 && row.modified < mFromDate)
-            continue;
-        if (mToDate.GetTime() != 0 && row.modified > mToDate)
-            continue;
-        AddOrUpdateNoteRow(row, ioFillUsers, ioFillDates);
+        AddOrUpdateNoteRow(std::move(row), ioFillUsers, ioFillDates);
     }
+}
+
+bool PIOverviewPanelObserver::PassesFilters(const INoteData* iNoteDataP) const {
+    if (!mUserFilter.empty() && !(mUserFilter == iNoteDataP->GetAuthor()))
+        return false;
+    if (mFromDate.GetTime() == 0 && mToDate.GetTime() == 0)
+        return true;
+    const IDTime modified = ToIDTime(iNoteDataP->GetModificationTime());
+    if (mFromDate.GetTime() != 0 && modified < mFromDate)
+        return false;
+    return mToDate.GetTime() == 0 || !(modified > mToDate);
 }
 
 void PIOverviewPanelObserver::CollectStoryNotes(const UIDRef& iStory, const NoteFound& iFound) {
@@ -307,15 +341,15 @@ void PIOverviewPanelObserver::FillNoteRow(const UIDRef& iStory, INoteData* iNote
     oRowData->stale = false;
 }
 
-void PIOverviewPanelObserver::AddOrUpdateNoteRow(const NoteRow& iRow, bool& ioFillUsers, bool& ioFillDates) {
+void PIOverviewPanelObserver::AddOrUpdateNoteRow(NoteRow iRow, bool& ioFillUsers, bool& ioFillDates) {
     const int32 index = mListContent->FindRowByNoteUID(iRow.noteUID);
     if (index < 0 && mFirstRowToShow >= 0) {
-        mListContent->AppendRow(iRow);
+        mListContent->AppendRow(std::move(iRow));
         return;
     }
     if (index < 0) {
         const InterfacePtr<ISCListBoxController> controller = QueryNotesList(603, 607);
-        const int32 added = mListContent->AppendRow(iRow);
+        const int32 added = mListContent->AppendRow(std::move(iRow));
         SCThrowGlobalError();
         controller->InsertContentRows(mListContent.get(), kInvalidColumnID, added, 1, kInvalidColumnID,
                                       kRedrawChanged);
@@ -329,7 +363,7 @@ void PIOverviewPanelObserver::AddOrUpdateNoteRow(const NoteRow& iRow, bool& ioFi
 
     std::vector<uint64> changedColumns;
     if (!(row.author == iRow.author)) {
-        row.author = iRow.author;
+        mListContent->SetAuthor(index, iRow.author);
         ioFillUsers = true;
         changedColumns.push_back(kAuthorColumnID);
     }
@@ -340,7 +374,7 @@ void PIOverviewPanelObserver::AddOrUpdateNoteRow(const NoteRow& iRow, bool& ioFi
     if (row.modified != iRow.modified) {
         if (WithSeconds(row.modified, 0) != WithSeconds(iRow.modified, 0))
             ioFillDates = true;
-        row.modified = iRow.modified;
+        mListContent->SetModified(index, iRow.modified);
         changedColumns.push_back(kModifiedColumnID);
     }
     if (ColorDiffers(row.authorRed, iRow.authorRed) || ColorDiffers(row.authorGreen, iRow.authorGreen) ||
@@ -351,8 +385,7 @@ void PIOverviewPanelObserver::AddOrUpdateNoteRow(const NoteRow& iRow, bool& ioFi
         changedColumns.push_back(kAuthorColumnID);
     }
     if (AnyTessanVariant() && (row.articleUID != iRow.articleUID || !(row.articleName == iRow.articleName))) {
-        row.articleUID = iRow.articleUID;
-        row.articleName = iRow.articleName;
+        mListContent->SetArticle(index, iRow.articleUID, iRow.articleName);
         changedColumns.push_back(kArticleColumnID);
     }
     if (changedColumns.empty())

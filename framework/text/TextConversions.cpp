@@ -83,12 +83,25 @@ PMString ReplaceLineBreaks(const PMString& iText, char16_t iReplacement) {
     return result;
 }
 
+std::u32string FoldCase(const WideString& iText) {
+    const std::u32string& codePoints = iText.GetCodePoints();
+    // Most names are ASCII, whose full lower case is the letters' own: no trip through the host's Unicode
+    // case mapping for them.
+    if (std::all_of(codePoints.begin(), codePoints.end(), [](char32_t c) { return c < 0x80; })) {
+        std::u32string lowered(codePoints);
+        for (char32_t& c : lowered) {
+            if (c >= U'A' && c <= U'Z')
+                c += U'a' - U'A';
+        }
+        return lowered;
+    }
+    WideString lowered(iText);
+    lowered.ToLower();
+    return lowered.GetCodePoints();
+}
+
 int32 CompareNoCase(const WideString& iA, const WideString& iB) {
-    WideString a(iA);
-    WideString b(iB);
-    a.ToLower();
-    b.ToLower();
-    return a.compare(b);
+    return CompareCodePoints(FoldCase(iA), FoldCase(iB));
 }
 
 std::string ToUTF8(const PMString& iText) {

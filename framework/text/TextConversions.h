@@ -25,6 +25,14 @@ void StraightenDoubleQuotes(PMString& ioText);
 // character; untranslatable.
 PMString ReplaceLineBreaks(const PMString& iText, char16_t iReplacement);
 
+// The code points of the text's full lower-case form, the one CompareNoCase compares: a list that sorts many
+// times folds each text once and compares the folded forms (CompareCodePoints).
+std::u32string FoldCase(const WideString& iText);
+// Negative, 0 or positive by code point, as WideString::compare, inline.
+inline int32 CompareCodePoints(const std::u32string& iA, const std::u32string& iB) {
+    const int order = iA.compare(iB);
+    return (order > 0) - (order < 0);
+}
 // Compares the lower-case forms of the texts: negative, 0 or positive.
 int32 CompareNoCase(const WideString& iA, const WideString& iB);
 std::string ToUTF8(const PMString& iText);

@@ -1,6 +1,7 @@
 #include "notespanel/ListContent.h"
 
 #include "framework/frame/PlugInState.h"
+#include "framework/text/TextConversions.h"
 #include "notespanel/NoteListColumns.h"
 #include "runtime/database/Documents.h"
 #include "runtime/graphics/colors/HostColorData.h"
@@ -90,6 +91,45 @@ TEST_F(ListContentTest, SortsByEachColumnInBothDirections) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
         EXPECT_EQ(SortedRows(content, test.keys), test.order);
+    }
+}
+
+// The rows keep their names folded once; the order must stay the one CompareNoCase gives, also after a
+// name changed in place.
+TEST_F(ListContentTest, NamesCompareAsCompareNoCaseDoes) {
+    const std::vector<std::u32string> names = {U"anna",
+                                               U"Anna",
+                                               U"ANNA",
+                                               U"Ann",
+                                               U"Annabel",
+                                               U"\u00C4nna",
+                                               U"\u00E4NNA",
+                                               U"Zo\u00EB",
+                                               U"ZOE",
+                                               U"\u0130lker",
+                                               U"ilker",
+                                               U"STRA\u1E9E",
+                                               U"stra\u00DFe",
+                                               U"\u03A3\u039F\u03A6\u0399\u0391",
+                                               U"",
+                                               U"Anna "};
+    ListContent content(/*editorialColumn=*/true);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        NoteRow row = Row(u"", "x", At(9, 0, 0), At(9, 0, 0), static_cast<UID>(i + 1));
+        row.articleName = WideString(names[i]);
+        content.AppendRow(row);
+        content.SetAuthor(static_cast<int32>(i), WideString(names[i]));
+    }
+    const auto sign = [](int32 iOrder) { return (iOrder > 0) - (iOrder < 0); };
+    for (const uint64 column : {kAuthorColumnID, kArticleColumnID}) {
+        for (std::size_t a = 0; a < names.size(); ++a) {
+            for (std::size_t b = 0; b < names.size(); ++b) {
+                SCOPED_TRACE(testing::Message() << "column " << column << ", names " << a << " and " << b);
+                const int32 expected = CompareNoCase(WideString(names[a]), WideString(names[b]));
+                EXPECT_EQ(sign(content.Compare(static_cast<int32>(a), static_cast<int32>(b), {{column, 1}})),
+                          sign(expected));
+            }
+        }
     }
 }
 

@@ -40,6 +40,18 @@ TEST(CompareNoCaseTest, LeavesItsArgumentsAlone) {
     EXPECT_EQ(a.GetCodePoints(), U"ABC");
 }
 
+// The ASCII shortcut must give what the host's full case mapping gives, and non-ASCII text still takes that
+// mapping (a capital sharp s, a final sigma, a dotted capital I that lower-cases to two code points).
+TEST(FoldCaseTest, FoldsAsTheHostsLowerCaseDoes) {
+    for (const std::u32string& text : std::initializer_list<std::u32string>{
+             U"", U"Ann Smith", U"ZOE@[AZ]`{}~ 09", std::u32string(U"\0A", 2), U"\u00C4PFEL", U"\u1E9E",
+             U"\u039F\u0394\u039F\u03A3", U"\u0130stanbul", U"MIXED \u00C9t\u00E9"}) {
+        WideString expected(text);
+        expected.ToLower();
+        EXPECT_EQ(FoldCase(WideString(text)), expected.GetCodePoints());
+    }
+}
+
 TEST(ToUTF8Test, GivesTheUTF8BytesOfTheText) {
     EXPECT_EQ(ToUTF8(PMString(u"caf\u00E9 \U0001F600")), "caf\xC3\xA9 \xF0\x9F\x98\x80");
     EXPECT_EQ(ToUTF8(PMString()), "");
