@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int32 kMostNotes = 10'000'000;
-constexpr int32 kMinutesOfAMonth = 30 * 24 * 60;
 
 void PrintUsage(std::ostream& out) {
     out << "usage: quillary-make-document NOTES FILE\n"
@@ -42,7 +41,7 @@ int main(int argc, char** argv) {
     wanted.notes = notes;
     wanted.stories = 10;
     wanted.authors = 100;
-    wanted.distinctMinutes = kMinutesOfAMonth;
+    wanted.distinctMinutes = host::kMinutesOfAMonth;
     const std::string text = host::WriteDocumentJson(host::MakeNotesDocument(wanted));
 
     const std::string path = argv[2];

@@ -13,8 +13,9 @@
 #include <memory>
 #include <vector>
 
-// Steps that take most rows out of a long list, or put them back: picking one of a hundred authors, going
-// back to all of them, and the refresh after half the notes were deleted. Each against opening the panel
+// Steps that take most rows out of a long list, or put them back: picking one of a hundred authors and going
+// back to all of them, each against a rebuild that finds nothing changed in the same panel (every note
+// read, every row compared); and the refresh after half the notes were deleted, against opening the panel
 // over a document of as many notes (panel_open), which lists every row once.
 namespace {
 
@@ -70,6 +71,15 @@ void clear_filter(benchmark::State& state) {
     }
 }
 
+// A rebuild of the same panel that finds every note as it was, the drop-downs' refills included: what any
+// rebuild of the panel reads and compares.
+void floor_refresh_unchanged_by_100_authors(benchmark::State& state) {
+    ShownNotesPanel panel(NotesByAHundredAuthors(state));
+    PIOverviewPanelObserver& observer = panel.Observer();
+    for (auto _ : state)
+        observer.RebuildNoteList(/*fillUsers=*/true, /*fillDates=*/true);
+}
+
 // Commands delete every other note; the one idle step that follows refreshes the panel, which drops the
 // deleted notes' rows. Only that step is measured.
 void delete_half_the_notes(benchmark::State& state) {
@@ -95,11 +105,16 @@ void delete_half_the_notes(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(filter_author_keeps_1pc)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-QLRY_BENCHMARK_FLOOR(filter_author_keeps_1pc, panel_open);
-QLRY_BENCHMARK_GOAL(filter_author_keeps_1pc, "within 2x at 100,000; 10,000 to 100,000 within 15x");
+QLRY_BENCHMARK_FLOOR(filter_author_keeps_1pc, floor_refresh_unchanged_by_100_authors);
+QLRY_BENCHMARK_GOAL(filter_author_keeps_1pc, "within 1.3x at 100,000; 10,000 to 100,000 within 15x");
 BENCHMARK(clear_filter)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-QLRY_BENCHMARK_FLOOR(clear_filter, panel_open);
-QLRY_BENCHMARK_GOAL(clear_filter, "within 2x");
+QLRY_BENCHMARK_FLOOR(clear_filter, floor_refresh_unchanged_by_100_authors);
+QLRY_BENCHMARK_GOAL(clear_filter, "within 1.5x at 100,000");
+BENCHMARK(floor_refresh_unchanged_by_100_authors)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(delete_half_the_notes)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 QLRY_BENCHMARK_FLOOR(delete_half_the_notes, panel_open);
 QLRY_BENCHMARK_GOAL(delete_half_the_notes, "within 2x at 100,000");

@@ -99,8 +99,8 @@ void WalkNotes(IDocument* iDocumentP, const std::function<void(PlainRow&&)>& iTa
 
 // Opening the panel up to its first paint: the attach, the rebuild that lists every note and the list
 // box's paint of its first screen.
-void panel_open(benchmark::State& state) {
-    ShownNotesPanel panel(NotesOf(state), ShownNotesPanel::Showing::kHidden);
+void OpenPanel(benchmark::State& state, const host::GeneratedNotes& iNotes) {
+    ShownNotesPanel panel(iNotes, ShownNotesPanel::Showing::kHidden);
     host::CountingViewPort port;
     for (auto _ : state) {
         panel.Show();
@@ -111,6 +111,18 @@ void panel_open(benchmark::State& state) {
         panel.Hide();
         state.ResumeTiming();
     }
+}
+
+void panel_open(benchmark::State& state) {
+    OpenPanel(state, NotesOf(state));
+}
+
+// The same over notes changed over a month, as quillary-make-document spreads them: the date drop-downs
+// list up to 43,200 minutes instead of 1,000.
+void panel_open_month(benchmark::State& state) {
+    host::GeneratedNotes notes = NotesOf(state);
+    notes.distinctMinutes = host::kMinutesOfAMonth;
+    OpenPanel(state, notes);
 }
 
 // The same notes walked into rows, one stable sort by the panel's key (the newest change first) and one
@@ -180,6 +192,9 @@ void edit_one_note(benchmark::State& state) {
 BENCHMARK(panel_open)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 QLRY_BENCHMARK_FLOOR(panel_open, floor_collect_sort);
 QLRY_BENCHMARK_GOAL(panel_open, "within 3x");
+BENCHMARK(panel_open_month)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+QLRY_BENCHMARK_FLOOR(panel_open_month, panel_open);
+QLRY_BENCHMARK_GOAL(panel_open_month, "within 1.5x at 100,000");
 BENCHMARK(floor_collect_sort)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(refresh_unchanged)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 QLRY_BENCHMARK_FLOOR(refresh_unchanged, walk_notes);

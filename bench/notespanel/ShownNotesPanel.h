@@ -24,11 +24,13 @@ public:
     static constexpr WidgetID kNotesPanel{0x81C21};
     enum class Showing { kShown, kHidden };
 
-    explicit ShownNotesPanel(const host::GeneratedNotes& iNotes, Showing iShowing = Showing::kShown) {
+    explicit ShownNotesPanel(const host::GeneratedNotes& iNotes, Showing iShowing = Showing::kShown)
+        : ShownNotesPanel(host::MakeNotesDocument(iNotes), iShowing) {}
+    explicit ShownNotesPanel(const host::DocumentDescription& iDocument, Showing iShowing = Showing::kShown) {
         ThePlugIn.RegisterImplementations(PluginID{0x81C20});
         mHost.UI().WidgetCalls().SetRecording(host::OperationLog::Recording::kOff);
         mHost.LoadResources(host::ResourceSet::FromFile(QLRY_RESOURCES_PATH));
-        mDocument = mHost.OpenDocuments().Open(host::MakeNotesDocument(iNotes));
+        mDocument = mHost.OpenDocuments().Open(iDocument);
         if (!mDocument)
             throw std::runtime_error("the generated document did not open");
         if (iShowing == Showing::kShown)

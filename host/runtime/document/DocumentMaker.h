@@ -9,6 +9,9 @@ namespace host {
 // "Author <n % authors>" (all of them users, in the palette's colours in turn), created at
 // firstMillis + n seconds and modified in minute n % distinctMinutes after firstMillis (at second
 // n % 60 of it), with the text "Note <n>: " and `textLength` letters more.
+// The distinct minutes of notes changed over a month, as quillary-make-document spreads them.
+inline constexpr int32 kMinutesOfAMonth = 30 * 24 * 60;
+
 struct GeneratedNotes {
     int32 notes = 1000;
     int32 stories = 20;
