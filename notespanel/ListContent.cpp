@@ -165,6 +165,7 @@ int32 ListContent::FindRowByNoteUID(UID iNoteUID) const {
 void ListContent::ReserveRows(std::size_t iRows) {
     mRows.Reserve(iRows);
     mSortKeys.Reserve(iRows);
+    mRowByNoteUID.reserve(iRows);
 }
 
 int32 ListContent::AppendRow(NoteRow iRow) {

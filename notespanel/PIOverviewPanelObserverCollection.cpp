@@ -318,7 +318,7 @@ void PIOverviewPanelObserver::FillNoteRow(const UIDRef& iStory, INoteData* iNote
     if (iNoteDataP == nullptr)
         SCArgCheckFailed(kPanelObserverTag, 554, "iNoteDataP != nullptr");
 
-    const WideString author = iNoteDataP->GetAuthor();
+    WideString author = iNoteDataP->GetAuthor();
     int32 userIndex = kUnknownUserIndex;
     if (const InterfacePtr<IUserUtils> users = UtilsBoss::Query<IUserUtils>(); users)
         userIndex = users->GetUserIndex(iStory.GetDataBase(), author);
@@ -326,7 +326,7 @@ void PIOverviewPanelObserver::FillNoteRow(const UIDRef& iStory, INoteData* iNote
     if (!userColors)
         FailBug(kPanelObserverTag, 564);
 
-    oRowData->author = author;
+    oRowData->author = std::move(author);
     oRowData->modified = ToIDTime(iNoteDataP->GetModificationTime());
     const UIDRef note(iStory.GetDataBase(), iStory.GetDataBase()->GetUID(iNoteDataP));
     BuildNoteExcerpt(note, oRowData->excerpt);

@@ -29,11 +29,12 @@ constexpr int32 kAuthors = 100;
 
 // Author i and author i + 50 differ only in case; stems of letters beyond ASCII, each in five variants.
 std::u32string AuthorName(int32 iAuthor) {
-    static const std::u32string kStems[] = {U"\u00C5sa",    U"Zo\u00EB",     U"\u00C9mile",  U"\u00D8yvind",
-                                            U"\u0141ukasz", U"Ren\u00E9e",   U"J\u00FCrgen", U"\u00C7elik",
+    static const std::u32string kStems[] = {U"\u00C5sa",    U"Zo\u00EB",   U"\u00C9mile",  U"\u00D8yvind",
+                                            U"\u0141ukasz", U"Ren\u00E9e", U"J\u00FCrgen", U"\u00C7elik",
                                             U"Ana",         U"\u0130smail"};
     const int32 pair = iAuthor % (kAuthors / 2);
-    std::u32string name = kStems[pair % 10] + U" " + std::u32string(1, static_cast<char32_t>(U'A' + pair / 10));
+    std::u32string name =
+        kStems[pair % 10] + U" " + std::u32string(1, static_cast<char32_t>(U'A' + pair / 10));
     if (iAuthor >= kAuthors / 2) {
         WideString lowered(name);
         lowered.ToLower();
@@ -81,7 +82,9 @@ void sort_by_author(benchmark::State& state) {
         MakeOnlySortKey(*list, kAuthorColumnID);
     }
     const ListContent& content = *panel.Observer().GetListContent();
-    const auto authorOfRow = [&](int32 iRow) { return content.GetRow(list->GetRow(iRow).contentRow.row).author; };
+    const auto authorOfRow = [&](int32 iRow) {
+        return content.GetRow(list->GetRow(iRow).contentRow.row).author;
+    };
     if (CompareNoCase(authorOfRow(0), authorOfRow(list->CountRows() - 1)) >= 0)
         state.SkipWithError("the rows are not sorted by author");
 }

@@ -177,7 +177,8 @@ void DayReusingFormat::MakeFieldTables(int64 iDayStart) {
             const FieldSpan& span = (*spans)[i];
             OpenField& field = mOpenFields[i];
             const int32 value = field.shows == TimeOfDay::kHour ? v % 24 : v;
-            field.textOf[static_cast<std::size_t>(value)] = icu::UnicodeString(text, span.begin, span.end - span.begin);
+            field.textOf[static_cast<std::size_t>(value)] =
+                icu::UnicodeString(text, span.begin, span.end - span.begin);
         }
     }
     mReuse = Reuse::kPossible;

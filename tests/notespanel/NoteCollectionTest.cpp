@@ -1,8 +1,11 @@
+#include "listbox/ListBoxRedrawModes.h"
 #include "notespanel/IQLRYSessionPrefs.h"
 #include "notespanel/NoteListColumns.h"
+#include "notespanel/NotesPanelWidgets.h"
 #include "notespanel/QuerySessionPrefs.h"
 #include "runtime/document/DocumentTimes.h"
 #include "runtime/windows/WindowList.h"
+#include "sdk/widgets/IDropDownListController.h"
 #include "tests/notespanel/NotesPanelFixture.h"
 
 #include <gmock/gmock.h>
@@ -63,6 +66,36 @@ TEST_F(NoteCollectionTest, TheAuthorFilterIsExactAndCaseSensitive) {
     InterfacePtr<IQLRYSessionPrefs>(QuerySessionPrefs())->SetUserFilter(WideString(u"Anna"));
     ShowPanel();
     EXPECT_THAT(ShownRows(), UnorderedElementsAre("Anna: one"));
+}
+
+// The rows that an author filter leaves out go in runs, from the last run to the first: each content row
+// still shown must be renumbered past every run removed before it, and a selected row that goes is
+// deselected.
+TEST_F(NoteCollectionTest, PickingAnAuthorTakesTheOtherRowsOutRunByRun) {
+    host::StoryDescription story{"Story", false, "", {}};
+    const std::vector<std::u32string> authors = {U"Bob", U"Ann", U"Bob", U"Bob", U"Ann", U"Ann",
+                                                 U"Ann", U"Bob", U"Ann", U"Bob", U"Bob"};
+    for (std::size_t i = 0; i < authors.size(); ++i)
+        story.flow.push_back(Note(authors[i], "2026-12-01T10:00:00Z",
+                                  U"note " + std::u32string(1, static_cast<char32_t>(U'a' + i))));
+    host::DocumentDescription document;
+    document.stories = {story};
+    Open(document);
+    ShowPanel();
+    int32 selected = 0;
+    while (Content().GetRow(ListBox()->GetRow(selected).contentRow.row).author == WideString(U"Ann"))
+        ++selected;
+    ListBox()->SelectRow(&selected, /*iNotifyContent=*/kFalse, kRedrawChanged, /*iBroadcast=*/kFalse);
+
+    InterfacePtr<IDropDownListController>(Widget(kUserFilterWidgetID))->Select(1, kTrue, kTrue);
+
+    EXPECT_THAT(ShownRows(), UnorderedElementsAre("Ann: note b", "Ann: note e", "Ann: note f", "Ann: note g",
+                                                  "Ann: note i"));
+    EXPECT_EQ(CountText(), "5");
+    std::vector<int32> stillSelected;
+    ListBox()->GetSelectedRows(&stillSelected);
+    EXPECT_THAT(stillSelected, IsEmpty());
+    EXPECT_THAT(AlertTexts(), IsEmpty());
 }
 
 TEST_F(NoteCollectionTest, ADocumentWithoutStoriesEmptiesTheListAndCountsZero) {
