@@ -3,6 +3,7 @@
 #include "framework/geometry/CoordinateTolerance.h"
 #include "listbox/layout/SCListBoxColumn.h"
 #include "listbox/layout/SCListBoxListOptions.h"
+#include "listbox/layout/SCListBoxSortKeyPolicy.h"
 #include "listbox/model/SCListBoxSortKey.h"
 
 #include <cmath>
@@ -14,9 +15,6 @@
 // Whether a value is the one in the normal scale or the one shown on screen, which the enlarged modes make
 // larger.
 enum class SCListBoxScale { kNormal, kShown };
-
-// How SetSortColumn places a column's key, by the numbers the list box's interface uses.
-enum class SCListBoxSortKeyMode : uint32 { kFirst = 0, kLast = 1, kOnly = 2 };
 
 // A list box's stored layout and every rule of it that needs no host: the list options, the column records
 // in the order they were added (not the visible order), the visible order, the sort keys, the enlarged scale

@@ -13,6 +13,7 @@
 #include "listbox/ListBoxMessages.h"
 #include "listbox/ListBoxRedrawModes.h"
 #include "listbox/PCSCListBoxContent.h"
+#include "listbox/layout/SCListBoxSortKeyPolicy.h"
 #include "listbox/model/SCListBoxChildContentInfo.h"
 #include "listbox/views/ListBoxViewGeometry.h"
 #include "listbox/views/PCSCListBoxPanorama.h"
@@ -45,9 +46,6 @@ constexpr PMReal kTriangleWidth = 13.0;
 constexpr int32 kNoSelectionLimit = -4;
 constexpr uint32 kTitleBodyPart = 0;
 constexpr uint32 kTitleEdgePart = 2;
-// SetSortColumn's modes: the only key, or a further key.
-constexpr uint32 kOnlySortKey = 2;
-constexpr uint32 kFurtherSortKey = 1;
 
 PMReal RoundToWhole(PMReal iValue) {
     return std::floor(iValue + 0.5);
@@ -604,13 +602,15 @@ void PCSCListBoxTracker::FinishTitlePress(Completion iCompletion) {
         return;
     const InterfacePtr<ISCListBoxController> controller = LinkedController(strip, 1126);
     const InterfacePtr<ISCListBoxAttributes> attributes = LinkedAttributes(strip, 1137);
-    const bool isSortKey = attributes->GetColumnSortPriority(mPressedColumn) > 0;
+    const SCListBoxTitleClick click = mExtend ? SCListBoxTitleClick::kExtend : SCListBoxTitleClick::kPlain;
+    const SCListBoxSortKeyChange change =
+        SortKeyChangeOfTitleClick(click, attributes->GetColumnSortPriority(mPressedColumn));
     SCThrowGlobalError();
-    if (isSortKey && mExtend) {
+    if (change.action == SCListBoxSortKeyChange::Action::kRemove) {
         controller->RemoveSortColumn(mPressedColumn);
     } else {
         strip.header->HideAllTitleButtons();
-        controller->SetSortColumn(mPressedColumn, mExtend ? kFurtherSortKey : kOnlySortKey);
+        controller->SetSortColumn(mPressedColumn, static_cast<uint32>(change.mode));
     }
     SCThrowGlobalError();
 }
