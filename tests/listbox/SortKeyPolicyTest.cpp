@@ -15,11 +15,17 @@ struct TitleClickCase {
 
 TEST(SortKeyPolicyTest, ATitleClickPlacesOrRemovesTheColumnsKey) {
     const TitleClickCase cases[] = {
-        {"a plain click on a column without a key makes it the only key", SCListBoxTitleClick::kPlain, 0,
+        {"a plain click on a column without a key makes it the only key",
+         SCListBoxTitleClick::kPlain,
+         0,
          {Action::kPlace, SCListBoxSortKeyMode::kOnly}},
-        {"a plain click on a later key makes it the only key", SCListBoxTitleClick::kPlain, 3,
+        {"a plain click on a later key makes it the only key",
+         SCListBoxTitleClick::kPlain,
+         3,
          {Action::kPlace, SCListBoxSortKeyMode::kOnly}},
-        {"an extend-click on a column without a key adds it last", SCListBoxTitleClick::kExtend, 0,
+        {"an extend-click on a column without a key adds it last",
+         SCListBoxTitleClick::kExtend,
+         0,
          {Action::kPlace, SCListBoxSortKeyMode::kLast}},
         {"an extend-click on the first key removes it", SCListBoxTitleClick::kExtend, 1, {Action::kRemove}},
         {"an extend-click on the fifth key removes it", SCListBoxTitleClick::kExtend, 5, {Action::kRemove}},
