@@ -2,6 +2,7 @@
 
 #include "framework/failure/FileTag.h"
 #include "listbox/model/ListBoxColumnID.h"
+#include "listbox/model/SCListBoxContentRow.h"
 #include "sdk/graphics/PMRect.h"
 #include "sdk/widgets/CTracker.h"
 
@@ -9,6 +10,8 @@
 
 class ISCListBoxAttributes;
 class ISCListBoxController;
+class IDragDropSource;
+class ISession;
 class PCSCListBoxPanorama;
 class SCListBoxHeaderViewServices;
 
@@ -47,6 +50,12 @@ private:
         SCListBoxHeaderViewServices* header = nullptr;
         PCSCListBoxPanorama* linkedPanorama = nullptr;
     };
+    // What a drag of rows needs; a missing part is a bug.
+    struct RowDragParts {
+        InterfacePtr<ISCListBoxController> controller;
+        ISession* sessionP = nullptr;
+        InterfacePtr<IDragDropSource> source;
+    };
 
     static constexpr FileTag kTrackerTag = MakeFileTag("*LTR");
 
@@ -66,7 +75,15 @@ private:
     uint8 TrackExpandTriangle(const PMPoint& iPoint, TriangleCheck iCheck);
     // Tells the client when the selection differs from the one at the press.
     void BroadcastIfSelectionChanged(ISCListBoxController* iControllerP);
+    // A drag of rows, in steps: whether the press becomes one (the row at the press, else -1), the parts it
+    // needs, whether the content would select another row than the pressed one, and the drag itself.
     void BeginRowDrag(IEvent* iEventP);
+    int32 RowThatPressDrags(IEvent* iEventP);
+    RowDragParts RequireRowDragParts() const;
+    static bool ContentSelectsAnotherRow(const SCListBoxContentRow& iPressed);
+    void DragRows(const RowDragParts& iParts, IEvent* iEventP);
+    void DragPressedRowAlone(const RowDragParts& iParts, SCListBoxContentRow iPressed, IEvent* iEventP);
+    void RunDragDrop(const RowDragParts& iParts, IEvent* iEventP);
     bool IsRowsView() const;
     // The interfaces of the tracked view's boss; null on the title strip. The caller reports a missing one.
     InterfacePtr<ISCListBoxController> RowsController() const;

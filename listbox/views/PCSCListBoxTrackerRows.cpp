@@ -293,71 +293,97 @@ uint8 PCSCListBoxTracker::TrackExpandTriangle(const PMPoint& iPoint, TriangleChe
 
 void PCSCListBoxTracker::BeginRowDrag(IEvent* iEventP) {
     mState = State::kRowSelect;
-    const InterfacePtr<IMouseUtils> mouse = UtilsBoss::Query<IMouseUtils>();
-    if (!mouse || !mouse->PressBecomesDrag(iEventP))
-        return;
-    const int32 row = RowAtPoint(mPressPoint);
+    const int32 row = RowThatPressDrags(iEventP);
     if (row < 0)
         return;
     mState = State::kRowDragged;
-    const InterfacePtr<ISCListBoxController> controller = RowsController();
-    if (!controller)
+    const RowDragParts parts = RequireRowDragParts();
+    const SCListBoxContentRow pressed = parts.controller->GetRow(row).contentRow;
+    if (ContentSelectsAnotherRow(pressed))
+        DragPressedRowAlone(parts, pressed, iEventP);
+    else
+        DragRows(parts, iEventP);
+}
+
+int32 PCSCListBoxTracker::RowThatPressDrags(IEvent* iEventP) {
+    const InterfacePtr<IMouseUtils> mouse = UtilsBoss::Query<IMouseUtils>();
+    if (!mouse || !mouse->PressBecomesDrag(iEventP))
+        return -1;
+    return RowAtPoint(mPressPoint);
+}
+
+PCSCListBoxTracker::RowDragParts PCSCListBoxTracker::RequireRowDragParts() const {
+    RowDragParts parts;
+    parts.controller = RowsController();
+    if (!parts.controller)
         FailBug(kTrackerTag, 652);
-    ISession* sessionP = GetExecutionContextSession();
-    const InterfacePtr<IApplication> application(sessionP ? sessionP->QueryApplication() : nullptr);
+    parts.sessionP = GetExecutionContextSession();
+    const InterfacePtr<IApplication> application(parts.sessionP ? parts.sessionP->QueryApplication()
+                                                                : nullptr);
     if (!application)
         FailBug(kTrackerTag, 655);
-    const InterfacePtr<IDragDropSource> source(GetControlView());
-    if (!source)
+    parts.source = InterfacePtr<IDragDropSource>(GetControlView());
+    if (!parts.source)
         FailBug(kTrackerTag, 658);
+    return parts;
+}
 
-    SCListBoxContentRow pressed = controller->GetRow(row).contentRow;
-    SCListBoxContentRow asked = pressed;
-    if (pressed.contentP) {
-        pressed.contentP->AboutToSelectRow(&asked);
-        SCThrowGlobalError();
-    }
-    // The content would select another row: the drag must carry the pressed one, so the selection is
-    // saved, the pressed row selected alone for the drag and the selection put back.
-    const bool redirected = asked != pressed;
+bool PCSCListBoxTracker::ContentSelectsAnotherRow(const SCListBoxContentRow& iPressed) {
+    if (!iPressed.contentP)
+        return false;
+    SCListBoxContentRow asked = iPressed;
+    iPressed.contentP->AboutToSelectRow(&asked);
+    SCThrowGlobalError();
+    return asked != iPressed;
+}
+
+void PCSCListBoxTracker::DragRows(const RowDragParts& iParts, IEvent* iEventP) {
+    const bool started = iParts.source->StartDrag(iEventP) != 0;
+    SCThrowGlobalError();
+    if (started)
+        RunDragDrop(iParts, iEventP);
+}
+
+// The drag must carry the pressed row: the selection is saved, the pressed row selected alone while the drag
+// starts and runs, and the selection put back, also when the drag fails.
+void PCSCListBoxTracker::DragPressedRowAlone(const RowDragParts& iParts, SCListBoxContentRow iPressed,
+                                             IEvent* iEventP) {
+    ISCListBoxController* controllerP = iParts.controller.get();
     std::vector<SCListBoxContentRow> saved;
+    const auto selectPressedAlone = [&](uint32 iRedrawMode) {
+        controllerP->DeselectAll(iRedrawMode, /*iBroadcast=*/kFalse);
+        controllerP->SelectContentRow(&iPressed, /*iNotifyContent=*/kFalse, iRedrawMode,
+                                      /*iBroadcast=*/kFalse);
+        SCThrowGlobalError();
+    };
     const auto putBack = [&](uint32 iRedrawMode) {
-        controller->SelectContentRows(saved, kFalse, iRedrawMode, kFalse);
+        controllerP->SelectContentRows(saved, /*iNotifyContent=*/kFalse, iRedrawMode, /*iBroadcast=*/kFalse);
     };
     try {
-        if (redirected) {
-            controller->GetSelectedContentRows(&saved);
-            controller->DeselectAll(kRedrawNothing, kFalse);
-            controller->SelectContentRow(&pressed, kFalse, kRedrawNothing, kFalse);
-            SCThrowGlobalError();
-        }
-        const bool started = source->StartDrag(iEventP) != 0;
-        if (redirected)
-            putBack(kRedrawNothing);
+        controllerP->GetSelectedContentRows(&saved);
+        selectPressedAlone(kRedrawNothing);
+        const bool started = iParts.source->StartDrag(iEventP) != 0;
+        putBack(kRedrawNothing);
         SCThrowGlobalError();
         if (!started)
             return;
-        if (redirected) {
-            controller->DeselectAll(kRedrawChangedAlso, kFalse);
-            controller->SelectContentRow(&pressed, kFalse, kRedrawChangedAlso, kFalse);
-            SCThrowGlobalError();
-        }
-        const InterfacePtr<IDragDropController> dragDrop(sessionP);
-        if (!dragDrop)
-            FailBug(kTrackerTag, 724);
-        dragDrop->DoDragDrop(source.get(), iEventP);
-        iEventP->SetEventState(1);
-        if (redirected) {
-            putBack(kRedrawChanged);
-            ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-        }
+        selectPressedAlone(kRedrawChangedAlso);
+        RunDragDrop(iParts, iEventP);
+        putBack(kRedrawChanged);
+        ErrorUtils::PMSetGlobalErrorCode(kSuccess);
     } catch (...) {
-        if (redirected) {
-            putBack(kRedrawChanged);
-            ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-        }
+        putBack(kRedrawChanged);
+        ErrorUtils::PMSetGlobalErrorCode(kSuccess);
         throw;
     }
+}
+
+void PCSCListBoxTracker::RunDragDrop(const RowDragParts& iParts, IEvent* iEventP) {
+    const InterfacePtr<IDragDropController> dragDrop(iParts.sessionP);
+    if (!dragDrop)
+        FailBug(kTrackerTag, 724);
+    dragDrop->DoDragDrop(iParts.source.get(), iEventP);
+    iEventP->SetEventState(1);
 }
 
 // The end.
