@@ -1,4 +1,4 @@
-#include "tests/listbox/AttributesFixture.h"
+#include "tests/listbox/layout/AttributesFixture.h"
 
 #include <gmock/gmock.h>
 
