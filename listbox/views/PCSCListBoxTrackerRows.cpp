@@ -54,7 +54,7 @@ void PCSCListBoxTracker::BeginRowPress(IEvent* iEventP) {
         return;
     mPressedRow = RowAtPoint(mPressPoint);
     if (mPressedRow < 0) {
-        controller->DeselectAll(kRedrawChanged, kTrue);
+        controller->DeselectAll(kRedrawChanged, /*iBroadcast=*/kTrue);
         SCThrowGlobalError();
         return;
     }
@@ -135,12 +135,13 @@ void PCSCListBoxTracker::SelectToRow(int32 iRow) {
     SCThrowGlobalError();
     const auto select = [&](int32 iListBoxRow, uint32 iRedrawMode) {
         int32 row = iListBoxRow;
-        const bool changed = controller->SelectRow(&row, kTrue, iRedrawMode, kFalse) != 0;
+        const bool changed =
+            controller->SelectRow(&row, /*iNotifyContent=*/kTrue, iRedrawMode, /*iBroadcast=*/kFalse) != 0;
         SCThrowGlobalError();
         return changed;
     };
     const auto deselect = [&](int32 iListBoxRow) {
-        controller->DeselectRow(iListBoxRow, kRedrawChangedAlso, kFalse);
+        controller->DeselectRow(iListBoxRow, kRedrawChangedAlso, /*iBroadcast=*/kFalse);
         SCThrowGlobalError();
     };
 

@@ -141,7 +141,7 @@ void PCSCListBoxTracker::MoveColumnToPoint(const PMPoint& iPoint) {
     const PMReal oldLeft = mPressedRect.Left();
     mPressedRect = TitleRectOf(mPressedColumn);
     mPressPoint = PMPoint(mPressPoint.X() + mPressedRect.Left() - oldLeft, mPressPoint.Y());
-    GetControlView()->ForceRedraw(nullptr, kTrue);
+    GetControlView()->ForceRedraw(nullptr, /*flag=*/kTrue);
 }
 
 void PCSCListBoxTracker::SetPressedColumnWidth(PMReal iWidth) {
