@@ -75,8 +75,9 @@ public:
     // visible column has that ID. False for a missing or visible column.
     bool ShowColumn(uint64 iColumnID, uint64 iBeforeColumnID, const BeforeChange& iBeforeChange);
     // kFirst: the first key, the keys before its old place move back one (the fifth is dropped when the
-    // column had none); kLast: a new last key while fewer than five visible columns have keys; kOnly: the
-    // one key. False when nothing changed or the mode is none of these.
+    // column had none); kLast: a new key behind the last one held, hidden columns' keys included, while
+    // fewer than five columns have keys and the last is not the fifth; kOnly: the one key. False when
+    // nothing changed or the mode is none of these.
     bool SetSortColumn(uint64 iColumnID, uint32 iMode, const BeforeChange& iBeforeChange);
     // The keys behind the column's key move up one place. False for a missing column or one without a key.
     bool RemoveSortColumn(uint64 iColumnID, const BeforeChange& iBeforeChange);
