@@ -139,12 +139,21 @@ bool SCListBoxLayout::SetSortColumn(uint64 iColumnID, uint32 iMode, const Before
         return false;
     switch (static_cast<SCListBoxSortKeyMode>(iMode)) {
     case SCListBoxSortKeyMode::kLast: {
-        const int32 keys = CountVisibleSortColumns();
-        if (columnP->sortPriority > 0 || keys >= kMostSortKeys)
+        // Hidden columns keep their keys, so the new key goes behind every key held, hidden ones included: a
+        // count of the visible keys alone would hand out a priority a hidden column holds, and a sixth key.
+        int32 keys = 0;
+        int16 lastPriority = 0;
+        for (const SCListBoxColumn& column : mColumns) {
+            if (column.sortPriority > 0) {
+                ++keys;
+                lastPriority = std::max(lastPriority, column.sortPriority);
+            }
+        }
+        if (columnP->sortPriority > 0 || keys >= kMostSortKeys || lastPriority >= kMostSortKeys)
             return false;
         iBeforeChange();
         ForgetOrders();
-        columnP->sortPriority = static_cast<int16>(keys + 1);
+        columnP->sortPriority = static_cast<int16>(lastPriority + 1);
         return true;
     }
     case SCListBoxSortKeyMode::kOnly: {

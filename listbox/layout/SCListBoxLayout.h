@@ -3,6 +3,7 @@
 #include "framework/geometry/CoordinateTolerance.h"
 #include "listbox/layout/SCListBoxColumn.h"
 #include "listbox/layout/SCListBoxListOptions.h"
+#include "listbox/layout/SCListBoxSortKeyPolicy.h"
 #include "listbox/model/SCListBoxSortKey.h"
 
 #include <cmath>
@@ -14,9 +15,6 @@
 // Whether a value is the one in the normal scale or the one shown on screen, which the enlarged modes make
 // larger.
 enum class SCListBoxScale { kNormal, kShown };
-
-// How SetSortColumn places a column's key, by the numbers the list box's interface uses.
-enum class SCListBoxSortKeyMode : uint32 { kFirst = 0, kLast = 1, kOnly = 2 };
 
 // A list box's stored layout and every rule of it that needs no host: the list options, the column records
 // in the order they were added (not the visible order), the visible order, the sort keys, the enlarged scale
@@ -77,8 +75,9 @@ public:
     // visible column has that ID. False for a missing or visible column.
     bool ShowColumn(uint64 iColumnID, uint64 iBeforeColumnID, const BeforeChange& iBeforeChange);
     // kFirst: the first key, the keys before its old place move back one (the fifth is dropped when the
-    // column had none); kLast: a new last key while fewer than five visible columns have keys; kOnly: the
-    // one key. False when nothing changed or the mode is none of these.
+    // column had none); kLast: a new key behind the last one held, hidden columns' keys included, while
+    // fewer than five columns have keys and the last is not the fifth; kOnly: the one key. False when
+    // nothing changed or the mode is none of these.
     bool SetSortColumn(uint64 iColumnID, uint32 iMode, const BeforeChange& iBeforeChange);
     // The keys behind the column's key move up one place. False for a missing column or one without a key.
     bool RemoveSortColumn(uint64 iColumnID, const BeforeChange& iBeforeChange);

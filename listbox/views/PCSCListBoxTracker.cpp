@@ -3,63 +3,19 @@
 
 #include "listbox/views/PCSCListBoxTracker.h"
 
-#include "framework/failure/BugAlert.h"
-#include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
 #include "framework/frame/PlugInState.h"
-#include "framework/geometry/CoordinateTolerance.h"
-#include "listbox/ISCListBoxAttributes.h"
-#include "listbox/ISCListBoxController.h"
-#include "listbox/ListBoxMessages.h"
-#include "listbox/ListBoxRedrawModes.h"
-#include "listbox/PCSCListBoxContent.h"
-#include "listbox/model/SCListBoxChildContentInfo.h"
-#include "listbox/views/ListBoxViewGeometry.h"
-#include "listbox/views/PCSCListBoxPanorama.h"
-#include "listbox/views/RedrawViewNow.h"
-#include "listbox/views/SCListBoxContentViewServices.h"
-#include "listbox/views/SCListBoxHeaderViewServices.h"
-#include "sdk/errors/ErrorUtils.h"
-#include "sdk/objectmodel/UtilsBoss.h"
-#include "sdk/session/IApplication.h"
-#include "sdk/session/ISession.h"
-#include "sdk/widgets/IDragDropController.h"
-#include "sdk/widgets/IDragDropSource.h"
 #include "sdk/widgets/IEvent.h"
-#include "sdk/widgets/IMouseUtils.h"
-#include "sdk/widgets/IPanorama.h"
 
-#include <algorithm>
 #include <cmath>
+#include <utility>
 
-namespace {
+// The host's calls and the dispatch to the gestures of the rows (PCSCListBoxTrackerRows.cpp) and of the
+// titles (PCSCListBoxTrackerTitles.cpp).
 
-constexpr FileTag kTrackerTag = MakeFileTag("*LTR");
-// The line under which a press on a disclosure triangle reports a missing controller or rows view.
-constexpr SourceLine kTriangleRowsLine = 771;
-// A title pressed and moved this far sideways becomes a column move.
-constexpr PMReal kColumnMoveDistance = 2.99999999;
-// A resize follows the pointer while it stays this close above or below the title.
-constexpr PMReal kResizeBand = 50.0;
-constexpr PMReal kTriangleWidth = 13.0;
-constexpr int32 kNoSelectionLimit = -4;
-constexpr uint32 kTitleBodyPart = 0;
-constexpr uint32 kTitleEdgePart = 2;
-// SetSortColumn's modes: the only key, or a further key.
-constexpr uint32 kOnlySortKey = 2;
-constexpr uint32 kFurtherSortKey = 1;
-
-PMReal RoundToWhole(PMReal iValue) {
+PMReal PCSCListBoxTracker::RoundToWhole(PMReal iValue) {
     return std::floor(iValue + 0.5);
 }
-
-bool Contains(const std::vector<int32>& iRows, int32 iRow) {
-    return std::find(iRows.begin(), iRows.end(), iRow) != iRows.end();
-}
-
-} // namespace
-
-// The host's calls.
 
 bool16 PCSCListBoxTracker::DoBeginTracking(IEvent* iEventP) {
     if (PlugInState > kPlugInRunning || !iEventP)
@@ -90,38 +46,13 @@ void PCSCListBoxTracker::ContinueTracking(const PMPoint& iPoint, bool16 iMoved) 
     GuardedEntry(kTrackerTag, 1310, [&] {
         switch (mState) {
         case State::kRowSelect:
-            if (mContentTracks) {
-                TrackContentCell(1, iPoint);
-            } else {
-                const int32 row = RowAtPoint(iPoint);
-                if (row >= 0)
-                    SelectToRow(row);
-            }
-            break;
         case State::kTrianglePress:
-            TrackExpandTriangle(iPoint, TriangleCheck::kContinuing);
+            ContinueRowGesture(iPoint);
             break;
-        case State::kColumnMove:
-            MoveColumnToPoint(iPoint);
-            break;
-        case State::kColumnResize: {
-            const bool inBand = iPoint.Y() >= mPressedRect.Top() - kCoordinateTolerance &&
-                                iPoint.Y() <= mPressedRect.Bottom() + kCoordinateTolerance;
-            // Leaving the band snaps the column back.
-            SetPressedColumnWidth(inBand ? RoundToWhole(mStartWidth + iPoint.X() - GetStartPoint().X())
-                                         : mStartWidth);
-            break;
-        }
         case State::kTitlePress:
-            if (mPointerInside && std::abs(iPoint.X() - mPressPoint.X()) >= kColumnMoveDistance) {
-                mState = State::kColumnMove;
-            } else {
-                const uint8 inside = mPressedRect.PointIn(iPoint) ? 1 : 0;
-                if (inside != mPointerInside) {
-                    mPointerInside = inside;
-                    MarkPressedTitle(inside ? mPressedColumn : kInvalidColumnID);
-                }
-            }
+        case State::kColumnMove:
+        case State::kColumnResize:
+            ContinueTitleGesture(iPoint);
             break;
         case State::kIdle:
         case State::kRowDragged:
@@ -150,393 +81,13 @@ void PCSCListBoxTracker::AbortTracking(IEvent* iEventP) {
 PMPoint PCSCListBoxTracker::AutoScroll(const PMPoint& iDelta, const PMPoint& iPoint) {
     PMPoint answer;
     GuardedEntry(kTrackerTag, 949, [&] {
-        if (IsRowsView()) {
-            // Only the host's drag of rows scrolls the rows; drag-selecting does not.
-            if (mState != State::kRowDragged)
-                return;
-            const InterfacePtr<IMouseUtils> mouse = UtilsBoss::Query<IMouseUtils>();
-            const bool moved = std::abs(iPoint.X() - mAutoScrollPoint.X()) >= kCoordinateTolerance ||
-                               std::abs(iPoint.Y() - mAutoScrollPoint.Y()) >= kCoordinateTolerance;
-            if (!mouse || !mouse->IsDragging() || !moved)
-                return;
-            answer = CTracker::AutoScroll(iDelta, iPoint);
-            mAutoScrollPoint = iPoint;
-            const int32 row = RowAtPoint(iPoint);
-            if (row >= 0)
-                SelectToRow(row);
-            return;
-        }
-        const TitleStrip strip = RequireTitleStrip(939);
-        if (mState == State::kColumnMove && strip.linkedPanorama)
-            answer = strip.linkedPanorama->ScrollBy(iDelta, 1, nullptr);
+        if (IsRowsView())
+            AutoScrollRows(iDelta, iPoint, answer);
+        else
+            answer = AutoScrollTitles(iDelta);
     });
     return answer;
 }
-
-// The press.
-
-void PCSCListBoxTracker::BeginRowPress(IEvent* iEventP) {
-    const InterfacePtr<ISCListBoxController> controller = RowsController();
-    if (!controller)
-        FailBug(kTrackerTag, 279);
-    if (!controller->HasContent())
-        return;
-    mPressedRow = RowAtPoint(mPressPoint);
-    if (mPressedRow < 0) {
-        controller->DeselectAll(kRedrawChanged, kTrue);
-        SCThrowGlobalError();
-        return;
-    }
-    if (TrackExpandTriangle(mPressPoint, TriangleCheck::kContinuing)) {
-        mState = State::kTrianglePress;
-        return;
-    }
-    controller->GetSelectedRows(&mStartSelection);
-    SCThrowGlobalError();
-    if (mStartSelection.empty())
-        mAnchorRow = mPressedRow;
-    else
-        mAnchorRow = mPressedRow < mStartSelection.front() ? mStartSelection.back() : mStartSelection.front();
-    mPressOnSelected = Contains(mStartSelection, mPressedRow) && !mDoubleClick ? 1 : 0;
-    if (TrackContentCell(0, mPressPoint)) {
-        mState = State::kRowSelect;
-        mContentTracks = 1;
-        return;
-    }
-    SelectToRow(mPressedRow);
-    const InterfacePtr<ISCListBoxAttributes> attributes = RowsAttributes();
-    if (!attributes)
-        FailBug(kTrackerTag, 331);
-    if (attributes->IsRowDragEnabled()) {
-        BeginRowDrag(iEventP);
-        // A drag ends inside this press: the client hears of the selection now, as at a release.
-        if (mState == State::kRowDragged)
-            BroadcastIfSelectionChanged(controller.get());
-    } else {
-        mState = State::kRowSelect;
-    }
-}
-
-void PCSCListBoxTracker::BeginTitlePress() {
-    const TitleStrip strip = RequireTitleStrip(357);
-    if (!strip.linkedPanorama)
-        return;
-    const InterfacePtr<ISCListBoxAttributes> attributes = LinkedAttributes(strip, 365);
-    uint32 part = 0;
-    attributes->GetColumnAtPosition(mPressPoint.X(), &mPressedColumn, &part);
-    SCThrowGlobalError();
-    if (mPressedColumn == kInvalidColumnID)
-        return;
-    if (part == kTitleBodyPart) {
-        MarkPressedTitle(mPressedColumn);
-        mPressedRect = TitleRectOf(mPressedColumn);
-        mPointerInside = 1;
-        mState = State::kTitlePress;
-    } else if (part == kTitleEdgePart) {
-        PMReal minWidth = 0.0;
-        attributes->GetColumnMinWidth(minWidth, mPressedColumn, 1);
-        SCThrowGlobalError();
-        // A column without a minimum width cannot be resized.
-        if (SameCoordinate(minWidth, 0.0))
-            return;
-        mPressedRect = TitleRectOf(mPressedColumn);
-        mPressedRect.Inset(0.0, -kResizeBand);
-        attributes->GetColumnWidth(mStartWidth, mPressedColumn, 1);
-        SCThrowGlobalError();
-        mState = State::kColumnResize;
-    }
-    // The sort-mark area: its buttons take their own clicks.
-}
-
-// The rows.
-
-void PCSCListBoxTracker::SelectToRow(int32 iRow) {
-    const InterfacePtr<ISCListBoxAttributes> attributes = RowsAttributes();
-    if (!attributes)
-        FailBug(kTrackerTag, 417);
-    const InterfacePtr<ISCListBoxController> controller = RowsController();
-    if (!controller)
-        SCAbortSilently();
-    const bool multiple = attributes->IsMultipleSelection() != 0;
-    const int32 maxCount = attributes->GetMaxSelectionCount();
-    SCThrowGlobalError();
-    std::vector<int32> selected;
-    controller->GetSelectedRows(&selected);
-    SCThrowGlobalError();
-    const auto select = [&](int32 iListBoxRow, uint32 iRedrawMode) {
-        int32 row = iListBoxRow;
-        const bool changed = controller->SelectRow(&row, kTrue, iRedrawMode, kFalse) != 0;
-        SCThrowGlobalError();
-        return changed;
-    };
-    const auto deselect = [&](int32 iListBoxRow) {
-        controller->DeselectRow(iListBoxRow, kRedrawChangedAlso, kFalse);
-        SCThrowGlobalError();
-    };
-
-    if (mExtend && multiple) {
-        const int32 lo = std::min(mAnchorRow, iRow);
-        const int32 hi = std::max(mAnchorRow, iRow);
-        // A range of more than the maximum count of rows changes nothing (hi - lo + 1 rows).
-        if (maxCount != kNoSelectionLimit && hi - lo >= maxCount)
-            return;
-        for (int32 row : selected)
-            if (row < lo || row > hi)
-                deselect(row);
-        for (int32 row = lo; row <= hi; ++row)
-            select(row, kRedrawChangedAlso);
-    } else if (mToggle && multiple) {
-        const int32 lo = std::min(mPressedRow, iRow);
-        const int32 hi = std::max(mPressedRow, iRow);
-        // Counted as rows are added, so that one move never passes the maximum.
-        int32 count = static_cast<int32>(selected.size());
-        for (int32 row = lo; row <= hi; ++row) {
-            if (mPressOnSelected)
-                deselect(row);
-            else if (maxCount == kNoSelectionLimit || count < maxCount)
-                count += select(row, kRedrawChangedAlso) ? 1 : 0;
-        }
-    } else if (multiple) {
-        const bool changed = select(iRow, kRedrawNothing);
-        for (int32 row : selected)
-            if (row != iRow)
-                deselect(row);
-        if (changed) {
-            controller->RedrawCell(iRow, kWholeRowColumnID, 0.0, 0.0);
-            SCThrowGlobalError();
-        }
-    } else {
-        select(iRow, kRedrawChangedAlso);
-    }
-}
-
-int32 PCSCListBoxTracker::RowAtPoint(const PMPoint& iPoint) {
-    const InterfacePtr<ISCListBoxController> controller = RowsController();
-    if (!controller)
-        FailBug(kTrackerTag, 564);
-    const int32 rowCount = controller->CountRows();
-    if (rowCount < 1)
-        return -1;
-    const PMRect visible = VisibleContentArea(GetControlView());
-    if (!RowsAttributes())
-        FailBug(kTrackerTag, 592);
-    const int32 row = RowAtClampedY(controller.get(), visible, iPoint.Y());
-    SCThrowGlobalError();
-    return row;
-}
-
-uint8 PCSCListBoxTracker::TrackContentCell(uint32 iMode, const PMPoint& iPoint) {
-    const InterfacePtr<ISCListBoxController> controller = RowsController();
-    if (!controller)
-        SCAbortSilently();
-    PCSCListBoxContent* contentP = controller->GetContent();
-    if (!contentP)
-        return 0;
-    SCListBoxContentRow contentRow{nullptr, -1};
-    uint64 columnID = kInvalidColumnID;
-    PMRect cell;
-    const int32 row = RowAtPoint(iPoint);
-    if (row >= 0) {
-        contentRow = controller->GetRow(row).contentRow;
-        PMReal top = 0.0;
-        PMReal bottom = 0.0;
-        controller->GetRowTop(top, row);
-        controller->GetRowTop(bottom, row + 1);
-        const PMRect visible = VisibleContentArea(GetControlView());
-        cell = PMRect(visible.Left(), top, visible.Right(), bottom);
-        const InterfacePtr<ISCListBoxAttributes> attributes = RowsAttributes();
-        const SCListBoxColumnEdges edges =
-            attributes ? VisibleColumnEdges(attributes.get()) : SCListBoxColumnEdges();
-        // Columns lie from content x 0.0 on, bounded by the visible area, as the hit tests lay them; a press
-        // on either end of a hit span is still in the cell.
-        for (int32 column = 0; column < edges.Count(); ++column) {
-            const SCListBoxColumnEdges::Span hit = edges.HitSpan(column);
-            if (hit.left > visible.Right() - kCoordinateTolerance)
-                break;
-            if (hit.right >= visible.Left() - kCoordinateTolerance &&
-                iPoint.X() >= hit.left - kCoordinateTolerance &&
-                iPoint.X() <= hit.right + kCoordinateTolerance) {
-                columnID = edges.ColumnID(column);
-                cell = PMRect(hit.left, top, hit.right, bottom);
-                break;
-            }
-        }
-        SCThrowGlobalError();
-    }
-    const uint8 handled = contentP->TrackCell(iMode, GetControlView(), &iPoint, &cell, &contentRow, columnID);
-    SCThrowGlobalError();
-    return handled;
-}
-
-uint8 PCSCListBoxTracker::TrackExpandTriangle(const PMPoint& iPoint, TriangleCheck iCheck) {
-    if (mPressedRow < 0)
-        return 0;
-    const InterfacePtr<ISCListBoxController> controller = RowsController();
-    if (!controller)
-        FailBug(kTrackerTag, kTriangleRowsLine);
-    const InterfacePtr<ISCListBoxAttributes> attributes = RowsAttributes();
-    if (!attributes)
-        FailBug(kTrackerTag, 775);
-    const SCListBoxContentRow row = controller->GetRow(mPressedRow).contentRow;
-    if (!row.contentP)
-        return 0;
-    std::vector<SCListBoxChildContentInfo> children;
-    row.contentP->GetChildContents(row.row, controller.get(), &children);
-    SCThrowGlobalError();
-    if (children.empty())
-        return 0;
-    SCListBoxContentViewServices* rowsViewP = ListBoxContentViewOf(GetControlView());
-    if (!rowsViewP)
-        FailBug(kTrackerTag, kTriangleRowsLine);
-    uint8 answer = 0;
-    PMRect triangle;
-    for (const SCListBoxChildContentInfo& child : children) {
-        if (child.noTriangle || (mPressedColumn != kInvalidColumnID && child.childKey != mPressedColumn))
-            continue;
-        PMRect rect;
-        rowsViewP->GetCellFrame(attributes.get(), mPressedRow, child.childKey, &rect);
-        rect.MoveRel(child.triangleOffset, 0.0);
-        rect.Right(rect.Left() + kTriangleWidth);
-        if (mPressedColumn != kInvalidColumnID) {
-            triangle = rect;
-            answer = rect.PointIn(iPoint) ? 1 : 0;
-            break;
-        }
-        if (rect.PointIn(iPoint)) {
-            mPressedColumn = child.childKey;
-            triangle = rect;
-            answer = 1;
-            break;
-        }
-    }
-    if (answer != mPointerInside || iCheck == TriangleCheck::kFinal) {
-        mPointerInside = answer;
-        if (!triangle.IsEmpty())
-            RedrawViewAreaNow(GetControlView(), triangle);
-    }
-    return answer;
-}
-
-void PCSCListBoxTracker::BeginRowDrag(IEvent* iEventP) {
-    mState = State::kRowSelect;
-    const InterfacePtr<IMouseUtils> mouse = UtilsBoss::Query<IMouseUtils>();
-    if (!mouse || !mouse->PressBecomesDrag(iEventP))
-        return;
-    const int32 row = RowAtPoint(mPressPoint);
-    if (row < 0)
-        return;
-    mState = State::kRowDragged;
-    const InterfacePtr<ISCListBoxController> controller = RowsController();
-    if (!controller)
-        FailBug(kTrackerTag, 652);
-    ISession* sessionP = GetExecutionContextSession();
-    const InterfacePtr<IApplication> application(sessionP ? sessionP->QueryApplication() : nullptr);
-    if (!application)
-        FailBug(kTrackerTag, 655);
-    const InterfacePtr<IDragDropSource> source(GetControlView());
-    if (!source)
-        FailBug(kTrackerTag, 658);
-
-    SCListBoxContentRow pressed = controller->GetRow(row).contentRow;
-    SCListBoxContentRow asked = pressed;
-    if (pressed.contentP) {
-        pressed.contentP->AboutToSelectRow(&asked);
-        SCThrowGlobalError();
-    }
-    // The content would select another row: the drag must carry the pressed one, so the selection is
-    // saved, the pressed row selected alone for the drag and the selection put back.
-    const bool redirected = asked != pressed;
-    std::vector<SCListBoxContentRow> saved;
-    const auto putBack = [&](uint32 iRedrawMode) {
-        controller->SelectContentRows(saved, kFalse, iRedrawMode, kFalse);
-    };
-    try {
-        if (redirected) {
-            controller->GetSelectedContentRows(&saved);
-            controller->DeselectAll(kRedrawNothing, kFalse);
-            controller->SelectContentRow(&pressed, kFalse, kRedrawNothing, kFalse);
-            SCThrowGlobalError();
-        }
-        const bool started = source->StartDrag(iEventP) != 0;
-        if (redirected)
-            putBack(kRedrawNothing);
-        SCThrowGlobalError();
-        if (!started)
-            return;
-        if (redirected) {
-            controller->DeselectAll(kRedrawChangedAlso, kFalse);
-            controller->SelectContentRow(&pressed, kFalse, kRedrawChangedAlso, kFalse);
-            SCThrowGlobalError();
-        }
-        const InterfacePtr<IDragDropController> dragDrop(sessionP);
-        if (!dragDrop)
-            FailBug(kTrackerTag, 724);
-        dragDrop->DoDragDrop(source.get(), iEventP);
-        iEventP->SetEventState(1);
-        if (redirected) {
-            putBack(kRedrawChanged);
-            ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-        }
-    } catch (...) {
-        if (redirected) {
-            putBack(kRedrawChanged);
-            ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-        }
-        throw;
-    }
-}
-
-// The titles.
-
-void PCSCListBoxTracker::MoveColumnToPoint(const PMPoint& iPoint) {
-    const TitleStrip strip = RequireTitleStrip(180);
-    if (!strip.linkedPanorama)
-        return;
-    const InterfacePtr<ISCListBoxAttributes> attributes = LinkedAttributes(strip, 190);
-    std::vector<uint64> columnIDs;
-    attributes->GetVisibleColumnIDs(&columnIDs);
-    bool passedPressed = false;
-    bool hasTarget = false;
-    uint64 target = kInvalidColumnID;
-    PMReal right = 0.0;
-    for (std::size_t index = 0; index < columnIDs.size(); ++index) {
-        const uint64 id = columnIDs[index];
-        PMReal width = 0.0;
-        attributes->GetColumnWidth(width, id, 1);
-        const PMReal left = right;
-        right += width + 1.0;
-        const PMReal middle = (left + right) / 2.0;
-        if (id == mPressedColumn) {
-            passedPressed = true;
-        } else if (!passedPressed) {
-            if (middle + kCoordinateTolerance >= iPoint.X()) {
-                target = id;
-                hasTarget = true;
-                break;
-            }
-        } else if (iPoint.X() >= middle - kCoordinateTolerance) {
-            target = index + 1 < columnIDs.size() ? columnIDs[index + 1] : kInvalidColumnID;
-            hasTarget = true;
-        }
-    }
-    SCThrowGlobalError();
-    if (!hasTarget)
-        return;
-    LinkedController(strip, 252)->MoveColumn(mPressedColumn, target);
-    SCThrowGlobalError();
-    const PMReal oldLeft = mPressedRect.Left();
-    mPressedRect = TitleRectOf(mPressedColumn);
-    mPressPoint = PMPoint(mPressPoint.X() + mPressedRect.Left() - oldLeft, mPressPoint.Y());
-    GetControlView()->ForceRedraw(nullptr, kTrue);
-}
-
-void PCSCListBoxTracker::SetPressedColumnWidth(PMReal iWidth) {
-    const TitleStrip strip = RequireTitleStrip(884);
-    LinkedController(strip, 890)->SetColumnWidth(mPressedColumn, iWidth, 1);
-    SCThrowGlobalError();
-}
-
-// The end.
 
 void PCSCListBoxTracker::FinishTracking(Completion iCompletion) {
     const State state = std::exchange(mState, State::kIdle);
@@ -546,126 +97,15 @@ void PCSCListBoxTracker::FinishTracking(Completion iCompletion) {
         FinishRowGesture(iCompletion);
         break;
     case State::kTrianglePress:
-        if (TrackExpandTriangle(mLastPoint, TriangleCheck::kFinal) && mPressedColumn != kInvalidColumnID) {
-            const InterfacePtr<ISCListBoxController> controller = RowsController();
-            if (!controller)
-                FailBug(kTrackerTag, 1065);
-            const bool16 expanded = controller->IsChildContentExpanded(mPressedRow, mPressedColumn);
-            controller->SetRowExpanded(mPressedRow, mPressedColumn, expanded ? kFalse : kTrue,
-                                       kRedrawChangedAlso, 1);
-            SCThrowGlobalError();
-        }
-        break;
-    case State::kColumnMove:
-        MarkPressedTitle(kInvalidColumnID);
+        FinishTrianglePress();
         break;
     case State::kTitlePress:
-        FinishTitlePress(iCompletion);
-        break;
+    case State::kColumnMove:
     case State::kColumnResize:
+        FinishTitleGesture(state, iCompletion);
+        break;
     case State::kIdle:
-        // An aborted resize keeps the width last set.
         break;
     }
     mStartSelection.clear();
-}
-
-void PCSCListBoxTracker::FinishRowGesture(Completion iCompletion) {
-    if (mContentTracks) {
-        TrackContentCell(iCompletion == Completion::kCompleted ? 3 : 4, mLastPoint);
-        return;
-    }
-    if (iCompletion != Completion::kCompleted)
-        return;
-    const InterfacePtr<ISCListBoxController> controller = RowsController();
-    if (!controller)
-        FailBug(kTrackerTag, 1030);
-    BroadcastIfSelectionChanged(controller.get());
-    if (mDoubleClick) {
-        controller->Broadcast(kListBoxDoubleClickMessage, nullptr);
-        SCThrowGlobalError();
-    }
-}
-
-void PCSCListBoxTracker::BroadcastIfSelectionChanged(ISCListBoxController* iControllerP) {
-    std::vector<int32> selection;
-    iControllerP->GetSelectedRows(&selection);
-    SCThrowGlobalError();
-    if (selection == mStartSelection)
-        return;
-    iControllerP->Broadcast(kListBoxSelectionChangedMessage, nullptr);
-    SCThrowGlobalError();
-}
-
-void PCSCListBoxTracker::FinishTitlePress(Completion iCompletion) {
-    MarkPressedTitle(kInvalidColumnID);
-    const TitleStrip strip = RequireTitleStrip(1116);
-    if (iCompletion != Completion::kCompleted || !strip.linkedPanorama || !mPointerInside)
-        return;
-    const InterfacePtr<ISCListBoxController> controller = LinkedController(strip, 1126);
-    const InterfacePtr<ISCListBoxAttributes> attributes = LinkedAttributes(strip, 1137);
-    const bool isSortKey = attributes->GetColumnSortPriority(mPressedColumn) > 0;
-    SCThrowGlobalError();
-    if (isSortKey && mExtend) {
-        controller->RemoveSortColumn(mPressedColumn);
-    } else {
-        strip.header->HideAllTitleButtons();
-        controller->SetSortColumn(mPressedColumn, mExtend ? kFurtherSortKey : kOnlySortKey);
-    }
-    SCThrowGlobalError();
-}
-
-// Reaching the parts.
-
-bool PCSCListBoxTracker::IsRowsView() const {
-    return static_cast<bool>(RowsAttributes());
-}
-
-InterfacePtr<ISCListBoxController> PCSCListBoxTracker::RowsController() const {
-    return InterfacePtr<ISCListBoxController>(GetControlView());
-}
-
-InterfacePtr<ISCListBoxAttributes> PCSCListBoxTracker::RowsAttributes() const {
-    return InterfacePtr<ISCListBoxAttributes>(GetControlView());
-}
-
-PCSCListBoxTracker::TitleStrip PCSCListBoxTracker::RequireTitleStrip(SourceLine iLine) const {
-    const InterfacePtr<IPanorama> panorama(GetControlView());
-    PCSCListBoxPanorama* panoramaP = ListBoxPanoramaOf(panorama.get());
-    SCListBoxHeaderViewServices* headerP = ListBoxHeaderViewOf(GetControlView());
-    if (!panoramaP || !headerP)
-        FailBug(kTrackerTag, iLine);
-    return TitleStrip{headerP, panoramaP->GetLinkedPanorama()};
-}
-
-InterfacePtr<ISCListBoxAttributes> PCSCListBoxTracker::LinkedAttributes(const TitleStrip& iStrip,
-                                                                        SourceLine iLine) const {
-    InterfacePtr<ISCListBoxAttributes> attributes(static_cast<IPanorama*>(iStrip.linkedPanorama));
-    if (!attributes)
-        FailBug(kTrackerTag, iLine);
-    return attributes;
-}
-
-InterfacePtr<ISCListBoxController> PCSCListBoxTracker::LinkedController(const TitleStrip& iStrip,
-                                                                        SourceLine iLine) const {
-    InterfacePtr<ISCListBoxController> controller(static_cast<IPanorama*>(iStrip.linkedPanorama));
-    if (!controller)
-        FailBug(kTrackerTag, iLine);
-    return controller;
-}
-
-void PCSCListBoxTracker::MarkPressedTitle(uint64 iColumnID) {
-    SCListBoxHeaderViewServices* headerP = ListBoxHeaderViewOf(GetControlView());
-    if (!headerP)
-        return;
-    headerP->SetPressedColumn(iColumnID, 0);
-    SCThrowGlobalError();
-}
-
-PMRect PCSCListBoxTracker::TitleRectOf(uint64 iColumnID) {
-    PMRect rect;
-    if (SCListBoxHeaderViewServices* headerP = ListBoxHeaderViewOf(GetControlView()))
-        headerP->GetTitleRect(iColumnID, 0, &rect);
-    SCThrowGlobalError();
-    return rect;
 }

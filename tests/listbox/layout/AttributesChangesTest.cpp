@@ -1,7 +1,7 @@
 #include "listbox/views/PCSCListBoxContentView.h"
 #include "listbox/views/PCSCListBoxHeaderView.h"
 #include "runtime/database/DataBase.h"
-#include "tests/listbox/AttributesFixture.h"
+#include "tests/listbox/layout/AttributesFixture.h"
 
 #include <gmock/gmock.h>
 

@@ -2,7 +2,7 @@
 #include "listbox/views/PCSCListBoxPanorama.h"
 #include "sdk/widgets/IPanorama.h"
 #include "sdk/widgets/IScrollBarValue.h"
-#include "tests/listbox/ContentViewFixture.h"
+#include "tests/listbox/views/ContentViewFixture.h"
 
 #include <vector>
 

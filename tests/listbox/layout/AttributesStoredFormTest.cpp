@@ -7,8 +7,8 @@
 #include "sdk/stream/IPMStream.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IPanelControlData.h"
-#include "tests/listbox/AttributesFixture.h"
 #include "tests/listbox/StoredLayoutWriter.h"
+#include "tests/listbox/layout/AttributesFixture.h"
 
 #include <gmock/gmock.h>
 

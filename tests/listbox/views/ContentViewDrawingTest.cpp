@@ -3,7 +3,7 @@
 #include "runtime/graphics/regions/LiveRegions.h"
 #include "runtime/graphics/regions/RectangleList.h"
 #include "runtime/stream/MemoryStream.h"
-#include "tests/listbox/ContentViewFixture.h"
+#include "tests/listbox/views/ContentViewFixture.h"
 #include "win/WinRegions.h"
 
 using testing::ElementsAre;

@@ -4,7 +4,7 @@
 #include "runtime/windows/Window.h"
 #include "runtime/windows/WindowList.h"
 #include "tests/host/graphics/DevelopedPicture.h"
-#include "tests/listbox/HeaderViewFixture.h"
+#include "tests/listbox/views/HeaderViewFixture.h"
 
 #include <charconv>
 

@@ -2,7 +2,7 @@
 #include "framework/failure/AlertCode.h"
 #include "framework/frame/PlugInState.h"
 #include "sdk/errors/ErrorUtils.h"
-#include "tests/listbox/RowModelFixture.h"
+#include "tests/listbox/model/RowModelFixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "sdk/widgets/IEventHandler.h"
 #include "sdk/widgets/IKeyFocus.h"
 #include "sdk/widgets/IPanorama.h"
-#include "tests/listbox/ContentViewFixture.h"
+#include "tests/listbox/views/ContentViewFixture.h"
 
 using testing::ElementsAre;
 

@@ -1,7 +1,7 @@
 #include "runtime/windows/Window.h"
 #include "runtime/windows/WindowList.h"
 #include "tests/host/graphics/AreaText.h"
-#include "tests/listbox/HeaderViewFixture.h"
+#include "tests/listbox/views/HeaderViewFixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "framework/failure/FailThrow.h"
-#include "tests/listbox/RowModelFixture.h"
+#include "tests/listbox/model/RowModelFixture.h"
 
 #include <cmath>
 #include <functional>

@@ -12,8 +12,8 @@
 #include "runtime/windows/WindowList.h"
 #include "sdk/widgets/IPanelControlData.h"
 #include "tests/listbox/CellPainterFixture.h"
-#include "tests/listbox/FakeListBoxParts.h"
 #include "tests/listbox/FocusableHandler.h"
+#include "tests/listbox/views/FakeListBoxParts.h"
 
 #include <map>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "tests/listbox/AttributesFixture.h"
+#include "tests/listbox/layout/AttributesFixture.h"
 
 #include <gmock/gmock.h>
 
@@ -188,6 +188,18 @@ TEST_F(AttributesColumnsTest, AShownColumnGetsNoKeyBack) {
     mAttributes.ShowColumn(1, 2);
     EXPECT_EQ(Priorities({1, 2}), (std::vector<int16>{0, 1}));
     EXPECT_THAT(VisibleColumnIDs(), ElementsAre(1u, 2u));
+}
+
+// A hidden column keeps the key the client gives it: a new last key goes behind it, and none comes while five
+// columns, hidden ones included, hold keys.
+TEST_F(AttributesColumnsTest, ALastKeyGoesBehindTheKeyOfAHiddenColumn) {
+    AddKeyedColumns(6, 2);
+    mAttributes.HideColumn(3, nullptr, nullptr);
+    ASSERT_EQ(mAttributes.SetSortColumn(3, 0), kTrue);
+    EXPECT_EQ(mAttributes.SetSortColumn(4, 1), kTrue);
+    EXPECT_EQ(mAttributes.SetSortColumn(5, 1), kTrue);
+    EXPECT_EQ(mAttributes.SetSortColumn(6, 1), kFalse);
+    EXPECT_EQ(Priorities({1, 2, 3, 4, 5, 6}), (std::vector<int16>{2, 3, 1, 4, 5, 0}));
 }
 
 struct SortColumnCase {

@@ -1,6 +1,6 @@
 #include "framework/failure/FailThrow.h"
 #include "listbox/model/ListBoxSortKeys.h"
-#include "tests/listbox/RowModelFixture.h"
+#include "tests/listbox/model/RowModelFixture.h"
 
 #include <gmock/gmock.h>
 

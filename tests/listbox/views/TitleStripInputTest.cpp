@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <vector>
@@ -244,6 +245,42 @@ TEST_F(TitleStripInputTest, TitleGesturesSortResizeAndMoveColumns) {
         EXPECT_THAT(Widths(), ElementsAreArray(each.widths));
         EXPECT_TRUE(mMessages.empty()) << "titles change no selection";
         EXPECT_FALSE(TheHost().UI().Tracking().IsTracking());
+    }
+}
+
+// The list box keeps the keys of hidden columns, while an extend-click counts what the visible ones hold.
+// With a column that held a key hidden, extend-clicks on every visible title still leave unique priorities
+// and at most five keys, as the attributes promise.
+TEST_F(TitleStripInputTest, ExtendClicksBesideAHiddenColumnKeepTheKeysUniqueAndAtMostFive) {
+    const struct {
+        const char* name;
+        // Whether the client gives the hidden column the first key again.
+        bool hiddenColumnKeepsAKey;
+        std::vector<std::string> keys;
+    } cases[] = {
+        {"hiding takes the column's key away", false, {"11+", "12+", "13+", "14+", "15+"}},
+        {"the hidden column holds the first key: the fifth extend-click adds none",
+         true,
+         {"10+", "11+", "12+", "13+", "14+"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Reset();
+        mController->ShowColumn(kTextColumn, kNumberColumn);
+        mController->SetSortColumn(kTextColumn, 2);
+        mController->HideColumn(kTextColumn);
+        if (each.hiddenColumnKeepsAKey)
+            mController->SetSortColumn(kTextColumn, 0);
+        // The five visible titles, left to right.
+        for (std::size_t place = 0; place < 5; ++place)
+            Perform({Title(place), {}, kShiftHeld});
+        EXPECT_THAT(Keys(), ElementsAreArray(each.keys));
+        std::vector<int16> priorities;
+        for (uint64 column : kColumns)
+            if (const int16 priority = mAttributes->GetColumnSortPriority(column); priority > 0)
+                priorities.push_back(priority);
+        std::sort(priorities.begin(), priorities.end());
+        EXPECT_THAT(priorities, ElementsAre(1, 2, 3, 4, 5));
     }
 }
 

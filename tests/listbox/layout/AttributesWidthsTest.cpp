@@ -1,5 +1,5 @@
 #include "runtime/resources/ResourceSet.h"
-#include "tests/listbox/AttributesFixture.h"
+#include "tests/listbox/layout/AttributesFixture.h"
 
 #include <gmock/gmock.h>
 
