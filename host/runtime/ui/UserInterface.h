@@ -2,10 +2,10 @@
 
 #include "runtime/actions/ActionList.h"
 #include "runtime/actions/MenuList.h"
+#include "runtime/base/OperationLog.h"
 #include "runtime/database/DataBase.h"
 #include "runtime/ui/DialogList.h"
 #include "runtime/ui/HandleLedger.h"
-#include "runtime/ui/OperationLog.h"
 #include "runtime/ui/PanelList.h"
 #include "runtime/windows/DragAndDrop.h"
 #include "runtime/windows/PointerState.h"
