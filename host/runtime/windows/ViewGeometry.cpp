@@ -2,7 +2,7 @@
 
 #include "runtime/Host.h"
 #include "runtime/ui/UserInterface.h"
-#include "runtime/views/ViewTree.h"
+#include "runtime/windows/ViewTree.h"
 #include "sdk/widgets/AbstractControlView.h"
 #include "sdk/widgets/IPanorama.h"
 
