@@ -1,4 +1,4 @@
-#include "runtime/windows/WidgetPainter.h"
+#include "runtime/views/WidgetPainter.h"
 
 #include "runtime/graphics/colors/InterfaceColors.h"
 #include "runtime/windows/ViewGeometry.h"
