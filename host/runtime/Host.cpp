@@ -4,6 +4,7 @@
 #include "runtime/graphics/ports/GraphicsServices.h"
 
 #include "runtime/HostClasses.h"
+#include "runtime/HostWidgetClasses.h"
 #include "runtime/base/HexID.h"
 #include "runtime/database/DataBase.h"
 #include "runtime/database/Documents.h"
@@ -27,7 +28,6 @@
 #include "runtime/session/PlugInRecords.h"
 #include "runtime/text/StringTable.h"
 #include "runtime/ui/UserInterface.h"
-#include "runtime/views/HostWidgetClasses.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/observer/ISubject.h"
 #include "sdk/plugin/IPlugIn.h"

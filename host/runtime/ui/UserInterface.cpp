@@ -1,8 +1,8 @@
 #include "runtime/ui/UserInterface.h"
 
+#include "runtime/HostWidgetClasses.h"
 #include "runtime/objectmodel/ObjectModel.h"
 #include "runtime/resources/ResourceSet.h"
-#include "runtime/views/HostWidgetClasses.h"
 #include "sdk/actions/IActionManager.h"
 
 #include <utility>

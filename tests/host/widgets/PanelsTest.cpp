@@ -1,4 +1,4 @@
-#include "runtime/views/HostWidgetClasses.h"
+#include "runtime/HostWidgetClasses.h"
 #include "sdk/database/PersistUtils.h"
 #include "sdk/objectmodel/UtilsBoss.h"
 #include "sdk/widgets/IDropDownListController.h"

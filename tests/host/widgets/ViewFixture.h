@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/HostWidgetClasses.h"
 #include "runtime/base/HexID.h"
 #include "runtime/graphics/ports/RecordingViewPort.h"
 #include "runtime/graphics/regions/LiveRegions.h"
@@ -8,7 +9,6 @@
 #include "runtime/observer/HostSubject.h"
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/ui/UserInterface.h"
-#include "runtime/views/HostWidgetClasses.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/observer/CObserver.h"
 #include "sdk/widgets/CPanorama.h"

@@ -1,4 +1,4 @@
-#include "runtime/views/HostWidgetClasses.h"
+#include "runtime/HostWidgetClasses.h"
 
 #include "runtime/HostClasses.h"
 #include "runtime/document/HostViewUtils.h"
