@@ -28,6 +28,7 @@
 #include "runtime/session/PlugInRecords.h"
 #include "runtime/text/StringTable.h"
 #include "runtime/ui/UserInterface.h"
+#include "runtime/windows/Desktop.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/observer/ISubject.h"
 #include "sdk/plugin/IPlugIn.h"
@@ -67,7 +68,9 @@ std::string DescribeBuildFailure(const ObjectModel& objects, ClassID hostClass) 
 
 struct Host::State {
     ObjectModel objects;
-    UserInterface ui{objects};
+    // Before the user interface, which closes the windows of its panels as it goes.
+    host::Desktop desktop;
+    UserInterface ui{objects, desktop};
     LazyNotifications lazyNotifications;
     PreDirtyRecord preDirties;
     HostClock clock;
@@ -152,6 +155,10 @@ const ObjectModel& Host::Objects() const {
 
 UserInterface& Host::UI() {
     return mState->ui;
+}
+
+Desktop& Host::Desktop() {
+    return mState->desktop;
 }
 
 LazyNotifications& Host::PendingLazyNotifications() {
@@ -345,7 +352,7 @@ IdleStep Host::RunIdle(uint64 advance, uint32 flags) {
     IdleStep step{mState->clock.Now(), {}, {}, {}};
     step.lazyDeliveries = Notifications::DeliverLazy();
     step.runs = mState->idleTasks.RunDue(step.time, flags);
-    mState->ui.Windows().PaintAll();
+    mState->desktop.Windows().PaintAll();
     for (auto& [id, record] : mState->plugIns.All()) {
         if (record.loaded && record.object && !record.deinitialised && record.object->IsDeinitialised()) {
             record.deinitialised = true;

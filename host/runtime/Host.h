@@ -11,6 +11,7 @@ class ISession;
 namespace host {
 
 class DataBase;
+class Desktop;
 class Documents;
 class HostClock;
 class IdleTasks;
@@ -46,6 +47,9 @@ public:
     LazyNotifications& PendingLazyNotifications();
     // The plug-ins' panels and dialogs and the records of the host's user-interface objects.
     UserInterface& UI();
+    // The open panels' windows, the mouse and the modifier keys, the gesture a tracker follows, drag and
+    // drop.
+    host::Desktop& Desktop();
     // The session's database, which holds the workspace; null without a session.
     DataBase* GetSessionDataBase() const;
     // The documents open in the session; all close when the session ends or restarts.

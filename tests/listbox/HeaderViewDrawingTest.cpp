@@ -1,6 +1,7 @@
 #include "framework/frame/PlugInState.h"
 #include "framework/widgets/PanoramaOffsets.h"
 #include "runtime/graphics/ports/PicturePort.h"
+#include "runtime/windows/Desktop.h"
 #include "runtime/windows/Window.h"
 #include "runtime/windows/WindowList.h"
 #include "tests/host/graphics/DevelopedPicture.h"
@@ -203,7 +204,7 @@ TEST_F(HeaderViewDrawingTest, ThePictureShowsTitlesSeparatorsAndTheBottomLine) {
     Build();
     AddColumns({100.0, 50.0});
     host::PicturePort picture(300, 200);
-    host::Window& window = *TheHost().UI().Windows().Find(kPanel);
+    host::Window& window = *TheHost().Desktop().Windows().Find(kPanel);
     window.SetPort(&picture);
     Panel()->ForceRedraw(nullptr, kTrue);
     window.SetPort(nullptr);

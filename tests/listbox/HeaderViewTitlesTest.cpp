@@ -1,3 +1,4 @@
+#include "runtime/windows/Desktop.h"
 #include "runtime/windows/Window.h"
 #include "runtime/windows/WindowList.h"
 #include "tests/host/graphics/AreaText.h"
@@ -13,7 +14,7 @@ protected:
         AddColumns({100.0, 50.0});
     }
 
-    host::Window& PanelWindow() { return *TheHost().UI().Windows().Find(kPanel); }
+    host::Window& PanelWindow() { return *TheHost().Desktop().Windows().Find(kPanel); }
     // What was invalidated since the last call, in window coordinates; the strip lies at (10, 15).
     std::string Invalidated() {
         const std::string area = AreaText(PanelWindow().UpdateRegion());
