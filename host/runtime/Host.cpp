@@ -70,7 +70,8 @@ struct Host::State {
     ObjectModel objects;
     // Before the user interface, which closes the windows of its panels as it goes.
     host::Desktop desktop;
-    UserInterface ui{objects, desktop};
+    OperationLog widgetCalls;
+    UserInterface ui{objects, desktop, widgetCalls};
     LazyNotifications lazyNotifications;
     PreDirtyRecord preDirties;
     HostClock clock;
@@ -159,6 +160,10 @@ UserInterface& Host::UI() {
 
 Desktop& Host::Desktop() {
     return mState->desktop;
+}
+
+OperationLog& Host::WidgetCalls() {
+    return mState->widgetCalls;
 }
 
 LazyNotifications& Host::PendingLazyNotifications() {

@@ -17,6 +17,7 @@ class HostClock;
 class IdleTasks;
 class LazyNotifications;
 class ObjectModel;
+class OperationLog;
 class PlugInRecords;
 class PreDirtyRecord;
 class UserInterface;
@@ -50,6 +51,8 @@ public:
     // The open panels' windows, the mouse and the modifier keys, the gesture a tracker follows, drag and
     // drop.
     host::Desktop& Desktop();
+    // Enable, show, hide and the data changes of every widget: "0x81C45 SetState(2, 1, 0)".
+    OperationLog& WidgetCalls();
     // The session's database, which holds the workspace; null without a session.
     DataBase* GetSessionDataBase() const;
     // The documents open in the session; all close when the session ends or restarts.

@@ -1,5 +1,6 @@
 #include "framework/frame/PlugInState.h"
 #include "framework/widgets/PanoramaOffsets.h"
+#include "runtime/base/OperationLog.h"
 #include "runtime/graphics/ports/PicturePort.h"
 #include "runtime/windows/Desktop.h"
 #include "runtime/windows/Window.h"
@@ -181,9 +182,9 @@ TEST_F(HeaderViewDrawingTest, WithoutTheButtonStyleNoButtonIsTouched) {
     Build(/*titleStyle=*/0);
     AddColumns({100.0});
     Attributes()->SetSortColumn(1, 2);
-    TheHost().UI().WidgetCalls().Clear();
+    TheHost().WidgetCalls().Clear();
     DrawStrip();
-    EXPECT_THAT(TheHost().UI().WidgetCalls().Lines(), IsEmpty());
+    EXPECT_THAT(TheHost().WidgetCalls().Lines(), IsEmpty());
     EXPECT_FALSE(Button(0)->IsVisible());
 }
 
@@ -193,11 +194,11 @@ TEST_F(HeaderViewDrawingTest, HidingWhatHoldsTheStripHidesEveryTitleButton) {
     Attributes()->SetSortColumn(1, 2);
     DrawStrip();
     ASSERT_TRUE(Button(0)->IsVisible());
-    TheHost().UI().WidgetCalls().Clear();
+    TheHost().WidgetCalls().Clear();
     Panel()->Hide();
     for (size_t index = 0; index < kTitleButtonWidgetIDs.size(); ++index)
         EXPECT_FALSE(Button(index)->IsVisible()) << index;
-    EXPECT_EQ(TheHost().UI().WidgetCalls().Lines().size(), 11u) << "the panel and the ten buttons";
+    EXPECT_EQ(TheHost().WidgetCalls().Lines().size(), 11u) << "the panel and the ten buttons";
 }
 
 TEST_F(HeaderViewDrawingTest, ThePictureShowsTitlesSeparatorsAndTheBottomLine) {

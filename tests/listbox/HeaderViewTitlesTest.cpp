@@ -1,3 +1,4 @@
+#include "runtime/base/OperationLog.h"
 #include "runtime/windows/Desktop.h"
 #include "runtime/windows/Window.h"
 #include "runtime/windows/WindowList.h"
@@ -68,10 +69,9 @@ TEST_F(HeaderViewTitlesTest, HidingTheSortMarksOfAPriorityHidesItsTwoButtons) {
     Attributes()->SetSortColumn(1, 2);
     DrawStrip();
     ASSERT_TRUE(Button(0)->IsVisible());
-    TheHost().UI().WidgetCalls().Clear();
+    TheHost().WidgetCalls().Clear();
     Strip().HideSortMarkButtons(1);
-    EXPECT_THAT(TheHost().UI().WidgetCalls().Lines(),
-                testing::ElementsAre("0x81C58 Hide()", "0x81C5D Hide()"));
+    EXPECT_THAT(TheHost().WidgetCalls().Lines(), testing::ElementsAre("0x81C58 Hide()", "0x81C5D Hide()"));
     EXPECT_FALSE(Button(0)->IsVisible());
 }
 

@@ -10,8 +10,8 @@
 
 namespace host {
 
-UserInterface::UserInterface(const ObjectModel& objects, Desktop& desktop)
-    : mObjects(objects), mDesktop(desktop), mActions(objects), mMenus(mActions),
+UserInterface::UserInterface(const ObjectModel& objects, Desktop& desktop, OperationLog& widgetCalls)
+    : mObjects(objects), mDesktop(desktop), mWidgetCalls(widgetCalls), mActions(objects), mMenus(mActions),
       mPanels(desktop.Windows(), mWidgetDataBase, desktop.Tracking()), mDialogs(mWidgetDataBase) {}
 
 UserInterface::~UserInterface() {

@@ -18,11 +18,12 @@ struct ResourceSet;
 
 // The host's user interface: the plug-ins' panels and dialogs, the application's database that holds
 // their widgets, and what the host's user-interface objects were asked to do. The Host owns it; its
-// implementations read and record here, so their bosses can be rebuilt at any time. It opens and closes
-// the panels' windows on the desktop, which outlives it.
+// implementations read and record here, so their bosses can be rebuilt at any time. The desktop, where
+// it opens and closes its panels' windows, and the widget log, which it keeps quiet while it builds a
+// layout, are the Host's and outlive it.
 class UserInterface {
 public:
-    UserInterface(const ObjectModel& objects, Desktop& desktop);
+    UserInterface(const ObjectModel& objects, Desktop& desktop, OperationLog& widgetCalls);
     ~UserInterface();
     UserInterface(const UserInterface&) = delete;
     UserInterface& operator=(const UserInterface&) = delete;
@@ -41,8 +42,6 @@ public:
     // Where the widgets of the panels and dialogs live.
     DataBase& WidgetDataBase() { return mWidgetDataBase; }
     DialogList& Dialogs() { return mDialogs; }
-    // Enable, show, hide and the data changes of every widget: "0x81C45 SetState(2, 1, 0)".
-    OperationLog& WidgetCalls() { return mWidgetCalls; }
     // The calls of application interface 262.
     OperationLog& ViewGeometryCalls() { return mViewGeometryCalls; }
     // The application's actions and menus (the action manager's and the menu manager's), and the menu
@@ -71,7 +70,7 @@ public:
 private:
     const ObjectModel& mObjects;
     Desktop& mDesktop;
-    OperationLog mWidgetCalls;
+    OperationLog& mWidgetCalls;
     OperationLog mViewGeometryCalls;
     OperationLog mMenuPopUps;
     HandleLedger mHandles;
