@@ -5,7 +5,7 @@
 
 #include "runtime/base/HexID.h"
 #include "runtime/graphics/ports/PicturePort.h"
-#include "runtime/ui/UserInterface.h"
+#include "runtime/windows/Desktop.h"
 #include "sdk/widgets/IControlView.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ int32 Pixels(PMReal extent) {
 } // namespace
 
 void PanelPictureStep::Run(DemoContext& context) {
-    host::Window* window = context.host.UI().Windows().Find(mPanel);
+    host::Window* window = context.host.Desktop().Windows().Find(mPanel);
     if (!window)
         throw std::runtime_error("panel " + host::HexID(mPanel) +
                                  " is not open, so there is nothing to paint");

@@ -3,7 +3,7 @@
 #include "DemoContext.h"
 
 #include "runtime/base/HexID.h"
-#include "runtime/views/WidgetSessionData.h"
+#include "runtime/ui/WidgetSessionData.h"
 
 #include <filesystem>
 #include <stdexcept>

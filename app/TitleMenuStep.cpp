@@ -6,6 +6,7 @@
 
 #include "runtime/actions/MenuList.h"
 #include "runtime/ui/UserInterface.h"
+#include "runtime/windows/Desktop.h"
 #include "runtime/windows/HostEvent.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/database/IDataBase.h"
@@ -37,7 +38,7 @@ IControlView* TitleStrip(DemoContext& context, WidgetID panel) {
 // title menu.
 void RightClick(DemoContext& context, IControlView* strip, WidgetID panel) {
     const PMRect box = strip->GetBBox();
-    const PMPoint origin = context.host.UI().Windows().Find(panel)->ScreenOrigin();
+    const PMPoint origin = context.host.Desktop().Windows().Find(panel)->ScreenOrigin();
     const PMPoint point = origin + PMPoint(box.Left() + 10.0, box.Top() + 5.0);
     const InterfacePtr<IEventHandler> handler(strip);
     host::HostEvent click = host::HostEvent::Mouse(IEvent::kRButtonDn, point);
@@ -69,7 +70,7 @@ bool IsEnabledIn(const host::OpenMenu& menu, ActionID action) {
 } // namespace
 
 void TitleMenuStep::Run(DemoContext& context) {
-    if (!context.host.UI().Windows().Find(mWidgets.panel)) {
+    if (!context.host.Desktop().Windows().Find(mWidgets.panel)) {
         context.out << "the notes panel is closed: no title to right-click\n";
         return;
     }

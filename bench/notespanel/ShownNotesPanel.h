@@ -3,6 +3,7 @@
 #include "framework/frame/PPlugIn.h"
 #include "notespanel/PIOverviewPanelObserver.h"
 #include "runtime/Host.h"
+#include "runtime/base/OperationLog.h"
 #include "runtime/database/Documents.h"
 #include "runtime/document/DocumentMaker.h"
 #include "runtime/resources/ResourceSet.h"
@@ -28,7 +29,7 @@ public:
         : ShownNotesPanel(host::MakeNotesDocument(iNotes), iShowing) {}
     explicit ShownNotesPanel(const host::DocumentDescription& iDocument, Showing iShowing = Showing::kShown) {
         ThePlugIn.RegisterImplementations(PluginID{0x81C20});
-        mHost.UI().WidgetCalls().SetRecording(host::OperationLog::Recording::kOff);
+        mHost.WidgetCalls().SetRecording(host::OperationLog::Recording::kOff);
         mHost.LoadResources(host::ResourceSet::FromFile(QLRY_RESOURCES_PATH));
         mDocument = mHost.OpenDocuments().Open(iDocument);
         if (!mDocument)

@@ -5,6 +5,7 @@
 #include "runtime/graphics/regions/RectangleList.h"
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/ui/UserInterface.h"
+#include "runtime/windows/Desktop.h"
 #include "runtime/windows/WindowList.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
@@ -44,7 +45,7 @@ public:
             "panels": [{"widgetID": "0x10", "class": "0x140", "frame": [0, 0, 1000, 3000], "widgets": [
                 {"widgetID": "0x11", "class": "0x140", "frame": [0, 0, 1000, 3000]}]}]})"));
         mHost.UI().Panels().Show(WidgetID{0x10});
-        mWindow = mHost.UI().Windows().Find(WidgetID{0x10});
+        mWindow = mHost.Desktop().Windows().Find(WidgetID{0x10});
         mWindow->SetPort(&mPort);
         mWindow->Paint();
         IControlView* panel = mHost.UI().Panels().Find(WidgetID{0x10});

@@ -1,8 +1,8 @@
 #include "fuzz/support/StoredValuesReader.h"
 
+#include "runtime/HostWidgetClasses.h"
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "runtime/observer/HostSubject.h"
-#include "runtime/views/HostWidgetClasses.h"
 #include "sdk/errors/ErrorUtils.h"
 #include "sdk/graphics/PMRect.h"
 #include "sdk/observer/ISubject.h"

@@ -19,6 +19,7 @@
 #include "runtime/graphics/ports/CountingViewPort.h"
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/ui/UserInterface.h"
+#include "runtime/windows/Desktop.h"
 #include "runtime/windows/Window.h"
 #include "sdk/errors/ErrorUtils.h"
 #include "sdk/widgets/IControlView.h"
@@ -45,7 +46,7 @@ void ShowResizeAndPaint(host::Host& ioHost, WidgetID iPanel, host::CountingViewP
     if (!ioHost.UI().Panels().Show(iPanel))
         return;
     IControlView* view = ioHost.UI().Panels().Find(iPanel);
-    host::Window* window = ioHost.UI().Windows().Find(iPanel);
+    host::Window* window = ioHost.Desktop().Windows().Find(iPanel);
     window->SetPort(&ioPort);
     window->Paint();
     const PMRect frame = view->GetFrame();

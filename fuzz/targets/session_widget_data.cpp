@@ -15,7 +15,7 @@
 #include "runtime/session/SessionData.h"
 #include "runtime/ui/PanelList.h"
 #include "runtime/ui/UserInterface.h"
-#include "runtime/views/WidgetSessionData.h"
+#include "runtime/ui/WidgetSessionData.h"
 #include "sdk/errors/ErrorUtils.h"
 
 #include <stdexcept>

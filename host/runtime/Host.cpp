@@ -4,6 +4,7 @@
 #include "runtime/graphics/ports/GraphicsServices.h"
 
 #include "runtime/HostClasses.h"
+#include "runtime/HostWidgetClasses.h"
 #include "runtime/base/HexID.h"
 #include "runtime/database/DataBase.h"
 #include "runtime/database/Documents.h"
@@ -27,7 +28,7 @@
 #include "runtime/session/PlugInRecords.h"
 #include "runtime/text/StringTable.h"
 #include "runtime/ui/UserInterface.h"
-#include "runtime/views/HostWidgetClasses.h"
+#include "runtime/windows/Desktop.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/observer/ISubject.h"
 #include "sdk/plugin/IPlugIn.h"
@@ -67,7 +68,10 @@ std::string DescribeBuildFailure(const ObjectModel& objects, ClassID hostClass) 
 
 struct Host::State {
     ObjectModel objects;
-    UserInterface ui{objects};
+    // Before the user interface, which closes the windows of its panels as it goes.
+    host::Desktop desktop;
+    OperationLog widgetCalls;
+    UserInterface ui{objects, desktop, widgetCalls};
     LazyNotifications lazyNotifications;
     PreDirtyRecord preDirties;
     HostClock clock;
@@ -152,6 +156,14 @@ const ObjectModel& Host::Objects() const {
 
 UserInterface& Host::UI() {
     return mState->ui;
+}
+
+Desktop& Host::Desktop() {
+    return mState->desktop;
+}
+
+OperationLog& Host::WidgetCalls() {
+    return mState->widgetCalls;
 }
 
 LazyNotifications& Host::PendingLazyNotifications() {
@@ -345,7 +357,7 @@ IdleStep Host::RunIdle(uint64 advance, uint32 flags) {
     IdleStep step{mState->clock.Now(), {}, {}, {}};
     step.lazyDeliveries = Notifications::DeliverLazy();
     step.runs = mState->idleTasks.RunDue(step.time, flags);
-    mState->ui.Windows().PaintAll();
+    mState->desktop.Windows().PaintAll();
     for (auto& [id, record] : mState->plugIns.All()) {
         if (record.loaded && record.object && !record.deinitialised && record.object->IsDeinitialised()) {
             record.deinitialised = true;

@@ -11,11 +11,13 @@ class ISession;
 namespace host {
 
 class DataBase;
+class Desktop;
 class Documents;
 class HostClock;
 class IdleTasks;
 class LazyNotifications;
 class ObjectModel;
+class OperationLog;
 class PlugInRecords;
 class PreDirtyRecord;
 class UserInterface;
@@ -46,6 +48,11 @@ public:
     LazyNotifications& PendingLazyNotifications();
     // The plug-ins' panels and dialogs and the records of the host's user-interface objects.
     UserInterface& UI();
+    // The open panels' windows, the mouse and the modifier keys, the gesture a tracker follows, drag and
+    // drop.
+    host::Desktop& Desktop();
+    // Enable, show, hide and the data changes of every widget: "0x81C45 SetState(2, 1, 0)".
+    OperationLog& WidgetCalls();
     // The session's database, which holds the workspace; null without a session.
     DataBase* GetSessionDataBase() const;
     // The documents open in the session; all close when the session ends or restarts.

@@ -6,7 +6,7 @@
 #include "runtime/loader/PlugInLoader.h"
 #include "runtime/session/SessionData.h"
 #include "runtime/ui/UserInterface.h"
-#include "runtime/views/WidgetSessionData.h"
+#include "runtime/ui/WidgetSessionData.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
 #include "sdk/widgets/IPanelControlData.h"

@@ -5,6 +5,7 @@
 #include "runtime/graphics/ports/RecordingViewPort.h"
 #include "runtime/loader/PlugInLoader.h"
 #include "runtime/ui/UserInterface.h"
+#include "runtime/windows/Desktop.h"
 #include "runtime/windows/ViewGeometry.h"
 #include "runtime/windows/Window.h"
 #include "runtime/windows/WindowList.h"
@@ -76,7 +77,7 @@ TEST(NotesPanelListBoxTest, TheSortMarkStandsOverTheSortedTitleAndFlipsTheKeyWhe
         IControlView* panelView = host.UI().Panels().Find(WidgetID{0x81C21});
         InterfacePtr<IPanelControlData> panel(panelView);
         InterfacePtr<ISCListBoxAttributes> attributes(panel->FindWidget(WidgetID{0x81C43}, 1));
-        host::Window& window = *host.UI().Windows().Find(WidgetID{0x81C21});
+        host::Window& window = *host.Desktop().Windows().Find(WidgetID{0x81C21});
         host::RecordingViewPort port;
         window.SetPort(&port);
         panelView->ForceRedraw(nullptr, kTrue);

@@ -11,6 +11,7 @@
 #include "runtime/objectmodel/ObjectModel.h"
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/ui/UserInterface.h"
+#include "runtime/windows/Desktop.h"
 #include "runtime/windows/Window.h"
 #include "runtime/windows/WindowList.h"
 #include "sdk/base/InterfacePtr.h"
@@ -266,7 +267,7 @@ TEST_F(ControllerTitleButtonsTest, AClickFlipsTheDirectionOfTheKeyItsButtonStand
 TEST_F(ControllerTitleButtonsTest, AShiftClickDropsTheKeyAndHidesItsMark) {
     Build();
     mController->AttachTitleButtonObserver(Observer().get());
-    TheHost().UI().SetShiftKeyPressed(true);
+    TheHost().Desktop().SetShiftKeyPressed(true);
     struct Case {
         std::string name;
         WidgetID button;
@@ -290,7 +291,7 @@ TEST_F(ControllerTitleButtonsTest, AShiftClickDropsTheKeyAndHidesItsMark) {
         EXPECT_EQ(SortKeys(), each.keys);
         EXPECT_EQ(Widget(each.button)->IsVisible(), each.hidden ? kFalse : kTrue);
     }
-    TheHost().UI().SetShiftKeyPressed(false);
+    TheHost().Desktop().SetShiftKeyPressed(false);
     EXPECT_TRUE(AlertTexts().empty());
 }
 
@@ -347,7 +348,7 @@ TEST_F(ControllerTitleButtonsTest, EnlargedTitlesGrowTheTitleStripIntoTheRows) {
 // The notes panel adds its editorial column when it attaches: the rows and the titles are drawn anew.
 TEST_F(ControllerTitleButtonsTest, AnAddedColumnRedrawsTheRowsAndTheTitles) {
     Build();
-    host::Window* window = TheHost().UI().Windows().Find(kPanel);
+    host::Window* window = TheHost().Desktop().Windows().Find(kPanel);
     ASSERT_NE(window, nullptr);
     window->Paint();
     ASSERT_TRUE(window->UpdateRegion().IsEmpty());

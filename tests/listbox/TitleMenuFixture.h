@@ -3,6 +3,7 @@
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/views/PCSCListBoxEventHandler.h"
 #include "listbox/views/SCListBoxContentViewServices.h"
+#include "runtime/windows/Desktop.h"
 #include "runtime/windows/HostEvent.h"
 #include "runtime/windows/Window.h"
 #include "sdk/database/IDataBase.h"
@@ -59,7 +60,7 @@ protected:
     host::HostEvent TitleStripClick(uint64 iColumnID) {
         IControlView* strip = InterfacePtr<IControlView>(mStripHandler.get()).get();
         const PMRect box = strip->GetBBox();
-        const PMPoint origin = TheHost().UI().Windows().Find(kNotesPanel)->ScreenOrigin();
+        const PMPoint origin = TheHost().Desktop().Windows().Find(kNotesPanel)->ScreenOrigin();
         const PMPoint point = origin + PMPoint(box.Left() + ColumnLeft(iColumnID) + 3.0, box.Top() + 5.0);
         return host::HostEvent::Mouse(IEvent::kRButtonDn, point);
     }

@@ -4,6 +4,7 @@
 #include "notespanel/NotesPanelWidgets.h"
 #include "notespanel/QuerySessionPrefs.h"
 #include "runtime/document/DocumentTimes.h"
+#include "runtime/windows/Desktop.h"
 #include "runtime/windows/WindowList.h"
 #include "sdk/widgets/IDropDownListController.h"
 #include "tests/notespanel/NotesPanelFixture.h"
@@ -38,7 +39,7 @@ protected:
     }
 
     // The panel's window: what a change invalidated waits in its update region until the next paint.
-    host::Window& PanelWindow() { return *TheHost().UI().Windows().Find(Panel()); }
+    host::Window& PanelWindow() { return *TheHost().Desktop().Windows().Find(Panel()); }
 };
 
 TEST_F(NoteCollectionTest, TheDateFiltersKeepBothEndsOfTheirMinutes) {

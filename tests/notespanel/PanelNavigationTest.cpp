@@ -1,5 +1,6 @@
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ListBoxMessages.h"
+#include "runtime/base/OperationLog.h"
 #include "runtime/database/Documents.h"
 #include "runtime/database/PreDirtyRecord.h"
 #include "runtime/document/DocumentContent.h"
@@ -154,10 +155,10 @@ TEST_F(PanelNavigationTest, AOneMinuteWindowKeepsTheNotesOfThatMinute) {
 }
 
 TEST_F(PanelNavigationTest, AnUnchangedRefillTouchesNoDropDown) {
-    TheHost().UI().WidgetCalls().Clear();
+    TheHost().WidgetCalls().Clear();
     Observer().FillUserFilterList();
     Observer().FillDateFilterLists();
-    EXPECT_THAT(TheHost().UI().WidgetCalls().Lines(), testing::IsEmpty());
+    EXPECT_THAT(TheHost().WidgetCalls().Lines(), testing::IsEmpty());
 }
 
 TEST_F(PanelNavigationTest, ShowingANotePutsTheCaretAfterItsAnchorAndOpensItAsAsked) {

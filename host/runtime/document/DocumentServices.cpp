@@ -1,6 +1,7 @@
 #include "runtime/document/DocumentServices.h"
 
 #include "runtime/HostClasses.h"
+#include "runtime/HostWidgetClasses.h"
 #include "runtime/document/ArticleFaces.h"
 #include "runtime/document/DocumentClasses.h"
 #include "runtime/document/DocumentEditCommand.h"
@@ -12,7 +13,6 @@
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "runtime/objectmodel/ObjectModel.h"
 #include "runtime/observer/HostSubject.h"
-#include "runtime/views/HostWidgetClasses.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
 #include "runtime/selection/HostDocumentSelection.h"
 
-#include "runtime/views/HostWidgetClasses.h"
+#include "runtime/HostWidgetClasses.h"
 #include "sdk/objectmodel/CreateObject.h"
 
 namespace host {

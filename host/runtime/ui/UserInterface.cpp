@@ -1,13 +1,18 @@
 #include "runtime/ui/UserInterface.h"
 
+#include "runtime/HostWidgetClasses.h"
 #include "runtime/objectmodel/ObjectModel.h"
 #include "runtime/resources/ResourceSet.h"
-#include "runtime/views/HostWidgetClasses.h"
+#include "runtime/windows/Desktop.h"
 #include "sdk/actions/IActionManager.h"
 
 #include <utility>
 
 namespace host {
+
+UserInterface::UserInterface(const ObjectModel& objects, Desktop& desktop, OperationLog& widgetCalls)
+    : mObjects(objects), mDesktop(desktop), mWidgetCalls(widgetCalls), mActions(objects), mMenus(mActions),
+      mPanels(desktop.Windows(), mWidgetDataBase, desktop.Tracking()), mDialogs(mWidgetDataBase) {}
 
 UserInterface::~UserInterface() {
     CloseAll();
@@ -32,7 +37,7 @@ IDialog* UserInterface::CreateDialog(const ResourceDescriptor& rsrcDescriptor, u
 
 void UserInterface::ForgetPlugIn(PluginID plugin) {
     // The plug-in's tracker or view may be the one followed: its code must run its abort while it is there.
-    mTracking.LoseCapture();
+    mDesktop.Tracking().LoseCapture();
     mMenus.ForgetPlugIn(plugin);
     mActions.ForgetPlugIn(plugin);
     mDialogs.ForgetPlugIn(plugin);
@@ -49,7 +54,7 @@ IActionManager* UserInterface::QueryActionManager() {
 }
 
 void UserInterface::CloseAll() {
-    mTracking.LoseCapture();
+    mDesktop.Tracking().LoseCapture();
     mMenus.Clear();
     mActions.Clear();
     mDialogs.Clear();

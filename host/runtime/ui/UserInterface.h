@@ -2,30 +2,28 @@
 
 #include "runtime/actions/ActionList.h"
 #include "runtime/actions/MenuList.h"
+#include "runtime/base/OperationLog.h"
 #include "runtime/database/DataBase.h"
 #include "runtime/ui/DialogList.h"
 #include "runtime/ui/HandleLedger.h"
-#include "runtime/ui/OperationLog.h"
 #include "runtime/ui/PanelList.h"
-#include "runtime/windows/DragAndDrop.h"
-#include "runtime/windows/PointerState.h"
-#include "runtime/windows/TrackingLoop.h"
-#include "runtime/windows/WindowList.h"
 
 class IActionManager;
 
 namespace host {
 
+class Desktop;
 class ObjectModel;
 struct ResourceSet;
 
 // The host's user interface: the plug-ins' panels and dialogs, the application's database that holds
 // their widgets, and what the host's user-interface objects were asked to do. The Host owns it; its
-// implementations read and record here, so their bosses can be rebuilt at any time.
+// implementations read and record here, so their bosses can be rebuilt at any time. The desktop, where
+// it opens and closes its panels' windows, and the widget log, which it keeps quiet while it builds a
+// layout, are the Host's and outlive it.
 class UserInterface {
 public:
-    explicit UserInterface(const ObjectModel& objects)
-        : mObjects(objects), mActions(objects), mMenus(mActions), mDialogs(mWidgetDataBase) {}
+    UserInterface(const ObjectModel& objects, Desktop& desktop, OperationLog& widgetCalls);
     ~UserInterface();
     UserInterface(const UserInterface&) = delete;
     UserInterface& operator=(const UserInterface&) = delete;
@@ -41,13 +39,9 @@ public:
                           bool16 flag, IPMUnknown* owner);
 
     PanelList& Panels() { return mPanels; }
-    // The windows of the open panels.
-    WindowList& Windows() { return mWindows; }
     // Where the widgets of the panels and dialogs live.
     DataBase& WidgetDataBase() { return mWidgetDataBase; }
     DialogList& Dialogs() { return mDialogs; }
-    // Enable, show, hide and the data changes of every widget: "0x81C45 SetState(2, 1, 0)".
-    OperationLog& WidgetCalls() { return mWidgetCalls; }
     // The calls of application interface 262.
     OperationLog& ViewGeometryCalls() { return mViewGeometryCalls; }
     // The application's actions and menus (the action manager's and the menu manager's), and the menu
@@ -61,17 +55,6 @@ public:
     OperationLog& MenuPopUps() { return mMenuPopUps; }
     // The handles of utility 1665 that are out.
     HandleLedger& Handles() { return mHandles; }
-    // The mouse and the modifier keys as the user holds them; the windows' input sets them.
-    PointerState& Pointer() { return mPointer; }
-    // The Shift key alone held down, or nothing (IsShiftKeyPressed); tests set it.
-    void SetShiftKeyPressed(bool pressed) {
-        mPointer.SetModifiers(pressed ? ModifierKeys::kExtend : ModifierKeys::kNone);
-    }
-    bool IsShiftKeyPressed() const { return mPointer.IsShiftPressed(); }
-    // The gesture that a tracker follows now.
-    TrackingLoop& Tracking() { return mTracking; }
-    // The stand-in's drag and drop: its settings and its log.
-    DragAndDrop& Dragging() { return mDragAndDrop; }
     // The application's action manager, built when first asked for, with a reference added; null when it
     // cannot be built.
     IActionManager* QueryActionManager();
@@ -86,25 +69,19 @@ public:
 
 private:
     const ObjectModel& mObjects;
-    OperationLog mWidgetCalls;
+    Desktop& mDesktop;
+    OperationLog& mWidgetCalls;
     OperationLog mViewGeometryCalls;
     OperationLog mMenuPopUps;
     HandleLedger mHandles;
-    PointerState mPointer;
-    DragAndDrop mDragAndDrop;
     int32 mBeeps = 0;
     // They hold action components and the open menu's widget, which go before the panels.
     ActionList mActions;
     MenuList mMenus;
     IActionManager* mActionManager = nullptr; // one reference
-    // Before the panels, which abort a gesture in a panel that closes; emptied (the gesture aborted) before
-    // any panel closes when the interface closes or a plug-in goes.
-    TrackingLoop mTracking;
-    // Before the lists: the panels close their windows when they go, and the lists take their widgets out
-    // of the database as they go.
-    WindowList mWindows;
+    // Before the lists: they take their widgets out of the database as they go.
     DataBase mWidgetDataBase;
-    PanelList mPanels{mWindows, mWidgetDataBase, mTracking};
+    PanelList mPanels;
     DialogList mDialogs;
 };
 

@@ -2,9 +2,9 @@
 
 #include "runtime/graphics/regions/LiveRegions.h"
 #include "runtime/views/PanoramaLinks.h"
-#include "runtime/views/ViewTree.h"
 #include "runtime/views/WidgetCalls.h"
 #include "runtime/windows/ViewGeometry.h"
+#include "runtime/windows/ViewTree.h"
 #include "runtime/windows/Window.h"
 #include "sdk/widgets/IPanorama.h"
 

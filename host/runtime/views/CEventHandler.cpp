@@ -1,11 +1,11 @@
 #include "sdk/widgets/CEventHandler.h"
 
 #include "runtime/Host.h"
-#include "runtime/ui/UserInterface.h"
+#include "runtime/windows/Desktop.h"
 
 CEventHandler::~CEventHandler() {
     if (host::Host* current = host::Host::Current())
-        current->UI().Windows().ForgetEventHandler(this);
+        current->Desktop().Windows().ForgetEventHandler(this);
 }
 
 bool16 CEventHandler::LButtonDn(IEvent*) {

@@ -1,7 +1,7 @@
 #include "sdk/widgets/CTracker.h"
 
 #include "runtime/Host.h"
-#include "runtime/ui/UserInterface.h"
+#include "runtime/windows/Desktop.h"
 #include "runtime/windows/ViewGeometry.h"
 #include "runtime/windows/Window.h"
 #include "sdk/widgets/IEvent.h"
@@ -20,7 +20,7 @@ bool16 CTracker::BeginTracking(IEvent* event) {
     mStartPoint = GlobalToPasteboard(event->GetScreenPoint());
     if (!DoBeginTracking(event))
         return kFalse;
-    current->UI().Tracking().Begin(this, mControlView.get(), event->GetScreenPoint());
+    current->Desktop().Tracking().Begin(this, mControlView.get(), event->GetScreenPoint());
     return kTrue;
 }
 

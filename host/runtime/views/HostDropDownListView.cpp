@@ -1,7 +1,7 @@
 #include "runtime/views/HostDropDownListView.h"
 
 #include "runtime/text/TextAlignment.h"
-#include "runtime/windows/WidgetPainter.h"
+#include "runtime/views/WidgetPainter.h"
 #include "sdk/widgets/IDropDownListController.h"
 #include "sdk/widgets/IStringListControlData.h"
 

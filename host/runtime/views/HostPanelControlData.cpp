@@ -1,6 +1,6 @@
 #include "runtime/views/HostPanelControlData.h"
 
-#include "runtime/views/ViewTree.h"
+#include "runtime/windows/ViewTree.h"
 
 #include <algorithm>
 

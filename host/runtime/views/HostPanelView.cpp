@@ -1,6 +1,6 @@
 #include "runtime/views/HostPanelView.h"
 
-#include "runtime/windows/WidgetPainter.h"
+#include "runtime/views/WidgetPainter.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
 #include "runtime/views/HostScrollBarView.h"
 
-#include "runtime/windows/WidgetPainter.h"
+#include "runtime/views/WidgetPainter.h"
 #include "sdk/widgets/IScrollBarValue.h"
 
 #include <algorithm>

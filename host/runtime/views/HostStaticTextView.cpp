@@ -1,7 +1,7 @@
 #include "runtime/views/HostStaticTextView.h"
 
 #include "runtime/text/TextAlignment.h"
-#include "runtime/windows/WidgetPainter.h"
+#include "runtime/views/WidgetPainter.h"
 #include "sdk/widgets/ITextControlData.h"
 
 namespace host {

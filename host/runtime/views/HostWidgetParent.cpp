@@ -1,6 +1,6 @@
 #include "runtime/views/HostWidgetParent.h"
 
-#include "runtime/views/ViewTree.h"
+#include "runtime/windows/ViewTree.h"
 
 namespace host {
 

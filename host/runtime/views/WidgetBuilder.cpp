@@ -5,7 +5,7 @@
 #include "runtime/database/DataBase.h"
 #include "runtime/objectmodel/ObjectModel.h"
 #include "runtime/views/StoredDataHandOver.h"
-#include "runtime/views/ViewTree.h"
+#include "runtime/windows/ViewTree.h"
 #include "sdk/widgets/IDropDownListController.h"
 #include "sdk/widgets/IPanelControlData.h"
 #include "sdk/widgets/IStringListControlData.h"

@@ -2,7 +2,6 @@
 
 #include "runtime/Host.h"
 #include "runtime/base/HexID.h"
-#include "runtime/ui/UserInterface.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/observer/ISubject.h"
 #include "sdk/text/PMString.h"
@@ -17,7 +16,7 @@ WidgetID WidgetIDOf(const IPMUnknown* widget) {
 
 OperationLog* RecordingWidgetLog() {
     Host* current = Host::Current();
-    OperationLog* log = current ? &current->UI().WidgetCalls() : nullptr;
+    OperationLog* log = current ? &current->WidgetCalls() : nullptr;
     return log && log->IsRecording() ? log : nullptr;
 }
 

@@ -2,7 +2,7 @@
 
 #include "sdk/base/IPMUnknown.h"
 
-#include "runtime/ui/OperationLog.h"
+#include "runtime/base/OperationLog.h"
 
 #include <initializer_list>
 #include <string>

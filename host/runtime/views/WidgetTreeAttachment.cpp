@@ -1,6 +1,6 @@
 #include "runtime/views/WidgetTreeAttachment.h"
 
-#include "runtime/views/ViewTree.h"
+#include "runtime/windows/ViewTree.h"
 #include "sdk/observer/IObserver.h"
 
 namespace host {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/ui/OperationLog.h"
+#include "runtime/base/OperationLog.h"
 
 namespace host {
 

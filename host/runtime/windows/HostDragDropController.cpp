@@ -1,13 +1,13 @@
 #include "runtime/windows/HostDragDropController.h"
 
 #include "runtime/Host.h"
-#include "runtime/ui/UserInterface.h"
+#include "runtime/windows/Desktop.h"
 
 namespace host {
 
 void HostDragDropController::DoDragDrop(IDragDropSource* source, IEvent*) {
     if (Host* current = Host::Current())
-        current->UI().Dragging().Calls().Record(source ? "DoDragDrop()" : "DoDragDrop(no source)");
+        current->Desktop().Dragging().Calls().Record(source ? "DoDragDrop()" : "DoDragDrop(no source)");
 }
 
 } // namespace host

@@ -1,7 +1,7 @@
 #include "runtime/windows/HostKeyFocus.h"
 
 #include "runtime/Host.h"
-#include "runtime/ui/UserInterface.h"
+#include "runtime/windows/Desktop.h"
 #include "runtime/windows/ViewGeometry.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/IControlView.h"
@@ -13,7 +13,7 @@ namespace {
 
 WindowList* CurrentWindows() {
     Host* current = Host::Current();
-    return current ? &current->UI().Windows() : nullptr;
+    return current ? &current->Desktop().Windows() : nullptr;
 }
 
 } // namespace

@@ -1,25 +1,25 @@
 #include "runtime/windows/HostMouseUtils.h"
 
 #include "runtime/Host.h"
-#include "runtime/ui/UserInterface.h"
+#include "runtime/windows/Desktop.h"
 
 namespace host {
 
 PMPoint HostMouseUtils::GetGlobalMouseLocation() const {
     Host* current = Host::Current();
-    return current ? current->UI().Pointer().Position() : PMPoint();
+    return current ? current->Desktop().Pointer().Position() : PMPoint();
 }
 
 bool16 HostMouseUtils::IsMouseButtonDown() const {
     Host* current = Host::Current();
-    return current && current->UI().Pointer().IsButtonDown() ? kTrue : kFalse;
+    return current && current->Desktop().Pointer().IsButtonDown() ? kTrue : kFalse;
 }
 
 bool16 HostMouseUtils::PressBecomesDrag(IEvent*) {
     Host* current = Host::Current();
     if (!current)
         return kFalse;
-    DragAndDrop& dragAndDrop = current->UI().Dragging();
+    DragAndDrop& dragAndDrop = current->Desktop().Dragging();
     const bool becomesDrag = dragAndDrop.PressBecomesDrag();
     dragAndDrop.Calls().Record(std::string("PressBecomesDrag() -> ") + (becomesDrag ? "1" : "0"));
     return becomesDrag ? kTrue : kFalse;
@@ -27,7 +27,7 @@ bool16 HostMouseUtils::PressBecomesDrag(IEvent*) {
 
 bool16 HostMouseUtils::IsDragging() const {
     Host* current = Host::Current();
-    return current && current->UI().Dragging().IsDragging() ? kTrue : kFalse;
+    return current && current->Desktop().Dragging().IsDragging() ? kTrue : kFalse;
 }
 
 } // namespace host

@@ -1,8 +1,8 @@
 #include "runtime/windows/ViewGeometry.h"
 
 #include "runtime/Host.h"
-#include "runtime/ui/UserInterface.h"
-#include "runtime/views/ViewTree.h"
+#include "runtime/windows/Desktop.h"
+#include "runtime/windows/ViewTree.h"
 #include "sdk/widgets/AbstractControlView.h"
 #include "sdk/widgets/IPanorama.h"
 
@@ -30,7 +30,7 @@ ViewPlacement WalkUp(const IControlView* view, const AbstractControlView* parent
         placement.parentsVisible = placement.parentsVisible && parent->IsVisible();
     }
     if (Host* current = Host::Current())
-        placement.window = current->UI().Windows().Find(top);
+        placement.window = current->Desktop().Windows().Find(top);
     placement.contentOrigin = corners - ScrollOffsetOf(view);
     placement.box = MovedTo(view->GetFrame(), corners);
     placement.visibleBox = visible.IsEmpty() ? kEmptyRect : MovedTo(visible, visible.LeftTop() + corners);

@@ -2,8 +2,8 @@
 
 #include "runtime/graphics/ports/WindowPort.h"
 #include "runtime/graphics/regions/LiveRegions.h"
-#include "runtime/views/ViewTree.h"
 #include "runtime/windows/ViewGeometry.h"
+#include "runtime/windows/ViewTree.h"
 #include "sdk/widgets/ICursorProvider.h"
 #include "win/WinRegions.h"
 

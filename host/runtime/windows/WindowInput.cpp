@@ -3,9 +3,9 @@
 #include "runtime/Host.h"
 #include "runtime/HostClasses.h"
 #include "runtime/idle/HostClock.h"
-#include "runtime/ui/UserInterface.h"
-#include "runtime/views/ViewTree.h"
+#include "runtime/windows/Desktop.h"
 #include "runtime/windows/ViewGeometry.h"
+#include "runtime/windows/ViewTree.h"
 #include "runtime/windows/Window.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/widgets/ICursorProvider.h"
@@ -27,9 +27,9 @@ template <class Interface> InterfacePtr<Interface> QueryOnViewOrParent(IControlV
     return found;
 }
 
-UserInterface* CurrentUI() {
+Desktop* CurrentDesktop() {
     Host* current = Host::Current();
-    return current ? &current->UI() : nullptr;
+    return current ? &current->Desktop() : nullptr;
 }
 
 bool Handled(bool16 answer) {
@@ -39,10 +39,10 @@ bool Handled(bool16 answer) {
 } // namespace
 
 bool Window::PressMouse(const PMPoint& screenPoint, ModifierKeys modifiers, MouseButton button) {
-    UserInterface* ui = CurrentUI();
-    if (!ui)
+    Desktop* desktop = CurrentDesktop();
+    if (!desktop)
         return false;
-    PointerState& pointer = ui->Pointer();
+    PointerState& pointer = desktop->Pointer();
     pointer.SetModifiers(modifiers);
     pointer.SetPosition(screenPoint);
     const InterfacePtr<IEventHandler> handler =
@@ -66,9 +66,9 @@ bool Window::PressMouse(const PMPoint& screenPoint, ModifierKeys modifiers, Mous
 }
 
 void Window::MoveMouse(const PMPoint& screenPoint) {
-    if (UserInterface* ui = CurrentUI()) {
-        ui->Pointer().SetPosition(screenPoint);
-        ui->Tracking().Move(screenPoint);
+    if (Desktop* desktop = CurrentDesktop()) {
+        desktop->Pointer().SetPosition(screenPoint);
+        desktop->Tracking().Move(screenPoint);
     }
     mCursor = CursorSpec();
     const InterfacePtr<ICursorProvider> provider =
@@ -78,15 +78,15 @@ void Window::MoveMouse(const PMPoint& screenPoint) {
 }
 
 bool Window::ReleaseMouse(const PMPoint& screenPoint, ModifierKeys modifiers) {
-    UserInterface* ui = CurrentUI();
-    if (!ui)
+    Desktop* desktop = CurrentDesktop();
+    if (!desktop)
         return false;
-    ui->Pointer().SetModifiers(modifiers);
-    ui->Pointer().SetPosition(screenPoint);
-    ui->Pointer().SetButtonDown(false);
+    desktop->Pointer().SetModifiers(modifiers);
+    desktop->Pointer().SetPosition(screenPoint);
+    desktop->Pointer().SetButtonDown(false);
     HostEvent event = HostEvent::Mouse(IEvent::kLButtonUp, screenPoint, modifiers);
-    if (ui->Tracking().IsTracking()) {
-        ui->Tracking().End(&event);
+    if (desktop->Tracking().IsTracking()) {
+        desktop->Tracking().End(&event);
         return true;
     }
     const InterfacePtr<IEventHandler> handler =
@@ -95,11 +95,11 @@ bool Window::ReleaseMouse(const PMPoint& screenPoint, ModifierKeys modifiers) {
 }
 
 bool Window::TurnWheel(const PMPoint& screenPoint, const PMPoint& amounts, ModifierKeys modifiers) {
-    UserInterface* ui = CurrentUI();
-    if (!ui)
+    Desktop* desktop = CurrentDesktop();
+    if (!desktop)
         return false;
-    ui->Pointer().SetModifiers(modifiers);
-    ui->Pointer().SetPosition(screenPoint);
+    desktop->Pointer().SetModifiers(modifiers);
+    desktop->Pointer().SetPosition(screenPoint);
     HostEvent event = HostEvent::Wheel(screenPoint, amounts, modifiers);
     const InterfacePtr<IEventHandler> handler =
         QueryOnViewOrParent<IEventHandler>(TopmostViewAt(mRoot, screenPoint - mScreenOrigin).get());
@@ -107,16 +107,16 @@ bool Window::TurnWheel(const PMPoint& screenPoint, const PMPoint& amounts, Modif
 }
 
 bool Window::PressKey(VirtualKey key, ModifierKeys modifiers) {
-    UserInterface* ui = CurrentUI();
-    if (!ui)
+    Desktop* desktop = CurrentDesktop();
+    if (!desktop)
         return false;
-    ui->Pointer().SetModifiers(modifiers);
+    desktop->Pointer().SetModifiers(modifiers);
     HostEvent event = HostEvent::Key(key, modifiers);
-    if (key == kVirtualEscapeKey && ui->Tracking().IsTracking()) {
-        ui->Tracking().Abort(&event);
+    if (key == kVirtualEscapeKey && desktop->Tracking().IsTracking()) {
+        desktop->Tracking().Abort(&event);
         return true;
     }
-    IEventHandler* holder = ui->Windows().KeyFocus();
+    IEventHandler* holder = desktop->Windows().KeyFocus();
     if (!holder)
         return false;
     // Held for the call: the handler may give up the focus, and its widget may go.

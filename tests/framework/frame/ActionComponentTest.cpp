@@ -3,6 +3,7 @@
 #include "framework/frame/PlugInState.h"
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/ui/UserInterface.h"
+#include "runtime/windows/Desktop.h"
 #include "sdk/actions/ActionStateList.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/objectmodel/CreateObject.h"
@@ -114,7 +115,7 @@ protected:
 };
 
 TEST_P(AboutActionTest, OpensTheAboutDialog) {
-    UI().Pointer().SetModifiers(Held(GetParam().command, GetParam().shift));
+    TheHost().Desktop().Pointer().SetModifiers(Held(GetParam().command, GetParam().shift));
     mComponent->DoAction(nullptr, kAboutAction, PMPoint(), nullptr);
     EXPECT_EQ(DebugWarningsOn, GetParam().warningsAfter);
     EXPECT_EQ(UI().Beeps(), GetParam().beeps);
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, AboutActionTest, testing::ValuesIn(kAboutKeysCase
                          [](const testing::TestParamInfo<AboutKeysCase>& info) { return info.param.name; });
 
 TEST_F(ActionComponentTest, CtrlAndShiftAgainSwitchTheWarningsOff) {
-    UI().Pointer().SetModifiers(host::ModifierKeys::kToggleAndExtend);
+    TheHost().Desktop().Pointer().SetModifiers(host::ModifierKeys::kToggleAndExtend);
     mComponent->DoAction(nullptr, kAboutAction, PMPoint(), nullptr);
     mComponent->DoAction(nullptr, kAboutAction, PMPoint(), nullptr);
     EXPECT_EQ(DebugWarningsOn, 0);

@@ -2,6 +2,7 @@
 #include "framework/widgets/PCDlgControl.h"
 #include "framework/widgets/PCStaticText.h"
 #include "framework/widgets/PCTextEdit.h"
+#include "runtime/base/OperationLog.h"
 #include "runtime/graphics/regions/LiveRegions.h"
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "runtime/observer/ObserverLedger.h"
@@ -68,8 +69,8 @@ protected:
     IControlView* Widget(WidgetID iWidget, std::size_t iRecord = 0) {
         return InterfacePtr<IPanelControlData>(DialogOf(iRecord))->FindWidget(iWidget, 9999);
     }
-    const std::vector<std::string>& Log() { return TheHost().UI().WidgetCalls().Lines(); }
-    void ClearLog() { TheHost().UI().WidgetCalls().Clear(); }
+    const std::vector<std::string>& Log() { return TheHost().WidgetCalls().Lines(); }
+    void ClearLog() { TheHost().WidgetCalls().Clear(); }
     std::string TextOf(WidgetID iWidget) {
         return InterfacePtr<ITextControlData>(Widget(iWidget))->GetString().GetUTF8String();
     }

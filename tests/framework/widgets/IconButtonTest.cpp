@@ -7,6 +7,7 @@
 #include "runtime/stream/MemoryStream.h"
 #include "runtime/text/TextStreamForms.h"
 #include "runtime/ui/UserInterface.h"
+#include "runtime/windows/Desktop.h"
 #include "runtime/windows/Window.h"
 #include "runtime/windows/WindowList.h"
 #include "sdk/base/InterfacePtr.h"
@@ -83,7 +84,7 @@ protected:
         GuardedCall::TearDown();
     }
 
-    host::Window& Window() { return *TheHost().UI().Windows().Find(kPanel); }
+    host::Window& Window() { return *TheHost().Desktop().Windows().Find(kPanel); }
     IControlView* Widget(WidgetID iWidget) {
         return InterfacePtr<IPanelControlData>(TheHost().UI().Panels().Find(kPanel))->FindWidget(iWidget, 9);
     }
@@ -146,13 +147,13 @@ TEST_F(IconButtonTest, TheIconFollowsSelectionParentEnablingAndThePressedMouse) 
         State(each.button)->SetState(each.selected ? 2 : 0, kFalse);
         Widget(each.button)->Enable(each.enabled ? kTrue : kFalse);
         const PMRect box = Widget(each.button)->GetBBox();
-        TheHost().UI().Pointer().SetPosition(
+        TheHost().Desktop().Pointer().SetPosition(
             Screen(each.pressedInside ? box.Left() + 1.0 : 150.0, box.Top() + 1.0));
-        TheHost().UI().Pointer().SetButtonDown(each.pressedInside);
+        TheHost().Desktop().Pointer().SetButtonDown(each.pressedInside);
         mGraphics->SetUIBright(!each.dark);
         EXPECT_EQ(DrawnIcon(each.button), std::to_string(each.icon));
     }
-    TheHost().UI().Pointer().SetButtonDown(false);
+    TheHost().Desktop().Pointer().SetButtonDown(false);
 }
 
 TEST_F(IconButtonTest, APressReleasedInsideClicksAndSelectsTheButton) {
@@ -162,7 +163,7 @@ TEST_F(IconButtonTest, APressReleasedInsideClicksAndSelectsTheButton) {
     EXPECT_TRUE(Window().ReleaseMouse(Screen(25, 25)));
     EXPECT_THAT(Heard(), ElementsAre("0x9E01 sent 0x768 on 0x62B", "0x9E01 sent 0x767 on 0x62B"));
     EXPECT_TRUE(State(kButton)->IsSelected());
-    EXPECT_FALSE(TheHost().UI().Tracking().IsTracking());
+    EXPECT_FALSE(TheHost().Desktop().Tracking().IsTracking());
 }
 
 TEST_F(IconButtonTest, APressReleasedOutsideSendsNoClick) {

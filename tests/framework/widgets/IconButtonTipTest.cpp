@@ -1,10 +1,11 @@
 #include "framework/frame/PPlugIn.h"
 #include "framework/widgets/PCSCIconButtonTip.h"
+#include "runtime/HostWidgetClasses.h"
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "runtime/objectmodel/ObjectModel.h"
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/ui/UserInterface.h"
-#include "runtime/views/HostWidgetClasses.h"
+#include "runtime/windows/Desktop.h"
 #include "runtime/windows/Window.h"
 #include "runtime/windows/WindowList.h"
 #include "sdk/objectmodel/HostImplementation.h"
@@ -91,7 +92,7 @@ protected:
         TheHost().UI().Panels().Show(WidgetID{0x9E40});
     }
 
-    host::Window& Window() { return *TheHost().UI().Windows().Find(WidgetID{0x9E40}); }
+    host::Window& Window() { return *TheHost().Desktop().Windows().Find(WidgetID{0x9E40}); }
 };
 
 struct TipCase {

@@ -6,6 +6,7 @@
 #include "runtime/stream/FailingStream.h"
 #include "runtime/stream/MemoryStream.h"
 #include "runtime/ui/UserInterface.h"
+#include "runtime/windows/Desktop.h"
 #include "runtime/windows/Window.h"
 #include "runtime/windows/WindowList.h"
 #include "sdk/base/InterfacePtr.h"
@@ -50,7 +51,7 @@ protected:
         Window().Paint();
     }
 
-    host::Window& Window() { return *TheHost().UI().Windows().Find(WidgetID{0x9D00}); }
+    host::Window& Window() { return *TheHost().Desktop().Windows().Find(WidgetID{0x9D00}); }
     ISCTriStateControlData* Data() {
         IControlView* widget = InterfacePtr<IPanelControlData>(TheHost().UI().Panels().Find(WidgetID{0x9D00}))
                                    ->FindWidget(WidgetID{0x9D01}, 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/base/OperationLog.h"
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/ui/UserInterface.h"
 #include "sdk/base/InterfacePtr.h"
@@ -66,6 +67,6 @@ protected:
         return InterfacePtr<IPanelControlData>(UI().Panels().Find(kPanel))->FindWidget(iWidgetID, 9999);
     }
 
-    const std::vector<std::string>& WidgetCalls() { return UI().WidgetCalls().Lines(); }
+    const std::vector<std::string>& WidgetCalls() { return TheHost().WidgetCalls().Lines(); }
     static std::vector<std::string>& ObserverLog() { return WidgetTestObserver::sLog; }
 };

@@ -1,6 +1,6 @@
+#include "runtime/HostWidgetClasses.h"
 #include "runtime/document/DocumentContent.h"
 #include "runtime/selection/IDocumentSelection.h"
-#include "runtime/views/HostWidgetClasses.h"
 #include "sdk/database/PersistUtils.h"
 #include "sdk/notes/INoteOpenUtils.h"
 #include "sdk/objectmodel/UtilsBoss.h"

@@ -1,3 +1,4 @@
+#include "runtime/base/OperationLog.h"
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/ui/UserInterface.h"
 #include "sdk/base/InterfacePtr.h"
@@ -67,7 +68,7 @@ TEST_F(DialogManagerTest, ADialogIsMadeClosedFromItsLayoutAndItsRequestRecorded)
     EXPECT_TRUE(record.made);
     EXPECT_FALSE(record.opened);
     EXPECT_EQ(Dialogs().DialogOf(0), dialog);
-    EXPECT_TRUE(TheHost().UI().WidgetCalls().Lines().empty());
+    EXPECT_TRUE(TheHost().WidgetCalls().Lines().empty());
 }
 
 TEST_F(DialogManagerTest, OpeningAttachesTheObserverAndClosingDetachesItAndLetsTheDialogGo) {

@@ -1,9 +1,10 @@
+#include "runtime/HostWidgetClasses.h"
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "runtime/objectmodel/ObjectModel.h"
 #include "runtime/observer/HostSubject.h"
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/ui/UserInterface.h"
-#include "runtime/views/HostWidgetClasses.h"
+#include "runtime/windows/Desktop.h"
 #include "runtime/windows/HostEvent.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/objectmodel/CreateObject.h"
@@ -124,12 +125,12 @@ protected:
 
     host::Window& OpenPanel(WidgetID iPanel) {
         UI().Panels().Show(iPanel);
-        return *UI().Windows().Find(iPanel);
+        return *TheHost().Desktop().Windows().Find(iPanel);
     }
 
     // The cursor that the panel's window chooses with the mouse at the window point.
     uint32 CursorAt(const PMPoint& iWindowPoint) {
-        host::Window& window = *UI().Windows().Find(kPanel);
+        host::Window& window = *TheHost().Desktop().Windows().Find(kPanel);
         window.MoveMouse(iWindowPoint + window.ScreenOrigin());
         return window.CurrentCursor().cursorID;
     }
@@ -194,19 +195,19 @@ TEST_F(KeyFocusAndCursorTest, TheHolderIsDroppedWhenItsWindowCloses) {
         close();
         EXPECT_EQ(KeyFocus()->GetKeyFocusHolder(), nullptr);
     }
-    EXPECT_EQ(UI().Windows().Find(kPanel), nullptr);
+    EXPECT_EQ(TheHost().Desktop().Windows().Find(kPanel), nullptr);
 }
 
 TEST_F(KeyFocusAndCursorTest, TheHolderIsDroppedWhenItsBossGoesWhileItsWindowIsOpen) {
     // A root that only the test holds, so that its boss can go while its window is still open.
     IControlView* root = CreateObject<IControlView>(kFocusableBoss);
-    host::Window& window = UI().Windows().Open(root);
+    host::Window& window = TheHost().Desktop().Windows().Open(root);
     ASSERT_TRUE(KeyFocus()->HandKeyFocusTo(InterfacePtr<IEventHandler>(root).get(), kTrue));
 
     root->Release();
     EXPECT_EQ(KeyFocus()->GetKeyFocusHolder(), nullptr);
     EXPECT_EQ(window.KeyFocus(), nullptr);
-    UI().Windows().Close(root);
+    TheHost().Desktop().Windows().Close(root);
 }
 
 TEST_F(KeyFocusAndCursorTest, TheHostsBaseHandlesNoEvent) {

@@ -1,4 +1,5 @@
-#include "runtime/views/HostWidgetClasses.h"
+#include "runtime/HostWidgetClasses.h"
+#include "runtime/base/OperationLog.h"
 #include "sdk/database/PersistUtils.h"
 #include "sdk/objectmodel/UtilsBoss.h"
 #include "sdk/widgets/IDropDownListController.h"
@@ -48,7 +49,7 @@ TEST_F(PanelsTest, EachPanelIsBuiltClosedWithItsWidgetsAndTheirValues) {
     EXPECT_EQ(entries->GetString(2).GetUTF8String(), "Eve");
     EXPECT_EQ(InterfacePtr<IDropDownListController>(Widget(kDropDown))->GetSelected(), 1);
 
-    EXPECT_TRUE(UI().WidgetCalls().Lines().empty()) << "the initial values are no calls of anybody";
+    EXPECT_TRUE(TheHost().WidgetCalls().Lines().empty()) << "the initial values are no calls of anybody";
     EXPECT_TRUE(ObserverLog().empty());
 }
 

@@ -1,3 +1,4 @@
+#include "runtime/windows/Desktop.h"
 #include "sdk/objectmodel/UtilsBoss.h"
 #include "sdk/widgets/IPanorama.h"
 #include "sdk/widgets/IViewUtils.h"
@@ -11,7 +12,7 @@ class ViewCoordinatesTest : public ViewFixture {};
 TEST_F(ViewCoordinatesTest, ContentWindowAndScreenPointsConvertIntoEachOther) {
     OpenPanel();
     InterfacePtr<IPanorama>(Widget(kInner))->ScrollTo_neg(PMPoint(-3, -40), 1, nullptr);
-    const PMPoint screenOrigin = UI().Windows().Find(kPanel)->ScreenOrigin();
+    const PMPoint screenOrigin = TheHost().Desktop().Windows().Find(kPanel)->ScreenOrigin();
     EXPECT_NE(screenOrigin, PMPoint(0, 0));
 
     struct Case {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/HostWidgetClasses.h"
 #include "runtime/base/HexID.h"
 #include "runtime/graphics/ports/RecordingViewPort.h"
 #include "runtime/graphics/regions/LiveRegions.h"
@@ -8,7 +9,7 @@
 #include "runtime/observer/HostSubject.h"
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/ui/UserInterface.h"
-#include "runtime/views/HostWidgetClasses.h"
+#include "runtime/windows/Desktop.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/observer/CObserver.h"
 #include "sdk/widgets/CPanorama.h"
@@ -131,7 +132,7 @@ protected:
     // Opens the panel with the recording port as its window's port and paints it once; the log is empty.
     host::Window& OpenPanel() {
         UI().Panels().Show(kPanel);
-        host::Window& window = *UI().Windows().Find(kPanel);
+        host::Window& window = *TheHost().Desktop().Windows().Find(kPanel);
         window.SetPort(&mPort);
         window.Paint();
         Log().clear();

@@ -1,3 +1,4 @@
+#include "runtime/base/OperationLog.h"
 #include "sdk/observer/ISubject.h"
 #include "sdk/widgets/IDropDownListController.h"
 #include "sdk/widgets/IStringListControlData.h"
@@ -31,7 +32,7 @@ protected:
                 ->DetachObserver(observer.get(), protocol, IObserver::kDefaultIID);
     }
 
-    const std::vector<std::string>& Calls() { return UI().WidgetCalls().Lines(); }
+    const std::vector<std::string>& Calls() { return TheHost().WidgetCalls().Lines(); }
 };
 
 TEST_F(WidgetDataTest, ATextIsStoredAsGivenAndToldOnlyWhenAsked) {
@@ -125,7 +126,7 @@ TEST_F(WidgetDataTest, AWidgetLogSwitchedOffRecordsNothingUntilSwitchedOnAndTheW
     using Recording = host::OperationLog::Recording;
     IControlView* view = Widget(kCheckBox);
     const InterfacePtr<ITriStateControlData> state(view);
-    UI().WidgetCalls().SetRecording(Recording::kOff);
+    TheHost().WidgetCalls().SetRecording(Recording::kOff);
     view->Hide();
     state->SetState(ITriStateControlData::kSelected, kTrue, kFalse);
     InterfacePtr<ITextControlData>(Widget(kCountText))->SetString(PMString("Off"));
@@ -133,7 +134,7 @@ TEST_F(WidgetDataTest, AWidgetLogSwitchedOffRecordsNothingUntilSwitchedOnAndTheW
     EXPECT_FALSE(view->IsVisible());
     EXPECT_TRUE(state->IsSelected());
 
-    UI().WidgetCalls().SetRecording(Recording::kOn);
+    TheHost().WidgetCalls().SetRecording(Recording::kOn);
     view->Show();
     EXPECT_EQ(Calls(), std::vector<std::string>{"0x81C45 Show(1)"});
 }

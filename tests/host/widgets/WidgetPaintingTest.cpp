@@ -1,10 +1,11 @@
+#include "runtime/HostWidgetClasses.h"
 #include "runtime/graphics/ports/PicturePort.h"
 #include "runtime/graphics/ports/RecordingViewPort.h"
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/text/TextMetrics.h"
 #include "runtime/ui/UserInterface.h"
 #include "runtime/views/HostScrollBarValue.h"
-#include "runtime/views/HostWidgetClasses.h"
+#include "runtime/windows/Desktop.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/objectmodel/CreateObject.h"
 #include "sdk/widgets/IControlView.h"
@@ -54,7 +55,7 @@ protected:
         Window().SetPort(&mPicture);
     }
 
-    host::Window& Window() { return *TheHost().UI().Windows().Find(kPanel); }
+    host::Window& Window() { return *TheHost().Desktop().Windows().Find(kPanel); }
     IControlView* Widget(WidgetID iWidgetID) {
         return InterfacePtr<IPanelControlData>(TheHost().UI().Panels().Find(kPanel))
             ->FindWidget(iWidgetID, 1);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "runtime/HostWidgetClasses.h"
 #include "runtime/base/HexID.h"
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "runtime/objectmodel/ObjectModel.h"
 #include "runtime/observer/HostSubject.h"
-#include "runtime/views/HostWidgetClasses.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/observer/CObserver.h"
 #include "sdk/session/ISession.h"

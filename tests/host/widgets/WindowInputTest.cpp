@@ -1,11 +1,12 @@
 #include "runtime/HostClasses.h"
+#include "runtime/HostWidgetClasses.h"
 #include "runtime/idle/HostClock.h"
 #include "runtime/objectmodel/HostImplementationRecord.h"
 #include "runtime/objectmodel/ObjectModel.h"
 #include "runtime/observer/HostSubject.h"
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/ui/UserInterface.h"
-#include "runtime/views/HostWidgetClasses.h"
+#include "runtime/windows/Desktop.h"
 #include "sdk/base/InterfacePtr.h"
 #include "sdk/objectmodel/CreateObject.h"
 #include "sdk/objectmodel/UtilsBoss.h"
@@ -65,7 +66,7 @@ public:
     void AbortTracking(IEvent* iEventP) override {
         Log().push_back(iEventP ? "abort by key" : "abort");
         // A second end from inside the first must change nothing.
-        host::Host::Current()->UI().Tracking().LoseCapture();
+        host::Host::Current()->Desktop().Tracking().LoseCapture();
     }
     PMPoint AutoScroll(const PMPoint& iDelta, const PMPoint& iPoint) override {
         Log().push_back("auto-scroll " + Point(iDelta) + " at " + Point(iPoint));
@@ -155,10 +156,10 @@ protected:
         TheHost().UI().Panels().Show(WidgetID{0x40});
     }
 
-    host::Window& Window() { return *TheHost().UI().Windows().Find(WidgetID{0x40}); }
+    host::Window& Window() { return *TheHost().Desktop().Windows().Find(WidgetID{0x40}); }
     // The widget's content point (x, y) on the screen.
     static PMPoint At(PMReal iX, PMReal iY) { return PMPoint(210.0 + iX, 120.0 + iY); }
-    host::TrackingLoop& Tracking() { return TheHost().UI().Tracking(); }
+    host::TrackingLoop& Tracking() { return TheHost().Desktop().Tracking(); }
 
 private:
     static constexpr ImplementationID kHandlerImpl{0x9640};
@@ -287,7 +288,7 @@ TEST_F(WindowInputTest, TipsDragAndDropAndTheEscapeOwner) {
     EXPECT_EQ(Window().TipAt(At(3, 4)), PMString("(213, 124)"));
     EXPECT_TRUE(Window().TipAt(PMPoint(205, 105)).IsEmpty());
 
-    host::DragAndDrop& dragging = TheHost().UI().Dragging();
+    host::DragAndDrop& dragging = TheHost().Desktop().Dragging();
     const InterfacePtr<IMouseUtils> mouse = UtilsBoss::Query<IMouseUtils>();
     ASSERT_TRUE(mouse);
     LoggingTracker::sAccept = false;

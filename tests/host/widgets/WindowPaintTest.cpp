@@ -1,4 +1,5 @@
 #include "runtime/idle/IdleStep.h"
+#include "runtime/windows/Desktop.h"
 #include "tests/host/widgets/ViewFixture.h"
 #include "win/WinRegions.h"
 
@@ -63,7 +64,7 @@ TEST_F(WindowPaintTest, TheRegionKeepsDistantRectanglesApart) {
 TEST_F(WindowPaintTest, InvalidatingAHiddenViewOrOneInNoWindowDoesNothing) {
     IControlView* inner = Widget(kInner);
     inner->Invalidate();
-    EXPECT_EQ(UI().Windows().Find(kPanel), nullptr) << "a closed panel has no window";
+    EXPECT_EQ(TheHost().Desktop().Windows().Find(kPanel), nullptr) << "a closed panel has no window";
 
     host::Window& window = OpenPanel();
     const PMRect cell(3, 40, 10, 45);

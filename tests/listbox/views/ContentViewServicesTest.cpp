@@ -3,6 +3,7 @@
 #include "listbox/views/PCSCListBoxPanorama.h"
 #include "runtime/stream/FailingStream.h"
 #include "runtime/stream/MemoryStream.h"
+#include "runtime/windows/Desktop.h"
 #include "runtime/windows/Window.h"
 #include "sdk/database/PersistUtils.h"
 #include "sdk/errors/ErrorUtils.h"
@@ -77,7 +78,7 @@ protected:
         ForgetUpdates();
     }
 
-    host::Window& Window() { return *TheHost().UI().Windows().Find(kPanel); }
+    host::Window& Window() { return *TheHost().Desktop().Windows().Find(kPanel); }
     // Paints nothing: the window has no port. Empties the update region.
     void ForgetUpdates() { Window().Paint(); }
     std::string Updated() {

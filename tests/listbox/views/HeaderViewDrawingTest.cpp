@@ -1,6 +1,8 @@
 #include "framework/frame/PlugInState.h"
 #include "framework/widgets/PanoramaOffsets.h"
+#include "runtime/base/OperationLog.h"
 #include "runtime/graphics/ports/PicturePort.h"
+#include "runtime/windows/Desktop.h"
 #include "runtime/windows/Window.h"
 #include "runtime/windows/WindowList.h"
 #include "tests/host/graphics/DevelopedPicture.h"
@@ -180,9 +182,9 @@ TEST_F(HeaderViewDrawingTest, WithoutTheButtonStyleNoButtonIsTouched) {
     Build(/*titleStyle=*/0);
     AddColumns({100.0});
     Attributes()->SetSortColumn(1, 2);
-    TheHost().UI().WidgetCalls().Clear();
+    TheHost().WidgetCalls().Clear();
     DrawStrip();
-    EXPECT_THAT(TheHost().UI().WidgetCalls().Lines(), IsEmpty());
+    EXPECT_THAT(TheHost().WidgetCalls().Lines(), IsEmpty());
     EXPECT_FALSE(Button(0)->IsVisible());
 }
 
@@ -192,18 +194,18 @@ TEST_F(HeaderViewDrawingTest, HidingWhatHoldsTheStripHidesEveryTitleButton) {
     Attributes()->SetSortColumn(1, 2);
     DrawStrip();
     ASSERT_TRUE(Button(0)->IsVisible());
-    TheHost().UI().WidgetCalls().Clear();
+    TheHost().WidgetCalls().Clear();
     Panel()->Hide();
     for (size_t index = 0; index < kTitleButtonWidgetIDs.size(); ++index)
         EXPECT_FALSE(Button(index)->IsVisible()) << index;
-    EXPECT_EQ(TheHost().UI().WidgetCalls().Lines().size(), 11u) << "the panel and the ten buttons";
+    EXPECT_EQ(TheHost().WidgetCalls().Lines().size(), 11u) << "the panel and the ten buttons";
 }
 
 TEST_F(HeaderViewDrawingTest, ThePictureShowsTitlesSeparatorsAndTheBottomLine) {
     Build();
     AddColumns({100.0, 50.0});
     host::PicturePort picture(300, 200);
-    host::Window& window = *TheHost().UI().Windows().Find(kPanel);
+    host::Window& window = *TheHost().Desktop().Windows().Find(kPanel);
     window.SetPort(&picture);
     Panel()->ForceRedraw(nullptr, kTrue);
     window.SetPort(nullptr);

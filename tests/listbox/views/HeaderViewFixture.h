@@ -8,6 +8,7 @@
 #include "listbox/views/PCSCListBoxHeaderView.h"
 #include "listbox/views/PCSCListBoxPanorama.h"
 #include "listbox/views/SCListBoxContentViewServices.h"
+#include "runtime/base/OperationLog.h"
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/ui/UserInterface.h"
 #include "sdk/database/IDataBase.h"
@@ -65,7 +66,7 @@ protected:
                                                             std::to_string(iTitleStyle) + R"(}, {"i32": 0},
                     {"flag": false}]}}]}]})"));
         TheHost().UI().Panels().Show(kPanel);
-        TheHost().UI().WidgetCalls().Clear();
+        TheHost().WidgetCalls().Clear();
     }
 
     IControlView* Panel() { return TheHost().UI().Panels().Find(kPanel); }

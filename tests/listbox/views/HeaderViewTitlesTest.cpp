@@ -1,3 +1,5 @@
+#include "runtime/base/OperationLog.h"
+#include "runtime/windows/Desktop.h"
 #include "runtime/windows/Window.h"
 #include "runtime/windows/WindowList.h"
 #include "tests/host/graphics/AreaText.h"
@@ -13,7 +15,7 @@ protected:
         AddColumns({100.0, 50.0});
     }
 
-    host::Window& PanelWindow() { return *TheHost().UI().Windows().Find(kPanel); }
+    host::Window& PanelWindow() { return *TheHost().Desktop().Windows().Find(kPanel); }
     // What was invalidated since the last call, in window coordinates; the strip lies at (10, 15).
     std::string Invalidated() {
         const std::string area = AreaText(PanelWindow().UpdateRegion());
@@ -67,10 +69,9 @@ TEST_F(HeaderViewTitlesTest, HidingTheSortMarksOfAPriorityHidesItsTwoButtons) {
     Attributes()->SetSortColumn(1, 2);
     DrawStrip();
     ASSERT_TRUE(Button(0)->IsVisible());
-    TheHost().UI().WidgetCalls().Clear();
+    TheHost().WidgetCalls().Clear();
     Strip().HideSortMarkButtons(1);
-    EXPECT_THAT(TheHost().UI().WidgetCalls().Lines(),
-                testing::ElementsAre("0x81C58 Hide()", "0x81C5D Hide()"));
+    EXPECT_THAT(TheHost().WidgetCalls().Lines(), testing::ElementsAre("0x81C58 Hide()", "0x81C5D Hide()"));
     EXPECT_FALSE(Button(0)->IsVisible());
 }
 

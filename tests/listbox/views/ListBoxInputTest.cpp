@@ -4,6 +4,7 @@
 #include "listbox/views/PCSCListBoxEventHandler.h"
 #include "runtime/idle/HostClock.h"
 #include "runtime/objectmodel/ObjectModel.h"
+#include "runtime/windows/Desktop.h"
 #include "runtime/windows/HostEvent.h"
 #include "runtime/windows/ViewGeometry.h"
 #include "runtime/windows/Window.h"
@@ -188,7 +189,7 @@ TEST_F(ListBoxInputTest, APressBelowTheRowsDeselectsEverythingAndTracksNothing) 
     const std::size_t bosses = host::ObjectModel::LiveBossCount();
     TheHost().Clock().Advance(1000);
     EXPECT_TRUE(Window().PressMouse(RowPoint(4)));
-    EXPECT_FALSE(TheHost().UI().Tracking().IsTracking());
+    EXPECT_FALSE(TheHost().Desktop().Tracking().IsTracking());
     EXPECT_EQ(host::ObjectModel::LiveBossCount(), bosses);
     EXPECT_TRUE(Selected().empty());
     EXPECT_THAT(mMessages, ElementsAre("selection"));
@@ -210,9 +211,9 @@ TEST_F(ListBoxInputTest, AnAbortedRowGestureTellsNothingAndLeavesNoTracker) {
     const std::size_t bosses = host::ObjectModel::LiveBossCount();
     Window().PressMouse(RowPoint(1));
     Window().MoveMouse(RowPoint(3));
-    EXPECT_TRUE(TheHost().UI().Tracking().IsTracking());
+    EXPECT_TRUE(TheHost().Desktop().Tracking().IsTracking());
     EXPECT_TRUE(Window().PressKey(kVirtualEscapeKey));
-    EXPECT_FALSE(TheHost().UI().Tracking().IsTracking());
+    EXPECT_FALSE(TheHost().Desktop().Tracking().IsTracking());
     Window().ReleaseMouse(RowPoint(3));
     EXPECT_EQ(Selected(), std::vector<int32>{3});
     EXPECT_TRUE(mMessages.empty());
@@ -220,8 +221,8 @@ TEST_F(ListBoxInputTest, AnAbortedRowGestureTellsNothingAndLeavesNoTracker) {
 
     // The capture lost mid-gesture (its panel closes, its plug-in goes) aborts it the same way.
     Window().PressMouse(RowPoint(0));
-    TheHost().UI().Tracking().LoseCapture();
-    EXPECT_FALSE(TheHost().UI().Tracking().IsTracking());
+    TheHost().Desktop().Tracking().LoseCapture();
+    EXPECT_FALSE(TheHost().Desktop().Tracking().IsTracking());
     EXPECT_EQ(host::ObjectModel::LiveBossCount(), bosses);
 }
 
@@ -450,7 +451,7 @@ TEST_F(ListBoxInputTest, AContentThatTracksACellGetsTheWholeGesture) {
 TEST_F(ListBoxInputTest, ARowDragCarriesTheRowAndTellsOfTheSelectionItChanged) {
     EnableRowDrags();
     ShowRows(5);
-    host::DragAndDrop& dragging = TheHost().UI().Dragging();
+    host::DragAndDrop& dragging = TheHost().Desktop().Dragging();
     const std::size_t bosses = host::ObjectModel::LiveBossCount();
 
     // A press that does not become a drag selects as ever.
@@ -464,7 +465,7 @@ TEST_F(ListBoxInputTest, ARowDragCarriesTheRowAndTellsOfTheSelectionItChanged) {
     mMessages.clear();
     TheHost().Clock().Advance(1000);
     EXPECT_TRUE(Window().PressMouse(RowPoint(3)));
-    EXPECT_FALSE(TheHost().UI().Tracking().IsTracking());
+    EXPECT_FALSE(TheHost().Desktop().Tracking().IsTracking());
     EXPECT_EQ(Selected(), std::vector<int32>{3});
     EXPECT_THAT(dragging.Calls().Lines(),
                 ElementsAre("PressBecomesDrag() -> 1", "StartDrag() -> 1", "DoDragDrop()"));
@@ -487,7 +488,7 @@ TEST_F(ListBoxInputTest, TheRowsScrollByThemselvesOnlyDuringARowDrag) {
     // Drag-selecting below the view: the host's ticks scroll nothing.
     Window().PressMouse(RowPoint(1));
     Window().MoveMouse(RowPoint(8));
-    TheHost().UI().Tracking().Tick();
+    TheHost().Desktop().Tracking().Tick();
     EXPECT_EQ(GetPanoramaScrollOffset(Panorama().get()).Y(), 0.0);
     Window().ReleaseMouse(RowPoint(8));
     EXPECT_EQ(Selected(), std::vector<int32>{4});
@@ -502,7 +503,7 @@ TEST_F(ListBoxInputTest, TheRowsScrollByThemselvesOnlyDuringARowDrag) {
 TEST_F(ListBoxInputTest, EachRowDragScrollsFromItsOwnPoint) {
     EnableRowDrags();
     ShowRows(20);
-    host::DragAndDrop& dragging = TheHost().UI().Dragging();
+    host::DragAndDrop& dragging = TheHost().Desktop().Dragging();
     dragging.SetPressBecomesDrag(true);
     const PMPoint below(30.0, 200.0);
     const auto dragThatScrolls = [&] {
@@ -529,7 +530,7 @@ TEST_F(ListBoxInputTest, ADeinitialisingPlugInTakesNoInputButStillChoosesCursors
     PlugInState = kPlugInDeinitRequested;
     GiveKeyFocus();
     EXPECT_FALSE(Window().PressMouse(RowPoint(1)));
-    EXPECT_FALSE(TheHost().UI().Tracking().IsTracking());
+    EXPECT_FALSE(TheHost().Desktop().Tracking().IsTracking());
     EXPECT_FALSE(Window().PressMouse(RowPoint(1), kNone, Button::kRight));
     EXPECT_FALSE(Window().TurnWheel(RowPoint(1), PMPoint(0.0, -1.0)));
     EXPECT_FALSE(Window().PressKey(kVirtualDownArrowKey));

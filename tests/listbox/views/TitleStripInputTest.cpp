@@ -2,6 +2,7 @@
 #include "runtime/graphics/ports/RecordingViewPort.h"
 #include "runtime/idle/HostClock.h"
 #include "runtime/objectmodel/ObjectModel.h"
+#include "runtime/windows/Desktop.h"
 #include "runtime/windows/ViewGeometry.h"
 #include "runtime/windows/Window.h"
 #include "sdk/widgets/VirtualKey.h"
@@ -244,7 +245,7 @@ TEST_F(TitleStripInputTest, TitleGesturesSortResizeAndMoveColumns) {
         EXPECT_THAT(Visible(), ElementsAreArray(each.order));
         EXPECT_THAT(Widths(), ElementsAreArray(each.widths));
         EXPECT_TRUE(mMessages.empty()) << "titles change no selection";
-        EXPECT_FALSE(TheHost().UI().Tracking().IsTracking());
+        EXPECT_FALSE(TheHost().Desktop().Tracking().IsTracking());
     }
 }
 
@@ -324,9 +325,9 @@ TEST_F(TitleStripInputTest, ClosingThePanelMidGestureAbortsIt) {
         TheHost().Clock().Advance(1000);
         Window().PressMouse(gesture.press);
         Window().MoveMouse(gesture.move);
-        ASSERT_TRUE(TheHost().UI().Tracking().IsTracking());
+        ASSERT_TRUE(TheHost().Desktop().Tracking().IsTracking());
         ClosePanel();
-        EXPECT_FALSE(TheHost().UI().Tracking().IsTracking());
+        EXPECT_FALSE(TheHost().Desktop().Tracking().IsTracking());
         EXPECT_TRUE(SortKeys().empty());
         EXPECT_TRUE(mMessages.empty()) << "an aborted gesture tells nothing";
         OpenPanel();

@@ -1,4 +1,4 @@
-#include "runtime/ui/OperationLog.h"
+#include "runtime/base/OperationLog.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "runtime/views/HostWidgetClasses.h"
+#include "runtime/HostWidgetClasses.h"
 
 #include "runtime/HostClasses.h"
 #include "runtime/document/HostViewUtils.h"
@@ -14,6 +14,7 @@
 #include "runtime/ui/HostMenuManager.h"
 #include "runtime/ui/HostPanelMgr.h"
 #include "runtime/ui/HostPanelUtils.h"
+#include "runtime/ui/HostViewGeometryNotifier.h"
 #include "runtime/views/HostButtonView.h"
 #include "runtime/views/HostCheckBoxView.h"
 #include "runtime/views/HostDropDownListController.h"
@@ -32,7 +33,6 @@
 #include "runtime/views/HostTextStyleValue.h"
 #include "runtime/views/HostTextValue.h"
 #include "runtime/views/HostTriStateControlData.h"
-#include "runtime/views/HostViewGeometryNotifier.h"
 #include "runtime/views/HostWidgetParent.h"
 #include "runtime/windows/HostDragDropController.h"
 #include "runtime/windows/HostDragDropSource.h"

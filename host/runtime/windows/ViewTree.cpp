@@ -1,4 +1,4 @@
-#include "runtime/views/ViewTree.h"
+#include "runtime/windows/ViewTree.h"
 
 #include "sdk/widgets/AbstractControlView.h"
 #include "sdk/widgets/IPanelControlData.h"

@@ -1,4 +1,4 @@
-#include "runtime/views/HostViewGeometryNotifier.h"
+#include "runtime/ui/HostViewGeometryNotifier.h"
 
 #include "runtime/Host.h"
 #include "runtime/ui/UserInterface.h"

@@ -1,8 +1,8 @@
-#include "runtime/windows/WidgetPainter.h"
+#include "runtime/views/WidgetPainter.h"
 
 #include "runtime/graphics/colors/InterfaceColors.h"
-#include "runtime/views/ViewTree.h"
 #include "runtime/windows/ViewGeometry.h"
+#include "runtime/windows/ViewTree.h"
 #include "sdk/graphics/IViewPort.h"
 #include "sdk/text/PMString.h"
 #include "sdk/text/StringUtils.h"

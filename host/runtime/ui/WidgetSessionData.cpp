@@ -1,4 +1,4 @@
-#include "runtime/views/WidgetSessionData.h"
+#include "runtime/ui/WidgetSessionData.h"
 
 #include "runtime/Host.h"
 #include "runtime/base/HexID.h"

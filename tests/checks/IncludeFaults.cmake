@@ -1,0 +1,52 @@
+# include_faults(SOURCE_DIR <dir> DIR <folder> [ALLOW <prefix>...] [DENY <prefix>...] RESULT <variable>)
+# Sets RESULT to one line per include of a C++ source under DIR (relative to SOURCE_DIR) that its layer may
+# not have, naming the file and the include; fails when DIR holds no source: a check that finds nothing to
+# check has failed.
+#   ALLOW: the only prefixes a quoted include may start with (not given: any); angle includes must then be
+#          standard library headers (no folder, no extension).
+#   DENY:  prefixes no quoted include may start with.
+function(include_faults)
+    cmake_parse_arguments(ARG "" "SOURCE_DIR;DIR;RESULT" "ALLOW;DENY" ${ARGN})
+    file(GLOB_RECURSE sources LIST_DIRECTORIES false RELATIVE ${ARG_SOURCE_DIR}
+         ${ARG_SOURCE_DIR}/${ARG_DIR}/*.h ${ARG_SOURCE_DIR}/${ARG_DIR}/*.cpp)
+    if(NOT sources)
+        message(FATAL_ERROR "no sources under ${ARG_SOURCE_DIR}/${ARG_DIR}")
+    endif()
+    list(SORT sources)
+
+    set(faults)
+    foreach(source ${sources})
+        file(STRINGS ${ARG_SOURCE_DIR}/${source} lines REGEX "^[ \t]*#[ \t]*include")
+        foreach(line ${lines})
+            if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+                set(name ${CMAKE_MATCH_1})
+                if(DEFINED ARG_ALLOW)
+                    starts_with_one_of(${name} "${ARG_ALLOW}" allowed)
+                    if(NOT allowed)
+                        list(APPEND faults "${source}: #include \"${name}\"")
+                    endif()
+                endif()
+                starts_with_one_of(${name} "${ARG_DENY}" denied)
+                if(denied)
+                    list(APPEND faults "${source}: #include \"${name}\"")
+                endif()
+            elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]+)>")
+                if(DEFINED ARG_ALLOW AND CMAKE_MATCH_1 MATCHES "[/.]")
+                    list(APPEND faults "${source}: #include <${CMAKE_MATCH_1}>")
+                endif()
+            endif()
+        endforeach()
+    endforeach()
+    set(${ARG_RESULT} ${faults} PARENT_SCOPE)
+endfunction()
+
+function(starts_with_one_of text prefixes result)
+    set(${result} FALSE PARENT_SCOPE)
+    foreach(prefix ${prefixes})
+        string(FIND "${text}" "${prefix}" at)
+        if(at EQUAL 0)
+            set(${result} TRUE PARENT_SCOPE)
+            return()
+        endif()
+    endforeach()
+endfunction()
