@@ -5,8 +5,7 @@
 #include "runtime/Host.h"
 #include "runtime/loader/PlugInLoader.h"
 #include "runtime/session/SessionData.h"
-#include "runtime/ui/OperationLog.h"
-#include "runtime/ui/UserInterface.h"
+#include "runtime/base/OperationLog.h"
 
 #include <ostream>
 
@@ -15,7 +14,7 @@ struct DemoContext {
     // The host keeps no log of its widgets' calls, as a user's host keeps none: the demo never reads it, and
     // a panel that lists the minutes of a month would add two lines per minute to it at every refill.
     explicit DemoContext(std::ostream& iOut) : out(iOut), loader(host) {
-        host.UI().WidgetCalls().SetRecording(host::OperationLog::Recording::kOff);
+        host.WidgetCalls().SetRecording(host::OperationLog::Recording::kOff);
     }
 
     std::ostream& out;
