@@ -94,7 +94,14 @@ void RectangleList::Add(const RECT& rect) {
 }
 
 void RectangleList::Clear() {
-    *this = RectangleList();
+    if (mArea && mArea.use_count() == 1) {
+        mArea->grid.Clear();
+        mArea->noted.clear();
+        mArea->nextOrder = 0;
+    } else {
+        mArea.reset();
+    }
+    mBounds = RECT{};
 }
 
 std::vector<RECT> RectangleList::Rectangles() const {

@@ -35,6 +35,8 @@ public:
 
     // An empty rectangle (no width or no height) adds nothing.
     void Add(const RECT& rect);
+    // Keeps the memory of rectangles that no copy shares, so that a list emptied and filled again
+    // (a window's update region at every paint) takes none anew.
     void Clear();
 
     bool IsEmpty() const { return mBounds == RECT{}; }
