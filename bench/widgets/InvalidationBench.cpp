@@ -91,7 +91,8 @@ void FloorCollectCells(benchmark::State& state) {
 } // namespace
 
 // A sort or a filter invalidates a cell per changed row; the region keeps them apart, and the cost of
-// collecting them must stay near a plain list's.
+// collecting them must stay near a plain list's. The counting port never reads its clip, so the joining of
+// the cells, which a port that clips pays when it places the first view, is not part of the figure.
 BENCHMARK(FloorCollectCells)->Arg(1000)->Arg(10000);
 BENCHMARK(InvalidateScatteredCellsThenPaint)->Arg(1000)->Arg(10000);
 QLRY_BENCHMARK_FLOOR(InvalidateScatteredCellsThenPaint, FloorCollectCells);

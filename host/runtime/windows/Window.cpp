@@ -48,9 +48,10 @@ void Window::Invalidate(const PMRect& rect) {
 void Window::Paint() {
     if (mPainting)
         return;
-    const RectangleList area = std::exchange(mUpdateRegion, RectangleList());
+    mPaintedArea.Clear();
+    std::swap(mUpdateRegion, mPaintedArea);
     if (mPort)
-        PaintTree(mRoot, area, BoxOf(mRoot));
+        PaintTree(mRoot, mPaintedArea, BoxOf(mRoot));
 }
 
 void Window::PaintNow(const IControlView* view, const RectangleList& area) {

@@ -82,6 +82,9 @@ private:
     PMPoint mScreenOrigin = kDefaultScreenOrigin;
     WindowPort* mPort = nullptr;
     RectangleList mUpdateRegion;
+    // What the last paint took from the update region. The two trade places at each paint, so that the
+    // memory of a region of many rectangles is taken once, not at every paint.
+    RectangleList mPaintedArea;
     bool mPainting = false;
     IEventHandler* mKeyFocus = nullptr;
     CursorSpec mCursor;

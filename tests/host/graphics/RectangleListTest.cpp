@@ -161,6 +161,42 @@ TEST(RectangleListTest, CopiesGoTheirOwnWaysOnceOneChanges) {
     EXPECT_EQ(area.Bounds(), (RECT{0, 0, 210, 110}));
 }
 
+TEST(RectangleListTest, RectanglesNotedBeforeACopyAreJoinedAlikeWhicheverCopyIsReadFirst) {
+    RectangleList area;
+    area.Add({0, 0, 10, 10});
+    area.Add({10, 0, 20, 10});
+    area.Add({100, 100, 110, 110});
+    EXPECT_FALSE(area.IsEmpty());
+    EXPECT_EQ(area.Bounds(), (RECT{0, 0, 110, 110})) << "known before any rectangle is joined";
+    const RectangleList copy = area;
+    EXPECT_EQ(AreaText(copy), "[0 0 20 10] [100 100 110 110]");
+    area.Add({20, 0, 30, 10});
+    EXPECT_EQ(AreaText(area), "[100 100 110 110] [0 0 30 10]");
+    EXPECT_EQ(AreaText(copy), "[0 0 20 10] [100 100 110 110]");
+}
+
+TEST(RectangleListTest, ClearingLeavesACopyAsItWasAndAddsAnewAsAnEmptyList) {
+    RectangleList area;
+    area.Add({0, 0, 10, 10});
+    area.Add({50, 0, 60, 10});
+    const RectangleList kept = area;
+    area.Clear();
+    EXPECT_TRUE(area.IsEmpty());
+    EXPECT_EQ(area.Bounds(), RECT{});
+    EXPECT_EQ(AreaText(kept), "[0 0 10 10] [50 0 60 10]");
+    // Alone now, it keeps its memory through the next clearing; what it answers starts afresh.
+    area.Add({200, 0, 210, 10});
+    EXPECT_EQ(AreaText(area), "[200 0 210 10]");
+    area.Clear();
+    EXPECT_EQ(area.Count(), 0U);
+    EXPECT_FALSE(area.Meets({0, 0, 1000, 1000}));
+    area.Add({10, 0, 20, 10});
+    area.Add({0, 0, 10, 10});
+    EXPECT_EQ(AreaText(area), "[0 0 20 10]");
+    EXPECT_EQ(area.Bounds(), (RECT{0, 0, 20, 10}));
+    EXPECT_EQ(AreaText(kept), "[0 0 10 10] [50 0 60 10]");
+}
+
 TEST(RectangleListTest, TheEnclosingRectangleRoundsEachEdgeOutwards) {
     EXPECT_EQ(host::EnclosingRect(PMRect(0.5, -0.5, 10, 19.01)), (RECT{0, -1, 10, 20}));
     EXPECT_EQ(host::EnclosingRect(PMRect(-1e12, 0, 1e12, 1)), (RECT{INT32_MIN, 0, INT32_MAX, 1}));

@@ -53,6 +53,17 @@ void RectangleGrid::Remove(uint32 slot) {
         Resize(mFilings);
 }
 
+void RectangleGrid::Clear() {
+    mEntries.clear();
+    mFreeSlots.clear();
+    mTable.clear();
+    mShift = 64;
+    mFilings = 0;
+    mCount = 0;
+    mCountOfLevel.fill(0);
+    mLevelsInUse = 0;
+}
+
 void RectangleGrid::File(uint32 slot) {
     const RECT& rect = mEntries[slot].rect;
     const int level = LevelOf(rect);

@@ -30,6 +30,8 @@ public:
     // The rectangle has area. It lies in a slot, which the visits name, until it is removed.
     void Insert(const Entry& entry);
     void Remove(uint32 slot);
+    // Removes every rectangle; the memory stays, for the rectangles to come.
+    void Clear();
 
     // Calls visit(slot, entry) once for every rectangle that touches the box (shares a point with it,
     // edges included), in no particular order. The grid stays as it is meanwhile.

@@ -53,59 +53,71 @@ int32 Edge(PMReal value) {
     return static_cast<int32>(std::clamp(value, kLowest, kHighest));
 }
 
-} // namespace
-
-void RectangleList::Add(const RECT& rect) {
-    if (HasNoArea(rect))
-        return;
+// Adds the rectangle to the grid as the list's documented adding does, the orders counted from the next.
+void Join(RectangleGrid& grid, uint64& nextOrder, const RECT& rect) {
     RECT adding = rect;
     for (;;) {
         bool covered = false;
         std::vector<uint32> coveredByIt;
         std::optional<uint32> partner;
         RectangleGrid::Entry earliest{};
-        if (mGrid) {
-            mGrid->ForEachTouching(adding, [&](uint32 slot, const RectangleGrid::Entry& each) {
-                if (Covers(each.rect, adding)) {
-                    covered = true;
-                } else if (Covers(adding, each.rect)) {
-                    coveredByIt.push_back(slot);
-                } else if (Joinable(each.rect, adding) && (!partner || each.order < earliest.order)) {
-                    partner = slot;
-                    earliest = each;
-                }
-            });
-        }
+        grid.ForEachTouching(adding, [&](uint32 slot, const RectangleGrid::Entry& each) {
+            if (Covers(each.rect, adding)) {
+                covered = true;
+            } else if (Covers(adding, each.rect)) {
+                coveredByIt.push_back(slot);
+            } else if (Joinable(each.rect, adding) && (!partner || each.order < earliest.order)) {
+                partner = slot;
+                earliest = each;
+            }
+        });
         if (covered)
             return;
         for (uint32 slot : coveredByIt)
-            OwnGrid().Remove(slot);
+            grid.Remove(slot);
         if (!partner) {
-            Append(adding);
+            grid.Insert({nextOrder++, adding});
             return;
         }
-        OwnGrid().Remove(*partner);
+        grid.Remove(*partner);
         adding = Around(earliest.rect, adding);
     }
 }
 
+} // namespace
+
+void RectangleList::Add(const RECT& rect) {
+    if (HasNoArea(rect))
+        return;
+    mBounds = IsEmpty() ? rect : Around(mBounds, rect);
+    OwnArea().noted.push_back(rect);
+}
+
 void RectangleList::Clear() {
-    *this = RectangleList();
+    if (mArea && mArea.use_count() == 1) {
+        mArea->grid.Clear();
+        mArea->noted.clear();
+        mArea->nextOrder = 0;
+    } else {
+        mArea.reset();
+    }
+    mBounds = RECT{};
 }
 
 std::vector<RECT> RectangleList::Rectangles() const {
     std::vector<RectangleGrid::Entry> entries;
-    if (mGrid) {
-        entries.reserve(mGrid->Count());
-        mGrid->ForEach([&](uint32, const RectangleGrid::Entry& each) { entries.push_back(each); });
+    if (mArea) {
+        const RectangleGrid& grid = Joined();
+        entries.reserve(grid.Count());
+        grid.ForEach([&](uint32, const RectangleGrid::Entry& each) { entries.push_back(each); });
     }
     return InOrder(std::move(entries));
 }
 
 bool RectangleList::Meets(const RECT& rect) const {
     bool meets = false;
-    if (mGrid && !HasNoArea(rect)) {
-        mGrid->ForEachTouching(rect, [&](uint32, const RectangleGrid::Entry& each) {
+    if (mArea && !HasNoArea(rect)) {
+        Joined().ForEachTouching(rect, [&](uint32, const RectangleGrid::Entry& each) {
             meets = meets || !HasNoArea(Common(each.rect, rect));
         });
     }
@@ -116,8 +128,8 @@ RectangleList RectangleList::Within(const RECT& box) const {
     if (Covers(box, mBounds))
         return *this;
     std::vector<RectangleGrid::Entry> cut;
-    if (mGrid && !HasNoArea(box)) {
-        mGrid->ForEachTouching(box, [&](uint32, const RectangleGrid::Entry& each) {
+    if (mArea && !HasNoArea(box)) {
+        Joined().ForEachTouching(box, [&](uint32, const RectangleGrid::Entry& each) {
             if (!HasNoArea(Common(each.rect, box)))
                 cut.push_back({each.order, Common(each.rect, box)});
         });
@@ -128,17 +140,26 @@ RectangleList RectangleList::Within(const RECT& box) const {
     return inside;
 }
 
-RectangleGrid& RectangleList::OwnGrid() {
-    if (!mGrid)
-        mGrid = std::make_shared<RectangleGrid>();
-    else if (mGrid.use_count() > 1)
-        mGrid = std::make_shared<RectangleGrid>(*mGrid);
-    return *mGrid;
+const RectangleGrid& RectangleList::Joined() const {
+    Area& area = *mArea;
+    for (const RECT& each : area.noted)
+        Join(area.grid, area.nextOrder, each);
+    area.noted.clear();
+    return area.grid;
+}
+
+RectangleList::Area& RectangleList::OwnArea() {
+    if (!mArea)
+        mArea = std::make_shared<Area>();
+    else if (mArea.use_count() > 1)
+        mArea = std::make_shared<Area>(*mArea);
+    return *mArea;
 }
 
 void RectangleList::Append(const RECT& rect) {
     mBounds = IsEmpty() ? rect : Around(mBounds, rect);
-    OwnGrid().Insert({mNextOrder++, rect});
+    Area& area = OwnArea();
+    area.grid.Insert({area.nextOrder++, rect});
 }
 
 RECT EnclosingRect(const PMRect& rect) {

@@ -18,9 +18,16 @@ namespace host {
 // several, the earliest in the list, and the rectangle so made is added in its turn. A new rectangle goes
 // to the end of the list.
 //
-// Only the rectangles that touch the one added or asked about are looked at (RectangleGrid), so an area
-// of many scattered cells grows by each at about the same cost. Copies share the rectangles until one of
-// them changes, so handing an area on (to a region, to view after view) costs nothing.
+// Adding only notes the rectangle: the rectangles noted are joined, in the order they came, when the list
+// is first read after them (Count, Rectangles, Meets, Within a box that cuts it), so invalidating many
+// cells costs a search each only if a paint reads the cells, as a port that clips to them does. What is
+// read is what adding at once would have made. Copies share the rectangles, joined or noted, until one of
+// them changes, so handing an area on (to a region, to view after view) costs nothing; reading any copy
+// joins them for all. Like the rest of the host's windows, a list and its copies are used from one
+// thread at a time.
+//
+// Only the rectangles that touch the one joined or asked about are looked at (RectangleGrid), so an area
+// of many scattered cells grows by each at about the same cost.
 class RectangleList {
 public:
     RectangleList() = default;
@@ -28,10 +35,12 @@ public:
 
     // An empty rectangle (no width or no height) adds nothing.
     void Add(const RECT& rect);
+    // Keeps the memory of rectangles that no copy shares, so that a list emptied and filled again
+    // (a window's update region at every paint) takes none anew.
     void Clear();
 
-    bool IsEmpty() const { return Count() == 0; }
-    std::size_t Count() const { return mGrid ? mGrid->Count() : 0; }
+    bool IsEmpty() const { return mBounds == RECT{}; }
+    std::size_t Count() const { return mArea ? Joined().Count() : 0; }
     // In the list's order.
     std::vector<RECT> Rectangles() const;
     // The smallest rectangle around the area; all zero when it is empty.
@@ -42,16 +51,26 @@ public:
     RectangleList Within(const RECT& box) const;
 
 private:
-    // The list's own grid, copied first while another list shares it.
-    RectangleGrid& OwnGrid();
+    // The rectangles joined, filed by place, and those noted since, waiting to be joined.
+    struct Area {
+        RectangleGrid grid;
+        std::vector<RECT> noted;
+        uint64 nextOrder = 0;
+    };
+
+    // The grid with every noted rectangle joined. Joining changes no answer, so every copy that shares
+    // the area may join it.
+    const RectangleGrid& Joined() const;
+    // The list's own area, copied first while another list shares it.
+    Area& OwnArea();
     // The rectangle goes to the end of the list as it is.
     void Append(const RECT& rect);
 
-    std::shared_ptr<RectangleGrid> mGrid; // null while empty
-    // Adding takes away only rectangles that the one added covers, alone or joined, so the bounds only
-    // grow.
+    std::shared_ptr<Area> mArea; // null until a rectangle is added
+    // Adding takes away only rectangles that the one added covers, alone or joined, so the bounds are those
+    // of every rectangle added, known before any is joined; a rectangle has area, so only an empty list
+    // has bounds all zero.
     RECT mBounds{};
-    uint64 mNextOrder = 0;
 };
 
 // The smallest rectangle of whole units around the rectangle (edges outwards to whole numbers), held
