@@ -3,9 +3,9 @@
 #include "DemoFileSystem.h"
 
 #include "runtime/Host.h"
+#include "runtime/base/OperationLog.h"
 #include "runtime/loader/PlugInLoader.h"
 #include "runtime/session/SessionData.h"
-#include "runtime/base/OperationLog.h"
 
 #include <ostream>
 
