@@ -53,6 +53,13 @@ public:
 
     // Note collection.
     void RebuildNoteList(bool iFillUsers, bool iFillDates);
+    // The rebuild's steps. Binds the front document when none is bound; when another one is, or none is in
+    // front, rebinds in full and answers false, as when no document is left to list.
+    bool KeepFrontDocumentBound(bool iFillUsers, bool iFillDates);
+    void ShowNoteCount();
+    // Each attachment only when not yet made: the list box, the document's protocols, the workspace.
+    void AttachAfterRebuild(ISCListBoxController* iControllerP);
+    void ShowStoryFilterState();
     // The story's notes, in the order CollectStoryNotes found them, merged into the rows.
     void AddStoryNotesToList(const UIDRef& iStory, const std::vector<InterfacePtr<INoteData>>& iNotes,
                              bool& ioFillUsers, bool& ioFillDates);

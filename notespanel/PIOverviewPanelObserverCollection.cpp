@@ -62,6 +62,14 @@ bool ColorDiffers(double iA, double iB) {
     return !SameCoordinate(iA, iB);
 }
 
+// The session's user colours, where every row's author colour comes from: a session without them is a bug.
+InterfacePtr<IUserColors> RequireUserColors(SourceLine iMissingLine) {
+    InterfacePtr<IUserColors> userColors(GetExecutionContextSession());
+    if (!userColors)
+        FailBug(kPanelObserverTag, iMissingLine);
+    return userColors;
+}
+
 } // namespace
 
 void PIOverviewPanelObserver::RebuildNoteList(bool iFillUsers, bool iFillDates) {
@@ -69,31 +77,11 @@ void PIOverviewPanelObserver::RebuildNoteList(bool iFillUsers, bool iFillDates) 
         return;
     const ScopedIncrement rebuilding(mRebuildDepth);
     ForgetNoteSpans();
-
-    IDocument* front = GetFrontDocument();
-    if (front != mDocument.get()) {
-        if (mDocument) {
-            // Another document, or none, is in front since the binding: the old one's stories and rows go
-            // first, then the front one is bound from scratch.
-            RebindFrontDocument(iFillUsers, iFillDates);
-            return;
-        }
-        if (front) {
-            front->AddRef();
-            mDocument.reset(front);
-        }
-    }
-    if (!mDocument)
+    if (!KeepFrontDocumentBound(iFillUsers, iFillDates))
         return;
 
     const InterfacePtr<ISCListBoxController> controller = QueryNotesList(1548, 1552);
-    {
-        const ISession* session = GetExecutionContextSession();
-        const InterfacePtr<IUserColors> userColors(session);
-        if (!userColors)
-            FailBug(kPanelObserverTag, 1556);
-    }
-
+    RequireUserColors(1556);
     mListContent->MarkAllRowsStale();
     mListContent->ResetUnknownSortKeyWarning();
 
@@ -112,30 +100,54 @@ void PIOverviewPanelObserver::RebuildNoteList(bool iFillUsers, bool iFillDates) 
     ShowEveryRowOnce(controller.get());
 
     controller->InvalidateView();
+    ShowNoteCount();
+    AttachAfterRebuild(controller.get());
+    ShowStoryFilterState();
+    FillFilterLists(fillUsers, fillDates);
+}
+
+bool PIOverviewPanelObserver::KeepFrontDocumentBound(bool iFillUsers, bool iFillDates) {
+    IDocument* front = GetFrontDocument();
+    if (front != mDocument.get()) {
+        if (mDocument) {
+            // Another document, or none, is in front since the binding: the old one's stories and rows go
+            // first, then the front one is bound from scratch.
+            RebindFrontDocument(iFillUsers, iFillDates);
+            return false;
+        }
+        if (front) {
+            front->AddRef();
+            mDocument.reset(front);
+        }
+    }
+    return mDocument.get() != nullptr;
+}
+
+void PIOverviewPanelObserver::ShowNoteCount() {
     PMString count;
     count.AsNumber(mListContent->CountRows());
     count.SetTranslatable(kFalse);
     SetWidgetText(this, kNoteCountWidgetID, count);
+}
 
-    AttachObserverTo(kRegularAttachment, this, controller.get(), kListBoxProtocol);
+void PIOverviewPanelObserver::AttachAfterRebuild(ISCListBoxController* iControllerP) {
+    AttachObserverTo(kRegularAttachment, this, iControllerP, kListBoxProtocol);
     for (ProtocolID protocol : {kStoryListProtocol, kNotesProtocol, kDocumentUsersProtocol})
         AttachObserverTo(kRegularAttachment, this, mDocument.get(), protocol);
     AttachObserverTo(kLazyAttachment, this, mDocument.get(), kPanelRefreshProtocol);
     AttachObserverTo(kRegularAttachment, this, mDocument.get(), kDocumentContentProtocol);
     if (AnyTessanVariant())
         AttachObserverTo(kRegularAttachment, this, mDocument.get(), kEditorialProtocol);
-    {
-        const InterfacePtr<IWorkspace> workspace = QueryWorkspace(1653);
-        AttachObserverTo(kRegularAttachment, this, workspace.get(), kUserColorsProtocol);
-    }
+    const InterfacePtr<IWorkspace> workspace = QueryWorkspace(1653);
+    AttachObserverTo(kRegularAttachment, this, workspace.get(), kUserColorsProtocol);
+}
 
+void PIOverviewPanelObserver::ShowStoryFilterState() {
     IControlView* checkBox = FindPanelWidget(this, kStoryFilterWidgetID);
     if (!checkBox)
         FailBug(kPanelObserverTag, 1214);
     EnableWidgetView(checkBox, true);
     SetViewChecked(checkBox, mStoryFilter != 0, /*iNotify=*/false);
-
-    FillFilterLists(fillUsers, fillDates);
 }
 
 void PIOverviewPanelObserver::MergeRows(ISCListBoxController* iControllerP, bool& ioFillUsers,
@@ -322,9 +334,7 @@ void PIOverviewPanelObserver::FillNoteRow(const UIDRef& iStory, INoteData* iNote
     int32 userIndex = kUnknownUserIndex;
     if (const InterfacePtr<IUserUtils> users = UtilsBoss::Query<IUserUtils>(); users)
         userIndex = users->GetUserIndex(iStory.GetDataBase(), author);
-    const InterfacePtr<IUserColors> userColors(GetExecutionContextSession());
-    if (!userColors)
-        FailBug(kPanelObserverTag, 564);
+    const InterfacePtr<IUserColors> userColors = RequireUserColors(564);
 
     oRowData->author = std::move(author);
     oRowData->modified = ToIDTime(iNoteDataP->GetModificationTime());
