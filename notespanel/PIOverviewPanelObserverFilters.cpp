@@ -6,11 +6,10 @@
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/FailThrow.h"
 #include "framework/formatting/DateTimeFormatters.h"
-#include "framework/formatting/IDTimeConversion.h"
-#include "framework/text/TextConversions.h"
 #include "framework/widgets/WidgetHelpers.h"
 #include "notespanel/AuthorFilterChoices.h"
 #include "notespanel/DateFilterChoices.h"
+#include "notespanel/DateFilterEntries.h"
 #include "notespanel/FilterDropDownEntries.h"
 #include "notespanel/IQLRYSetSessionPrefsCmdData.h"
 #include "notespanel/NoteTimeMinutes.h"
@@ -47,28 +46,6 @@ void ForEachNoteOf(PIOverviewPanelObserver& ioPanel, IDocument* iDocumentP,
         });
     for (auto note = notes.rbegin(); note != notes.rend(); ++note)
         iVisit(**note);
-}
-
-// The label of a date entry: the table's date-and-time text, as it stands (never a string key). A list
-// holds one per minute, so the text goes from UTF-8 to the label's own encoding in one step.
-PMString DateEntryLabel(const kx::formatting::IDateTimeFormatter& iFormatter, uint64 iTicks) {
-    const std::string text = ReplaceAllUTF8(iFormatter.Format({true, IDTimeToUnixMillis(IDTime{iTicks})}), 0,
-                                            "\xE2\x80\xA9", "\n");
-    PMString label(text.c_str(), PMString::kEncodingUTF8);
-    label.SetTranslatable(kFalse);
-    return label;
-}
-
-// The date entry that shows a filter bound: entry 0 for no bound.
-int32 EntryShowingDate(const std::vector<uint64>& iEntries, const IDTime& iMinute) {
-    return iMinute.GetTime() == 0 ? 0 : EntryShowing(iEntries, iMinute.GetTime());
-}
-
-// The date entry that shows a filter bound: the from date is listed as it stands, the to date as its
-// minute.
-int32 EntryShowingBound(const std::vector<uint64>& iEntries, const IDTime& iBound) {
-    const int32 exact = EntryShowingDate(iEntries, iBound);
-    return exact != 0 ? exact : EntryShowingDate(iEntries, WithSeconds(iBound, 0));
 }
 
 // Stores one filter through the set-prefs command. When the command fails, the drop-down goes back to
