@@ -5,6 +5,7 @@
 
 #include "listbox/ISCListBoxController.h"
 #include "listbox/ListBoxMessages.h"
+#include "listbox/ListBoxRedrawModes.h"
 #include "runtime/database/Documents.h"
 #include "runtime/document/DocumentContent.h"
 #include "runtime/text/UnicodeConversion.h"
@@ -94,7 +95,7 @@ void SelectNoteRowStep::Run(DemoContext& context) {
     navigation.opened.clear();
 
     int32 row = 0;
-    listBox->SelectRow(&row, /*notifyContent=*/kTrue, /*redrawMode=*/2, /*broadcast=*/kTrue);
+    listBox->SelectRow(&row, /*notifyContent=*/kTrue, kRedrawChangedAlso, /*broadcast=*/kTrue);
     PrintSelectedRows(context, mWidgets, *listBox);
     PrintCaret(context);
     PrintOpenedNotes(context);

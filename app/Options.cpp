@@ -72,8 +72,8 @@ void PrintUsage(std::ostream& out) {
            "                  start-up fails and the plug-in shuts itself down at the next idle step\n"
            "  --picture FILE  once the notes panel is shown, paint it into FILE: an SVG picture when FILE\n"
            "                  ends in .svg, a PNG picture otherwise\n"
-           "  --session FILE  the session's data (the notes panel's filter settings): read from FILE, when "
-           "it\n"
+           "  --session FILE  the session's data (the notes panel's filter settings and its list's column\n"
+           "                  layout: order, widths, hidden columns, sort keys): read from FILE, when it\n"
            "                  exists, before the panel shows, and written to FILE before the plug-in shuts "
            "down\n"
            "  --help          this text\n";

@@ -35,10 +35,18 @@ bool TakeMarkdownArgument(int& argc, char** argv) {
 } // namespace
 
 // Fails (exit code 1) when a benchmark stopped with an error, so that CI's run of each benchmark catches a
-// benchmark that no longer measures what it should.
+// benchmark that no longer measures what it should. --markdown and --benchmark_format each choose what is
+// printed on the standard output, so asking for both is refused (exit code 2) rather than one of them
+// being dropped unseen.
 int main(int argc, char** argv) {
     const bool markdown = TakeMarkdownArgument(argc, argv);
     const bool libraryFormat = FormatAskedFor(argc, argv);
+    if (markdown && libraryFormat) {
+        std::cerr << "quillary-bench: --markdown and --benchmark_format both choose what the standard output "
+                     "shows: give one of them (--benchmark_out=FILE --benchmark_out_format=FORMAT writes the "
+                     "library's report to a file beside the table)\n";
+        return 2;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
