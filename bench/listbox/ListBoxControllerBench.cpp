@@ -290,7 +290,8 @@ void floor_redraw_two_rows(benchmark::State& state) {
 
 BENCHMARK(fill_one_at_a_time)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 QLRY_BENCHMARK_FLOOR(fill_one_at_a_time, floor_stable_sort);
-QLRY_BENCHMARK_GOAL(fill_one_at_a_time, "3x at 100,000; the ratio at 100,000 within 1.1x the ratio at 10,000");
+QLRY_BENCHMARK_GOAL(fill_one_at_a_time,
+                    "3x at 100,000; the ratio at 100,000 within 1.1x the ratio at 10,000");
 BENCHMARK(floor_stable_sort)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(edit_sort_key)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 QLRY_BENCHMARK_FLOOR(edit_sort_key, walk_rows);
