@@ -6,50 +6,24 @@
 #include "framework/failure/BugAlert.h"
 #include "framework/failure/FailThrow.h"
 #include "framework/failure/GuardedEntry.h"
-#include "framework/geometry/CoordinateTolerance.h"
 #include "framework/text/KeyStrings.h"
 #include "listbox/ISCListBoxAttributes.h"
 #include "listbox/ListBoxMessages.h"
 #include "listbox/ListBoxRedrawModes.h"
 #include "listbox/PCSCListBoxContent.h"
 #include "listbox/model/ControllerTag.h"
-#include "listbox/model/LentVector.h"
 #include "listbox/model/ListBoxCellStates.h"
 #include "listbox/model/ListBoxColumnID.h"
 #include "listbox/model/ListBoxSortKeys.h"
-#include "listbox/views/ListBoxViewGeometry.h"
-#include "listbox/views/PCSCListBoxPanorama.h"
-#include "listbox/views/RedrawViewNow.h"
 #include "listbox/views/SCListBoxContentViewServices.h"
-#include "sdk/widgets/IPanorama.h"
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstddef>
-#include <limits>
 #include <numeric>
-#include <optional>
+#include <vector>
 
-namespace {
-
-// The row geometry reads the row height and the variable-heights option.
-constexpr SourceLine kGeometryAttributesLine = 1630;
-constexpr SourceLine kRowTopLine = 1631;
-constexpr SourceLine kRedrawModeLine = 693;
-
-// The rows in view after a change below them are read into an array on the stack up to this many; a taller
-// view takes the general way.
-constexpr int32 kRowsReadInPlace = 64;
-
-const char* const kRowInRange = "0 <= iListBoxRow && iListBoxRow < mRows.size()";
-
-void CheckInvalidatingMode(uint32 iRedrawMode) {
-    if (!IsInvalidatingRedrawMode(iRedrawMode))
-        FailBug(kControllerTag, kRedrawModeLine);
-}
-
-} // namespace
+// The rows and their order: the update scope, the row operations, sorting and the cells the client reports
+// changed; beside them the stripes, which the rows view keeps, and the lookups of the list box's other parts.
 
 // The update scope.
 
@@ -98,6 +72,11 @@ bool PCSCListBoxController::HasContent() {
 const SCListBoxRow& PCSCListBoxController::GetRow(int32 iListBoxRow) {
     // The reference holds until the next change of the rows.
     return mModel.GetRow(iListBoxRow);
+}
+
+void PCSCListBoxController::CheckRowInRange(int32 iListBoxRow, SourceLine iLine) const {
+    if (iListBoxRow < 0 || iListBoxRow >= mModel.CountRows())
+        SCArgCheckFailed(kControllerTag, iLine, "0 <= iListBoxRow && iListBoxRow < mRows.size()");
 }
 
 int32 PCSCListBoxController::FindContentRow(const SCListBoxContentRow& iContentRow) {
@@ -270,8 +249,7 @@ void PCSCListBoxController::ToggleSortDirection(uint64 iColumnID) {
 
 void PCSCListBoxController::InvalidateCell(int32 iListBoxRow, uint64 iColumnID) {
     GuardedEntry(kControllerTag, 915, [&] {
-        if (iListBoxRow < 0 || iListBoxRow >= mModel.CountRows())
-            SCArgCheckFailed(kControllerTag, 869, kRowInRange);
+        CheckRowInRange(iListBoxRow, 869);
         const InterfacePtr<ISCListBoxAttributes> attributes = RequireAttributes(874);
         std::vector<SCListBoxSortSpec> sortKeys;
         attributes->GetSortSpecs(&sortKeys);
@@ -312,8 +290,7 @@ void PCSCListBoxController::InvalidateContentCell(const SCListBoxContentRow& iCo
 void PCSCListBoxController::GetCellState(int32 iListBoxRow, uint64 iColumnID, uint16* oHasState,
                                          uint32* oState) {
     GuardedEntry(kControllerTag, 1578, [&] {
-        if (iListBoxRow < 0 || iListBoxRow >= mModel.CountRows())
-            SCArgCheckFailed(kControllerTag, 1500, kRowInRange);
+        CheckRowInRange(iListBoxRow, 1500);
         ReadCellState(mModel.GetRow(iListBoxRow).contentRow, iColumnID, oHasState, oState);
     });
 }
@@ -357,287 +334,6 @@ void PCSCListBoxController::ReadCellState(SCListBoxContentRow iContentRow, uint6
     }
 }
 
-// Redraw after a change of the rows.
-
-PCSCListBoxController::RedrawBefore PCSCListBoxController::TakeRedrawSnapshot(uint32 iRedrawMode) {
-    RedrawBefore before;
-    if (iRedrawMode == kRedrawNothing)
-        return before;
-    const SCListBoxRowTops& rowTops = RowTops();
-    before.listBottom = rowTops.Top(rowTops.CountRows());
-    if (rowTops.CountRows() == 0)
-        return before;
-    const RowsView rowsView = RequireRowsView(kRowsViewLine);
-    const auto [first, end] = RowsMeeting(rowTops, VisibleContentArea(rowsView.view.get()));
-    before.firstRow = first;
-    before.rows.swap(mSpareRedrawBuffers.beforeRows);
-    before.rows.clear();
-    // The has-state flags are read when rows are redrawn: rows that stay ask no cell state.
-    mModel.ForEachContentRowIn(first, end, [&](int32 iRow, const SCListBoxContentRow& iContentRow) {
-        before.rows.push_back({iContentRow, 0, rowTops.Top(iRow), rowTops.Top(iRow + 1)});
-    });
-    return before;
-}
-
-bool PCSCListBoxController::RecordChangeInstead(RedrawBefore& oBefore) {
-    bool variableHeights = false;
-    const PMReal rowHeight = ShownRowHeight(&variableHeights);
-    if (variableHeights)
-        return false;
-    oBefore.fromChangeRecord = true;
-    oBefore.rowCount = mModel.CountRows();
-    // As RowTops puts the bottom of the list.
-    oBefore.listBottom = (rowHeight - 1.0) * oBefore.rowCount;
-    mModel.ResetLowestChangedRow();
-    return true;
-}
-
-void PCSCListBoxController::RedrawChangedRows(
-    int32 iFirstChangedRow, uint32 iRedrawMode,
-    const std::vector<SCListBoxRedrawChangedInfo>& iRedrawChangedInfos) {
-    RedrawBefore before;
-    for (const SCListBoxRedrawChangedInfo& info : iRedrawChangedInfos)
-        before.rows.push_back({info.contentRow, info.hasState});
-    before.hasTops = false;
-    // The old bottom is not known: whatever lies below the rows now may have shown rows before.
-    before.listBottom = static_cast<int32>(iRedrawChangedInfos.size()) > mModel.CountRows()
-                            ? std::numeric_limits<PMReal>::infinity()
-                            : 0.0;
-    RedrawChanged(iFirstChangedRow, iRedrawMode, before);
-}
-
-void PCSCListBoxController::RedrawChanged(int32 iFirstChangedRow, uint32 iRedrawMode,
-                                          RedrawBefore& ioBefore) {
-    if (iRedrawMode == kRedrawNothing)
-        return;
-    // The before-state's rows serve the next snapshot.
-    struct GiveBack {
-        std::vector<SCListBoxRedrawPlan::BeforeRow>& rows;
-        std::vector<SCListBoxRedrawPlan::BeforeRow>& spare;
-        ~GiveBack() {
-            if (rows.capacity() > spare.capacity())
-                spare.swap(rows);
-        }
-    } giveBack{ioBefore.rows, mSpareRedrawBuffers.beforeRows};
-    LentVector<uint64> columnIDsLent(mSpareRedrawBuffers.columnIDs);
-    RequireAttributes(712)->GetVisibleColumnIDs(&*columnIDsLent);
-    const std::vector<uint64>& columnIDs = *columnIDsLent;
-    const RowsView rowsView = RequireRowsView(kRowsViewLine);
-    const PMRect visible = VisibleContentArea(rowsView.view.get());
-
-    // What stands in view now, read before any client code runs (which may change the rows).
-    const SCListBoxRowTops& rowTops = RowTops();
-    const auto [first, end] = RowsMeeting(rowTops, visible);
-    LentVector<SCListBoxRedrawPlan::RowInView> rowsInViewLent(mSpareRedrawBuffers.rowsInView);
-    SCListBoxRedrawPlan plan(ioBefore, rowTops, first, end, mModel.LowestChangedRow(), iFirstChangedRow,
-                             *rowsInViewLent);
-    const RowsInView rowsInView{rowsView, columnIDs, plan, iRedrawMode};
-    if (plan.AllRowsStayed() && end - first <= kRowsReadInPlace)
-        RedrawRowsThatAllStayed(rowsInView);
-    else
-        RedrawRowsThatMayHaveMoved(rowsInView);
-
-    if (const std::optional<SCListBoxRedrawPlan::Band> band = plan.VacatedBand()) {
-        const PMRect vacated =
-            Intersection(visible, PMRect(visible.Left(), band->top, visible.Right(), band->bottom));
-        if (!vacated.IsEmpty()) {
-            CheckInvalidatingMode(iRedrawMode);
-            rowsView.view->Invalidate(&vacated);
-        }
-    }
-}
-
-void PCSCListBoxController::RedrawRowsThatAllStayed(const RowsInView& iRows) {
-    const int32 first = iRows.plan.First();
-    const int32 end = iRows.plan.End();
-    // Their content rows are read before any client code runs (which may change the rows).
-    std::array<SCListBoxContentRow, kRowsReadInPlace> contentRows;
-    const auto rowCount = static_cast<std::size_t>(end - first);
-    mModel.ForEachContentRowIn(first, end, [&](int32 iRow, const SCListBoxContentRow& iContentRow) {
-        contentRows[static_cast<std::size_t>(iRow - first)] = iContentRow;
-    });
-    LentVector<uint32> states(mSpareRedrawBuffers.cellStates);
-    bool anyToRedraw = false;
-    for (std::size_t at = 0; at < rowCount; ++at)
-        anyToRedraw =
-            AskStatesOfRowThatStayed(contentRows[at], at, rowCount, iRows.columnIDs, *states) || anyToRedraw;
-    SCThrowGlobalError();
-    for (std::size_t at = 0; anyToRedraw && at < rowCount; ++at) {
-        const int32 row = first + static_cast<int32>(at);
-        if (row >= mModel.CountRows())
-            break;
-        // No flag was recorded: the redraw reads it.
-        RedrawCellsOfRowThatStayed(iRows, row, *states, at, /*iHasState=*/0);
-    }
-}
-
-void PCSCListBoxController::RedrawRowsThatMayHaveMoved(const RowsInView& iRows) {
-    SCListBoxRedrawPlan& plan = iRows.plan;
-    mModel.ForEachContentRowIn(
-        plan.First(), plan.End(),
-        [&](int32 iRow, const SCListBoxContentRow& iContentRow) { plan.SeeRow(iRow, iContentRow); });
-    const std::vector<SCListBoxRedrawPlan::RowInView>& rows = plan.Rows();
-
-    // The cell states of the rows that stayed; a host error that a question leaves is thrown once all are
-    // asked.
-    LentVector<uint32> states(mSpareRedrawBuffers.cellStates);
-    for (std::size_t at = 0; at < rows.size(); ++at)
-        if (rows[at].redraw == SCListBoxRedrawPlan::RowRedraw::kStayed)
-            AskStatesOfRowThatStayed(rows[at].contentRow, at, rows.size(), iRows.columnIDs, *states);
-    SCThrowGlobalError();
-
-    for (std::size_t at = 0; at < rows.size(); ++at) {
-        const int32 row = plan.First() + static_cast<int32>(at);
-        if (row >= mModel.CountRows())
-            break;
-        switch (rows[at].redraw) {
-        case SCListBoxRedrawPlan::RowRedraw::kUnseen:
-            CheckInvalidatingMode(iRows.redrawMode);
-            iRows.rowsView.services->InvalidateCellArea(row, kWholeRowColumnID, /*iHasState=*/1, 0.0, 0.0);
-            break;
-        case SCListBoxRedrawPlan::RowRedraw::kMoved:
-            RedrawRowCell(iRows.rowsView, row, kWholeRowColumnID, iRows.redrawMode, rows[at].hasStateBefore,
-                          iRows.columnIDs);
-            break;
-        case SCListBoxRedrawPlan::RowRedraw::kStayed:
-            RedrawCellsOfRowThatStayed(iRows, row, *states, at, rows[at].hasStateBefore);
-            break;
-        }
-    }
-}
-
-bool PCSCListBoxController::AskStatesOfRowThatStayed(const SCListBoxContentRow& iContentRow, std::size_t iAt,
-                                                     std::size_t iRowCount,
-                                                     const std::vector<uint64>& iColumnIDs,
-                                                     std::vector<uint32>& ioStates) {
-    PCSCListBoxContent* const contentP = iContentRow.contentP;
-    if (!contentP)
-        return false;
-    // In locals that no call can reach: the client's code called in between would otherwise make every
-    // question read them from memory again.
-    const int32 contentRowNumber = iContentRow.row;
-    const uint64* const columnIDsP = iColumnIDs.data();
-    const std::size_t columnCount = iColumnIDs.size();
-    bool asked = false;
-    for (std::size_t column = columnCount; column-- > 0;) {
-        uint32 state = kCellStateNone;
-        contentP->GetCellState(contentRowNumber, columnIDsP[column], this, nullptr, &state);
-        if (state == kCellStateNone)
-            continue;
-        if (ioStates.empty())
-            ioStates.resize(iRowCount * columnCount);
-        ioStates[iAt * columnCount + column] = state;
-        asked = true;
-    }
-    return asked;
-}
-
-void PCSCListBoxController::RedrawCellsOfRowThatStayed(const RowsInView& iRows, int32 iListBoxRow,
-                                                       const std::vector<uint32>& iStates, std::size_t iAt,
-                                                       uint16 iHasState) {
-    if (iStates.empty())
-        return;
-    const std::size_t columnCount = iRows.columnIDs.size();
-    for (std::size_t column = columnCount; column-- > 0;) {
-        const uint32 state = iStates[iAt * columnCount + column];
-        if (state > kCellStateBoth)
-            FailBug(kControllerTag, 754);
-        if (!iRows.plan.RedrawsCell(iListBoxRow, state))
-            continue;
-        RedrawRowCell(iRows.rowsView, iListBoxRow, iRows.columnIDs[column], iRows.redrawMode, iHasState,
-                      iRows.columnIDs);
-    }
-}
-
-void PCSCListBoxController::RedrawRowCell(const RowsView& iRowsView, int32 iListBoxRow, uint64 iColumnID,
-                                          uint32 iRedrawMode, uint16 iHasState,
-                                          const std::vector<uint64>& iVisibleColumnIDs) {
-    if (iRedrawMode == kRedrawNothing)
-        return;
-    CheckInvalidatingMode(iRedrawMode);
-    uint16 hasState = iHasState;
-    if (hasState == 0 && iListBoxRow >= 0 && iListBoxRow < mModel.CountRows())
-        ReadCellState(mModel.GetRow(iListBoxRow).contentRow, iColumnID, &hasState, nullptr,
-                      &iVisibleColumnIDs);
-    iRowsView.services->InvalidateCellArea(iListBoxRow, iColumnID, hasState, 0.0, 0.0);
-}
-
-void PCSCListBoxController::RedrawCell(int32 iListBoxRow, uint64 iColumnID, PMReal iDX, PMReal iDY) {
-    GuardedEntry(kControllerTag, 1858, [&] {
-        if (iListBoxRow < 0 || iListBoxRow >= mModel.CountRows())
-            SCArgCheckFailed(kControllerTag, 1846, "0 <= iListBoxRow && iListBoxRow<mRows.size()");
-        const RowsView rowsView = RequireRowsView(1849);
-        uint16 hasState = 0;
-        ReadCellState(mModel.GetRow(iListBoxRow).contentRow, iColumnID, &hasState, nullptr);
-        rowsView.services->InvalidateCellArea(iListBoxRow, iColumnID, hasState, iDX, iDY);
-    });
-}
-
-void PCSCListBoxController::RedrawContentCell(const SCListBoxContentRow& iContentRow, uint64 iColumnID,
-                                              PMReal iDX, PMReal iDY) {
-    GuardedEntry(kControllerTag, 1829, [&] {
-        const int32 row = mModel.FindLast(iContentRow);
-        if (row >= 0)
-            RedrawCell(row, iColumnID, iDX, iDY);
-    });
-}
-
-void PCSCListBoxController::InvalidateView() {
-    GuardedEntry(kControllerTag, 1872, [&] {
-        // The client may have changed any row, heights included.
-        mRowHeightsChanged = true;
-        RequireRowsView(kRowsViewRefreshLine).view->Invalidate(nullptr);
-    });
-}
-
-void PCSCListBoxController::InvalidateViewAndHeader() {
-    GuardedEntry(kControllerTag, 1886, [&] {
-        mRowHeightsChanged = true;
-        RequireRowsView(kRowsViewRefreshLine).view->Invalidate(nullptr);
-        InvalidateHeader();
-    });
-}
-
-void PCSCListBoxController::InvalidateHeader() {
-    const InterfacePtr<IPanorama> panorama(this);
-    PCSCListBoxPanorama* listBoxPanoramaP = ListBoxPanoramaOf(panorama.get());
-    if (!listBoxPanoramaP)
-        FailBug(kControllerTag, 623);
-    PCSCListBoxPanorama* titleStripPanoramaP = listBoxPanoramaP->GetLinkedPanorama();
-    if (!titleStripPanoramaP)
-        return;
-    const InterfacePtr<IControlView> titleStrip(titleStripPanoramaP);
-    if (!titleStrip)
-        FailBug(kControllerTag, 630);
-    titleStrip->Invalidate(nullptr);
-}
-
-void PCSCListBoxController::ForceRedraw() {
-    GuardedEntry(kControllerTag, 1948, [&] { RedrawViewNow(RequireRowsView(1939).view.get()); });
-}
-
-void PCSCListBoxController::RefreshView() {
-    RequireRowsView(797).services->UpdateScrollBars();
-}
-
-void PCSCListBoxController::DrawRow(IGraphicsContext* iGraphicsContextP, int32 iListBoxRow,
-                                    uint64 iColumnID) {
-    GuardedEntry(kControllerTag, 1483, [&] {
-        if (iListBoxRow < 0 || iListBoxRow >= mModel.CountRows())
-            SCArgCheckFailed(kControllerTag, 1474, kRowInRange);
-        RequireRowsView(1477).services->DrawRow(iGraphicsContextP, iListBoxRow, iColumnID);
-    });
-}
-
-void PCSCListBoxController::DrawContentRow(IGraphicsContext* iGraphicsContextP,
-                                           const SCListBoxContentRow& iContentRow, uint64 iColumnID) {
-    GuardedEntry(kControllerTag, 1457, [&] {
-        const int32 row = mModel.FindLast(iContentRow);
-        if (row >= 0)
-            DrawRow(iGraphicsContextP, row, iColumnID);
-    });
-}
-
 // Stripes, kept by the rows view.
 
 void PCSCListBoxController::SetStripeParity(uint32 iParity) {
@@ -660,198 +356,6 @@ void PCSCListBoxController::SetStripeColor2(const PMReal& iRed, const PMReal& iG
     GuardedEntry(kControllerTag, 3668, [&] {
         RequireRowsView(3663).services->SetStripeColor2(PMRGBColor{iRed, iGreen, iBlue});
     });
-}
-
-// Geometry.
-
-PMReal& PCSCListBoxController::GetRowHeight(PMReal& oHeight, int32 iListBoxRow) {
-    oHeight = 0.0;
-    GuardedEntry(kControllerTag, 1602, [&] {
-        if (iListBoxRow < 0 || iListBoxRow >= mModel.CountRows())
-            SCArgCheckFailed(kControllerTag, 1592, "iListboxRow >= 0 && iListboxRow < mRows.size()");
-        const SCListBoxContentRow contentRow = mModel.GetRow(iListBoxRow).contentRow;
-        if (contentRow.contentP)
-            oHeight = RowHeightOf(contentRow);
-    });
-    return oHeight;
-}
-
-PMReal& PCSCListBoxController::GetContentRowHeight(PMReal& oHeight, const SCListBoxContentRow& iContentRow) {
-    oHeight = 0.0;
-    GuardedEntry(kControllerTag, 1621, [&] {
-        if (!iContentRow.contentP)
-            SCArgCheckFailed(kControllerTag, 1615, "iContentRow.contentP != nullptr");
-        const int32 count = iContentRow.contentP->CountRows();
-        SCThrowGlobalError();
-        if (iContentRow.row < 0 || iContentRow.row >= count)
-            SCArgCheckFailed(kControllerTag, 1616, "iContentRow.row < iContentRow.contentP->CountRows()");
-        oHeight = RowHeightOf(iContentRow);
-    });
-    return oHeight;
-}
-
-PMReal& PCSCListBoxController::GetRowTop(PMReal& oTop, int32 iListBoxRow) {
-    const SCListBoxRowTops& rowTops = RowTops();
-    if (iListBoxRow < 0 || iListBoxRow > rowTops.CountRows())
-        SCArgCheckFailed(kControllerTag, kRowTopLine, "0 <= iListBoxRow && iListBoxRow <= mRows.size()");
-    oTop = rowTops.Top(iListBoxRow);
-    return oTop;
-}
-
-int32 PCSCListBoxController::FindFirstRowEndingBelow(PMReal iY) {
-    return RowTops().FirstRowEndingBelow(iY);
-}
-
-const SCListBoxRowTops& PCSCListBoxController::RowTops() {
-    bool variableHeights = false;
-    const PMReal rowHeight = ShownRowHeight(&variableHeights);
-    const int32 count = mModel.CountRows();
-    if (!variableHeights) {
-        mRowTops.UseUniformHeight(rowHeight - 1.0, count);
-        return mRowTops;
-    }
-    const uint64 changeCount = mModel.ChangeCount();
-    if (mRowTops.HasVariableHeights() && !mRowHeightsChanged && changeCount == mRowTopsChangeCount &&
-        rowHeight == mRowTopsRowHeight && mRowTops.CountRows() == count)
-        return mRowTops;
-    mRowTops.UseVariableHeights(count,
-                                [&](int32 iRow) { return ContentRowHeight(mModel.GetRow(iRow).contentRow); });
-    // Taken before the heights were asked: rows that client code changed meanwhile are summed again.
-    mRowHeightsChanged = false;
-    mRowTopsChangeCount = changeCount;
-    mRowTopsRowHeight = rowHeight;
-    return mRowTops;
-}
-
-PMReal PCSCListBoxController::ShownRowHeight(bool* oVariableHeights) {
-    const InterfacePtr<ISCListBoxAttributes> attributes = RequireAttributes(kGeometryAttributesLine);
-    PMReal rowHeight = 0.0;
-    attributes->GetRowHeight(rowHeight, /*iScaled=*/1);
-    *oVariableHeights = attributes->HasVariableRowHeights() != 0;
-    return rowHeight;
-}
-
-PMReal PCSCListBoxController::RowHeightOf(const SCListBoxContentRow& iContentRow) {
-    bool variableHeights = false;
-    const PMReal rowHeight = ShownRowHeight(&variableHeights);
-    // The content's default: adjacent rows share their border line.
-    return variableHeights ? ContentRowHeight(iContentRow) : rowHeight - 1.0;
-}
-
-PMReal PCSCListBoxController::ContentRowHeight(const SCListBoxContentRow& iContentRow) {
-    PMReal height = 0.0;
-    if (!iContentRow.contentP)
-        return height;
-    iContentRow.contentP->GetRowHeight(height, this, iContentRow.row);
-    SCThrowGlobalError();
-    return height;
-}
-
-std::pair<int32, int32> PCSCListBoxController::RowsMeeting(const SCListBoxRowTops& iRowTops,
-                                                           const PMRect& iArea) {
-    if (iArea.IsEmpty())
-        return {0, 0};
-    const int32 first = iRowTops.FirstRowEndingBelow(iArea.Top() - SCListBoxRowTops::kBorderLine);
-    const int32 end = std::min(iRowTops.CountRows(), iRowTops.FirstRowEndingBelow(iArea.Bottom()) + 1);
-    return {first, std::max(first, end)};
-}
-
-bool PCSCListBoxController::HitTestRow(const PMPoint& iPoint, SCListBoxContentRow* oRow, PMRect* oRowRect,
-                                       PMRect* oCellRect) {
-    bool hit = false;
-    GuardedEntry(kControllerTag, 3151, [&] { hit = HitRow(iPoint, oRow, oRowRect, oCellRect); });
-    return hit;
-}
-
-bool PCSCListBoxController::HitRow(const PMPoint& iPoint, SCListBoxContentRow* oRow, PMRect* oRowRect,
-                                   PMRect* oCellRect) {
-    if (!oRow)
-        SCArgCheckFailed(kControllerTag, 3050, "oRow != nullptr");
-    *oRow = SCListBoxContentRow{nullptr, -1};
-    if (mModel.CountRows() < 1)
-        return false;
-    const RowsView rowsView = RequireRowsView(3062);
-    const PMRect visible = VisibleContentArea(rowsView.view.get());
-    const InterfacePtr<ISCListBoxAttributes> attributes = RequireAttributes(3087);
-
-    // Clamped into the visible rows.
-    PMReal y = iPoint.Y();
-    if (visible.Top() - kCoordinateTolerance > y)
-        y = visible.Top();
-    else if (y >= visible.Bottom() - kCoordinateTolerance)
-        y = visible.Bottom() - 1.0;
-    const SCListBoxRowTops& rowTops = RowTops();
-    const int32 row = rowTops.FirstRowEndingBelow(y);
-    if (row >= rowTops.CountRows())
-        return false;
-    const PMReal top = rowTops.Top(row);
-    const PMReal bottom = rowTops.Top(row + 1);
-    // On the line between two rows: neither.
-    if (!(y > top + kCoordinateTolerance))
-        return false;
-    *oRow = mModel.GetRow(row).contentRow;
-    if (oRowRect)
-        *oRowRect = PMRect(visible.Left(), top, visible.Right(), bottom);
-    if (oRowRect && oCellRect) {
-        PMRect cell(0.0, top, 0.0, bottom);
-        const SCListBoxColumnEdges edges = VisibleColumnEdges(attributes.get());
-        if (edges.Count() > 0) {
-            // A point beside every cell, or above or below the row, gets the last one.
-            const bool inRow = iPoint.Y() >= top && iPoint.Y() < bottom;
-            const int32 column = inRow ? edges.ColumnHitAt(iPoint.X()) : -1;
-            const SCListBoxColumnEdges::Span hit = edges.HitSpan(column >= 0 ? column : edges.Count() - 1);
-            cell.Left(hit.left);
-            cell.Right(hit.right);
-        }
-        cell.Round();
-        *oCellRect = cell;
-    }
-    return true;
-}
-
-PMString& PCSCListBoxController::GetTipText(PMString& oText, const PMPoint& iPoint) {
-    oText = MakeUntranslatable("");
-    GuardedEntry(kControllerTag, 3746, [&] {
-        SCListBoxContentRow row;
-        int32 column = -1;
-        if (!CellAtWindowPoint(iPoint, 3688, 3695, &row, &column))
-            return;
-        row.contentP->GetCellText(oText, row.row, column);
-        SCThrowGlobalError();
-    });
-    return oText;
-}
-
-bool PCSCListBoxController::IsCellTextClipped(const PMPoint& iPoint) {
-    bool clipped = false;
-    GuardedEntry(kControllerTag, 3829, [&] {
-        SCListBoxContentRow row;
-        int32 column = -1;
-        if (!CellAtWindowPoint(iPoint, 3778, 3785, &row, &column))
-            return;
-        clipped = row.contentP->IsColumnTextClipped(column);
-        SCThrowGlobalError();
-    });
-    return clipped;
-}
-
-bool PCSCListBoxController::CellAtWindowPoint(const PMPoint& iPoint, SourceLine iViewLine,
-                                              SourceLine iAttributesLine, SCListBoxContentRow* oRow,
-                                              int32* oVisibleColumn) {
-    const RowsView rowsView = RequireRowsView(iViewLine);
-    const InterfacePtr<ISCListBoxAttributes> attributes = RequireAttributes(iAttributesLine);
-    PMPoint point = iPoint;
-    rowsView.view->WindowToContentTransform(&point);
-    if (!HitRow(point, oRow, nullptr, nullptr))
-        return false;
-    *oVisibleColumn = VisibleColumnEdges(attributes.get()).ColumnAt(point.X());
-    return *oVisibleColumn >= 0;
-}
-
-void PCSCListBoxController::GetContentRowBounds(const SCListBoxContentRow&) {
-    const RowsView rowsView = RequireRowsView(3550);
-    if (!InterfacePtr<IPanorama>(rowsView.view.get()))
-        FailBug(kControllerTag, 3554);
 }
 
 // The other parts of the list box.

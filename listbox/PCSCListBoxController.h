@@ -174,6 +174,10 @@ private:
     bool CellAtWindowPoint(const PMPoint& iPoint, SourceLine iViewLine, SourceLine iAttributesLine,
                            SCListBoxContentRow* oRow, int32* oVisibleColumn);
 
+    // The argument check of a row number, reported under iLine.
+    void CheckRowInRange(int32 iListBoxRow, SourceLine iLine) const;
+    // Only a mode that invalidates may invalidate a cell; any other is a programming error.
+    static void CheckInvalidatingMode(uint32 iRedrawMode);
     // GetCellState of a row without its guard; for the whole row the visible columns may be given.
     void ReadCellState(SCListBoxContentRow iContentRow, uint64 iColumnID, uint16* oHasState, uint32* oState,
                        const std::vector<uint64>* iVisibleColumnIDs = nullptr);

@@ -30,6 +30,79 @@ namespace {
 // A last row that reaches no further than this below the visible bottom counts as wholly in view.
 constexpr PMReal kLastRowAllowance = 0.01;
 
+// A row to scroll into view: where it stands (its top with the caller's offset taken off) against the rows
+// view's visible area and the panorama's bounds, which hold every row.
+struct RowToScroll {
+    IPanorama* panoramaP;
+    PMRect visible;
+    PMRect bounds;
+    PMReal top;
+    PMReal height;
+};
+
+// The vertical scroll offset that puts the row where the other row's top stands when the list is scrolled
+// to its start, within the scroll range. An other row beyond the rows stands for the last; a place below
+// the view is taken 1.0 above its bottom.
+PMReal OffsetPlacingRowAtOtherRow(const RowToScroll& iRow, const SCListBoxRowTops& iRowTops,
+                                  int32 iOtherRow) {
+    const int32 count = iRowTops.CountRows();
+    const int32 otherRow = iOtherRow >= count ? std::max(count - 1, 0) : std::max(iOtherRow, 0);
+    PMReal place = iRowTops.Top(otherRow);
+    if (place >= iRow.visible.Height() - kCoordinateTolerance)
+        place = iRow.visible.Height() - 1.0;
+    if (place < -kCoordinateTolerance)
+        place = 0.0;
+    PMReal range = iRow.bounds.Height() - iRow.visible.Height();
+    if (range < -kCoordinateTolerance)
+        range = 0.0;
+    const PMReal offset = iRow.top - place;
+    if (offset > range + kCoordinateTolerance)
+        return range;
+    if (offset < -kCoordinateTolerance)
+        return 0.0;
+    return offset;
+}
+
+// Rows that all fit have no place to scroll to: they go back to the top. The horizontal offset stays.
+void ScrollRowToPlaceOfOtherRow(const RowToScroll& iRow, const SCListBoxRowTops& iRowTops, int32 iOtherRow) {
+    IPanorama* const panoramaP = iRow.panoramaP;
+    if (iRow.bounds.Height() > iRow.visible.Height() + kCoordinateTolerance) {
+        const PMReal offset = OffsetPlacingRowAtOtherRow(iRow, iRowTops, iOtherRow);
+        panoramaP->ScrollTo_neg(PMPoint(panoramaP->GetScrollOffset_neg().X(), -offset), /*flag=*/1, nullptr);
+    } else {
+        ScrollPanoramaTo(panoramaP, PMPoint(GetPanoramaScrollOffset(panoramaP).X(), 0.0), /*iFlag=*/1,
+                         nullptr);
+    }
+    SCThrowGlobalError();
+}
+
+// The least movement: a row above the view comes to its top edge, one below to its bottom edge; 0.0 for a
+// row in view.
+PMReal DistanceIntoView(const RowToScroll& iRow) {
+    if (iRow.visible.Top() - kCoordinateTolerance > iRow.top)
+        return iRow.top - iRow.visible.Top();
+    if (iRow.top + iRow.height > iRow.visible.Bottom() + kCoordinateTolerance)
+        return iRow.top + iRow.height - iRow.visible.Bottom();
+    return 0.0;
+}
+
+// The list box that held the key focus before the scroll holds it after.
+void ScrollRowByLeastMovement(const RowToScroll& iRow, IKeyFocus* iKeyFocusP, IEventHandler* iHandlerP) {
+    const PMReal distance = DistanceIntoView(iRow);
+    if (SameCoordinate(distance, 0.0))
+        return;
+    if (iRow.height > iRow.visible.Height() + kCoordinateTolerance) {
+        // A row taller than the view shows from its top.
+        iRow.panoramaP->ScrollViewEdgeTo(EdgeSpec{kEdgeLeft, kEdgeTop}, PMPoint(0.0, iRow.top), /*flag=*/1);
+    } else {
+        const bool hadKeyFocus = iKeyFocusP->GetKeyFocusHolder() == iHandlerP;
+        iRow.panoramaP->ScrollBy(PMPoint(0.0, distance), /*flag=*/1, nullptr);
+        if (hadKeyFocus)
+            iKeyFocusP->HandKeyFocusTo(iHandlerP, /*flag=*/kTrue);
+    }
+    SCThrowGlobalError();
+}
+
 } // namespace
 
 void PCSCListBoxController::GetVisibleRowRange(bool16 iFlag, int32* oFirst, int32* oLast, PMReal* oOffset) {
@@ -125,8 +198,7 @@ void PCSCListBoxController::ScrollRowIntoView(int32 iListBoxRow, int32 iOtherRow
     GuardedEntry(kControllerTag, 2292, [&] {
         if (iListBoxRow < 0)
             SCArgCheckFailed(kControllerTag, 2155, "iListBoxRow >= 0");
-        const int32 count = mModel.CountRows();
-        if (iListBoxRow >= count)
+        if (iListBoxRow >= mModel.CountRows())
             SCArgCheckFailed(kControllerTag, 2159, "iListBoxRow < rowsN");
         const RowsView rowsView = RequireRowsView(2162);
         const InterfacePtr<IPanorama> panorama(this);
@@ -146,51 +218,11 @@ void PCSCListBoxController::ScrollRowIntoView(int32 iListBoxRow, int32 iOtherRow
         const PMRect visible = VisibleContentArea(rowsView.view.get());
         const PMRect bounds = panorama->GetBounds();
         const SCListBoxRowTops& rowTops = RowTops();
-        const PMReal height = rowTops.Top(iListBoxRow + 1) - rowTops.Top(iListBoxRow);
-        const PMReal top = rowTops.Top(iListBoxRow) - iOffset;
-        PMReal range = bounds.Height() - visible.Height();
-        if (range < -kCoordinateTolerance)
-            range = 0.0;
-
-        if (iOtherRow != -1) {
-            // The row goes where the other row's top stands when the list is scrolled to its start.
-            const int32 otherRow = iOtherRow >= count ? std::max(count - 1, 0) : std::max(iOtherRow, 0);
-            PMReal place = rowTops.Top(otherRow);
-            if (place >= visible.Height() - kCoordinateTolerance)
-                place = visible.Height() - 1.0;
-            if (place < -kCoordinateTolerance)
-                place = 0.0;
-            PMReal target = top - place;
-            if (target > range + kCoordinateTolerance)
-                target = range;
-            else if (target < -kCoordinateTolerance)
-                target = 0.0;
-            if (bounds.Height() > visible.Height() + kCoordinateTolerance)
-                panorama->ScrollTo_neg(PMPoint(panorama->GetScrollOffset_neg().X(), -target), 1, nullptr);
-            else
-                ScrollPanoramaTo(panorama.get(), PMPoint(GetPanoramaScrollOffset(panorama.get()).X(), 0.0), 1,
-                                 nullptr);
-            SCThrowGlobalError();
-            return;
-        }
-
-        // The least movement: a row above the view comes to its top edge, one below to its bottom edge.
-        PMReal distance = 0.0;
-        if (visible.Top() - kCoordinateTolerance > top)
-            distance = top - visible.Top();
-        else if (top + height > visible.Bottom() + kCoordinateTolerance)
-            distance = top + height - visible.Bottom();
-        if (SameCoordinate(distance, 0.0))
-            return;
-        if (height > visible.Height() + kCoordinateTolerance) {
-            // A row taller than the view shows from its top.
-            panorama->ScrollViewEdgeTo(EdgeSpec{kEdgeLeft, kEdgeTop}, PMPoint(0.0, top), 1);
-        } else {
-            const bool hadKeyFocus = keyFocus->GetKeyFocusHolder() == handler.get();
-            panorama->ScrollBy(PMPoint(0.0, distance), 1, nullptr);
-            if (hadKeyFocus)
-                keyFocus->HandKeyFocusTo(handler.get(), kTrue);
-        }
-        SCThrowGlobalError();
+        const RowToScroll row{panorama.get(), visible, bounds, rowTops.Top(iListBoxRow) - iOffset,
+                              rowTops.Top(iListBoxRow + 1) - rowTops.Top(iListBoxRow)};
+        if (iOtherRow != -1)
+            ScrollRowToPlaceOfOtherRow(row, rowTops, iOtherRow);
+        else
+            ScrollRowByLeastMovement(row, keyFocus.get(), handler.get());
     });
 }
