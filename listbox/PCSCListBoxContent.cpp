@@ -56,14 +56,6 @@ PMString& PCSCListBoxContent::GetName(PMString& oName) {
     return oName;
 }
 
-void PCSCListBoxContent::GetCellState(int32, uint64, ISCListBoxController*, uint16* oHasState,
-                                      uint32* oState) {
-    if (oHasState)
-        *oHasState = 0;
-    if (oState)
-        *oState = 0;
-}
-
 void PCSCListBoxContent::GetChildContents(int32, ISCListBoxController*,
                                           std::vector<SCListBoxChildContentInfo>* oChildren) {
     if (oChildren)

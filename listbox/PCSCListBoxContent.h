@@ -59,8 +59,14 @@ public:
     virtual PCSCListBoxContent* GetChildContent(int32 iRow, uint64 iChildKey);
     virtual PMString& GetName(PMString& oName);
     // Writes the cell's has-state flag and state (0 none, 1, 2, 3) through the pointers that are not null.
-    virtual void GetCellState(int32 iRow, uint64 iColumnID, ISCListBoxController* iControllerP,
-                              uint16* oHasState, uint32* oState);
+    // The default, no state, is defined here: the controller asks every cell in view after every change of
+    // the rows, and a visible default lets the compiler inline it where a content keeps it.
+    virtual void GetCellState(int32, uint64, ISCListBoxController*, uint16* oHasState, uint32* oState) {
+        if (oHasState)
+            *oHasState = 0;
+        if (oState)
+            *oState = 0;
+    }
     // The child contents that a row offers, in the order they stand under it.
     virtual void GetChildContents(int32 iRow, ISCListBoxController* iControllerP,
                                   std::vector<SCListBoxChildContentInfo>* oChildren);
