@@ -43,8 +43,8 @@ TEST(DateFilterEntriesTest, EachBoundShowsTheEntryOfItsMinute) {
 
 TEST(DateFilterEntriesTest, ALabelIsTheTablesDateAndTimeAndNoKey) {
     const RegionalSettingsScope settings{"en_US", "UTC"};
-    const PMString label = DateEntryLabel(*kx::formatting::CreateDateTimeFormatter(/*withTime=*/1, /*editStyle=*/0),
-                                          AtMinute(10, 1).GetTime());
+    const PMString label = DateEntryLabel(
+        *kx::formatting::CreateDateTimeFormatter(/*withTime=*/1, /*editStyle=*/0), AtMinute(10, 1).GetTime());
     EXPECT_EQ(label.GetUTF8String(), "12/1/26 10:01 AM");
     EXPECT_FALSE(label.IsTranslatable());
 }
