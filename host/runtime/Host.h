@@ -57,7 +57,7 @@ public:
     DataBase* GetSessionDataBase() const;
     // The documents open in the session; all close when the session ends or restarts.
     Documents& OpenDocuments();
-    // Every PreDirty call, per object, and the switch that makes PreDirty fail.
+    // Every PreDirty call, per object; HostCallFaults makes PreDirty fail.
     PreDirtyRecord& PreDirties();
     // Boss classes, add-ins, strings and error-string tables of a plug-in (or of a test). Restarts a
     // running session when the add-ins reach one of the host's bosses. Throws std::invalid_argument for a

@@ -3,12 +3,12 @@
 #include "notespanel/IQLRYSetSessionPrefsCmdData.h"
 #include "notespanel/QuerySessionPrefs.h"
 #include "notespanel/StoreSessionPrefs.h"
-#include "runtime/database/PreDirtyRecord.h"
 #include "runtime/errors/AlertRecorder.h"
 #include "sdk/widgets/IDropDownListController.h"
 #include "sdk/widgets/IStringListControlData.h"
 #include "tests/framework/formatting/UnusableLocale.h"
 #include "tests/notespanel/NotesPanelFixture.h"
+#include "tests/support/RefuseCommandPreDirty.h"
 #include "tests/support/TestReportSite.h"
 
 #include <gmock/gmock.h>
@@ -97,12 +97,11 @@ TEST_F(FilterDropDownsTest, AFailedCommandKeepsTheFilterInForceAndShowsItAgain) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TheHost().PreDirties().SetFailure(5);
+        RefuseCommandPreDirty(5);
         Pick(c.dropDown, c.entry);
         EXPECT_EQ(Selected(c.dropDown), c.shownAgain);
         EXPECT_EQ(host::AlertRecorder::Alerts().size(), 1u) << "the failure is shown";
         host::AlertRecorder::Clear();
-        TheHost().PreDirties().SetFailure(kSuccess);
         EXPECT_EQ(Prefs()->GetFromDate(), December3At(10, 15, 0));
         EXPECT_EQ(Prefs()->GetToDate(), December3At(11, 30, 59));
         // The members kept their values: a refill selects the entries of the stored bounds.

@@ -2,7 +2,6 @@
 #include "listbox/ListBoxMessages.h"
 #include "runtime/base/OperationLog.h"
 #include "runtime/database/Documents.h"
-#include "runtime/database/PreDirtyRecord.h"
 #include "runtime/document/DocumentContent.h"
 #include "runtime/document/DocumentDescription.h"
 #include "runtime/document/DocumentEdits.h"
@@ -14,6 +13,7 @@
 #include "sdk/widgets/IDropDownListController.h"
 #include "sdk/widgets/IStringListControlData.h"
 #include "tests/notespanel/NotesPanelFixture.h"
+#include "tests/support/RefuseCommandPreDirty.h"
 
 #include <gmock/gmock.h>
 
@@ -136,9 +136,8 @@ TEST_F(PanelNavigationTest, PickingAnAuthorFiltersTheListAndEntryZeroClearsIt) {
 }
 
 TEST_F(PanelNavigationTest, AnAuthorWhoseCommandFailsIsNeitherShownNorApplied) {
-    TheHost().PreDirties().SetFailure(5);
+    RefuseCommandPreDirty(5);
     Pick(kUserFilterWidgetID, 2);
-    TheHost().PreDirties().SetFailure(kSuccess);
     EXPECT_EQ(Selected(kUserFilterWidgetID), 0) << "the drop-down shows the filter in force again";
     EXPECT_EQ(Content().CountRows(), 4) << "the list was not filtered";
     EXPECT_EQ(AlertTexts().size(), 1u) << "the failure is shown";

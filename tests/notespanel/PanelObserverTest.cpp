@@ -4,7 +4,6 @@
 #include "notespanel/NoteListColumns.h"
 #include "notespanel/TessanVariant.h"
 #include "runtime/database/Documents.h"
-#include "runtime/database/PreDirtyRecord.h"
 #include "runtime/document/DocumentEdits.h"
 #include "runtime/document/DocumentTimes.h"
 #include "runtime/idle/IdleStep.h"
@@ -14,6 +13,7 @@
 #include "sdk/widgets/ITriStateControlData.h"
 #include "tests/host/observer/RecordingObserver.h"
 #include "tests/notespanel/NotesPanelFixture.h"
+#include "tests/support/RefuseCommandPreDirty.h"
 
 #include <gmock/gmock.h>
 
@@ -299,9 +299,8 @@ TEST_F(PanelObserverTest, TheStoryFilterLeavesOutTheStoriesTheHostMarks) {
 TEST_F(PanelObserverTest, AStoryFilterThatCannotBeStoredChangesNothing) {
     Open(Newsroom());
     ShowPanel();
-    TheHost().PreDirties().SetFailure(5);
+    RefuseCommandPreDirty(5);
     InterfacePtr<ITriStateControlData>(Widget(kStoryFilterWidgetID))->SetState(2);
-    TheHost().PreDirties().SetFailure(kSuccess);
     EXPECT_EQ(AlertTexts().size(), 1u) << "the failure is shown";
     Observer().RebuildNoteList(false, false);
     EXPECT_EQ(ShownRows().size(), 4u) << "the panel still lists every story";

@@ -1,11 +1,13 @@
 #include "framework/failure/FailThrow.h"
 #include "framework/frame/SessionPrefsMessages.h"
 #include "notespanel/StoreSessionPrefs.h"
+#include "runtime/errors/HostCallFaults.h"
 #include "sdk/command/CmdUtils.h"
 #include "sdk/observer/ISubject.h"
 #include "sdk/session/ISession.h"
 #include "tests/host/observer/RecordingObserver.h"
 #include "tests/notespanel/SessionPrefsFixture.h"
+#include "tests/support/RefuseCommandPreDirty.h"
 #include "tests/support/TestReportSite.h"
 
 #include <gmock/gmock.h>
@@ -138,7 +140,7 @@ TEST_F(SessionPrefsCommandTest, ASetterThatTheHostRefusesStoresNothing) {
         {"from date", [](IQLRYSessionPrefs& ioPrefs) { ioPrefs.SetFromDate(IDTime(5)); }},
         {"to date", [](IQLRYSessionPrefs& ioPrefs) { ioPrefs.SetToDate(IDTime(7)); }},
     };
-    TheHost().PreDirties().SetFailure(5);
+    host::HostCallFaults::FailFrom(host::HostCallFault::kFailingChange, 1, 5);
     for (const SetterCase& each : cases) {
         SCOPED_TRACE(each.name);
         each.set(*Prefs());
@@ -149,7 +151,7 @@ TEST_F(SessionPrefsCommandTest, ASetterThatTheHostRefusesStoresNothing) {
 
 TEST_F(SessionPrefsCommandTest, ACommandThatTheHostRefusesFailsAndTellsNobody) {
     const SessionListener listener;
-    TheHost().PreDirties().SetFailure(5);
+    RefuseCommandPreDirty(5);
     const SCFailInfo failure = CatchFailure([] { Store([](auto& ioData) { ioData.SetStoryFilter(1); }); });
     EXPECT_EQ(failure.GetCode(), 5);
     EXPECT_EQ(Describe(*Prefs()), kDefaults);
@@ -160,7 +162,7 @@ TEST_F(SessionPrefsCommandTest, ACommandThatTheHostRefusesFailsAndTellsNobody) {
 // The host lets the first change through and refuses the second: the first stays, the rest is not tried.
 TEST_F(SessionPrefsCommandTest, ValuesAppliedBeforeAFailureStayApplied) {
     const SessionListener listener;
-    TheHost().PreDirties().SetFailure(5, 1);
+    RefuseCommandPreDirty(5, 2);
     const ErrorCode result = Process(kSetSessionPrefsCmdBoss, [](IQLRYSetSessionPrefsCmdData& ioData) {
         ioData.SetStoryFilter(1);
         ioData.SetUserFilter(WideString(u"Ann"));

@@ -13,10 +13,5 @@ void PreDirty(const IPMUnknown*, const IPMUnknown* object, ImplementationID, boo
         ErrorUtils::PMSetGlobalErrorCode(call.Code());
         return;
     }
-    host::PreDirtyRecord& record = current->PreDirties();
-    if (const ErrorCode failure = record.TakeOutcome(); failure != kSuccess) {
-        ErrorUtils::PMSetGlobalErrorCode(failure);
-        return;
-    }
-    record.Record(object);
+    current->PreDirties().Record(object);
 }

@@ -11,19 +11,4 @@ int PreDirtyRecord::Count(const IPMUnknown* object) const {
     return found != mCounts.end() ? found->second : 0;
 }
 
-void PreDirtyRecord::SetFailure(ErrorCode code, int succeeding) {
-    mFailure = code;
-    mSucceeding = succeeding;
-}
-
-ErrorCode PreDirtyRecord::TakeOutcome() {
-    if (mFailure == kSuccess)
-        return kSuccess;
-    if (mSucceeding > 0) {
-        --mSucceeding;
-        return kSuccess;
-    }
-    return mFailure;
-}
-
 } // namespace host

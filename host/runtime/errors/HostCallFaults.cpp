@@ -3,6 +3,7 @@
 #include "sdk/errors/ErrorUtils.h"
 
 #include <array>
+#include <limits>
 
 namespace host {
 
@@ -13,7 +14,9 @@ struct SwitchState {
     std::array<int, 2> counted{};
     bool failing = false;
     HostCallFault fault = HostCallFault::kMissingInterface;
-    int failAt = 0;
+    // The calls of the fault's kind that fail, numbered from 1.
+    int firstFailing = 0;
+    int lastFailing = 0;
     ErrorCode code = kFailure;
     bool fired = false;
 };
@@ -22,6 +25,15 @@ SwitchState gSwitch;
 
 std::size_t IndexOf(HostCallKind kind) {
     return kind == HostCallKind::kInterfaceLookup ? 0 : 1;
+}
+
+void FailCalls(HostCallFault fault, int first, int last, ErrorCode code) {
+    gSwitch = SwitchState{};
+    gSwitch.failing = true;
+    gSwitch.fault = fault;
+    gSwitch.firstFailing = first;
+    gSwitch.lastFailing = last;
+    gSwitch.code = code;
 }
 
 } // namespace
@@ -40,11 +52,12 @@ void HostCallFaults::Count() {
 }
 
 void HostCallFaults::Fail(HostCallFault fault, int n, ErrorCode code) {
-    gSwitch = SwitchState{};
-    gSwitch.failing = true;
-    gSwitch.fault = fault;
-    gSwitch.failAt = n;
-    gSwitch.code = code;
+    FailCalls(fault, n, n, code);
+    sOn = true;
+}
+
+void HostCallFaults::FailFrom(HostCallFault fault, int n, ErrorCode code) {
+    FailCalls(fault, n, std::numeric_limits<int>::max(), code);
     sOn = true;
 }
 
@@ -63,7 +76,8 @@ bool HostCallFaults::Fired() {
 
 void HostCallFaults::Call::Start(HostCallKind kind) {
     const int number = ++gSwitch.counted[IndexOf(kind)];
-    if (!gSwitch.failing || gSwitch.fired || KindOf(gSwitch.fault) != kind || number != gSwitch.failAt)
+    if (!gSwitch.failing || KindOf(gSwitch.fault) != kind || number < gSwitch.firstFailing ||
+        number > gSwitch.lastFailing)
         return;
     gSwitch.fired = true;
     switch (gSwitch.fault) {

@@ -38,14 +38,17 @@ public:
     HostCallThrow();
 };
 
-// The one switch that makes the n-th host call of a kind fail, for tests that sweep a path: first they count
-// the calls of each kind that the path makes, then they fail each in turn, one at a time. Process-wide like
-// the live-boss count, and switched off when a Host goes.
+// The one switch that makes host calls fail on purpose: the n-th call of a kind, or every one from the n-th
+// on. Tests that sweep a path first count the calls of each kind that the path makes, then fail each in turn,
+// one at a time; a test of a refused change fails the PreDirty or command it means. Process-wide like the
+// live-boss count, and switched off when a Host goes.
 //
 //     host::HostCallFaults::Count();
 //     RunThePath();
 //     const int lookups = host::HostCallFaults::Counted(host::HostCallKind::kInterfaceLookup);
 //     host::HostCallFaults::Fail(host::HostCallFault::kMissingInterface, 7);   // the 7th lookup answers nil
+//     RunThePath();
+//     host::HostCallFaults::FailFrom(host::HostCallFault::kFailingChange, 1, 5);   // every change fails
 //     RunThePath();
 //     host::HostCallFaults::Off();
 class HOST_API HostCallFaults {
@@ -55,12 +58,14 @@ public:
     // Counts from 0 as well and fails exactly the n-th call (from 1) of the fault's kind, once, with the code
     // for the faults that leave one pending.
     static void Fail(HostCallFault fault, int n, ErrorCode code = kFailure);
+    // As Fail, and fails every later call of the kind as well until Off: a host that refuses from then on.
+    static void FailFrom(HostCallFault fault, int n, ErrorCode code = kFailure);
     // Counts nothing, fails nothing: the host as usual.
     static void Off();
 
-    // The calls of the kind since Count or Fail.
+    // The calls of the kind since Count, Fail or FailFrom.
     static int Counted(HostCallKind kind);
-    // Whether the call that Fail named has been failed.
+    // Whether the call that Fail or FailFrom named has been failed.
     static bool Fired();
 
     // Whether the switch counts at all; the host's hooks ask this first, so a host without it costs one test.

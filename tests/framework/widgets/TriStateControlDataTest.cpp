@@ -2,6 +2,7 @@
 #include "framework/frame/PPlugIn.h"
 #include "framework/widgets/ISCTriStateControlData.h"
 #include "runtime/database/PreDirtyRecord.h"
+#include "runtime/errors/HostCallFaults.h"
 #include "runtime/resources/ResourceSet.h"
 #include "runtime/stream/FailingStream.h"
 #include "runtime/stream/MemoryStream.h"
@@ -98,12 +99,11 @@ TEST_F(TriStateControlDataTest, SettersDirtyAndRedrawOnlyWhenTheStateChanges) {
 }
 
 TEST_F(TriStateControlDataTest, AChangeTheHostCannotPrepareIsNotMade) {
-    TheHost().PreDirties().SetFailure(5);
+    host::HostCallFaults::Fail(host::HostCallFault::kFailingChange, 1, 5);
     Data()->Select(kTrue);
     EXPECT_EQ(Data()->GetState(), 0);
     EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), 5);
     EXPECT_FALSE(Redrawn());
-    TheHost().PreDirties().SetFailure(kSuccess);
     ErrorUtils::PMSetGlobalErrorCode(kSuccess);
 }
 

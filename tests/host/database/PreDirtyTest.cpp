@@ -1,5 +1,6 @@
 #include "sdk/database/PreDirty.h"
 #include "runtime/database/PreDirtyRecord.h"
+#include "runtime/errors/HostCallFaults.h"
 #include "sdk/errors/ErrorUtils.h"
 #include "tests/support/CountedUnknown.h"
 #include "tests/support/HostOnlyFixture.h"
@@ -21,20 +22,20 @@ TEST_F(PreDirtyTest, IsRecordedPerObject) {
 
 TEST_F(PreDirtyTest, MadeToFailRecordsNothingAndLeavesItsErrorPending) {
     CountedUnknown boss, object;
-    TheHost().PreDirties().SetFailure(42);
+    host::HostCallFaults::FailFrom(host::HostCallFault::kFailingChange, 1, 42);
     PreDirty(&boss, &object, ImplementationID{0}, kTrue);
     EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), 42);
     EXPECT_EQ(TheHost().PreDirties().Count(&object), 0);
 
     ErrorUtils::PMSetGlobalErrorCode(kSuccess);
-    TheHost().PreDirties().SetFailure(kSuccess);
+    host::HostCallFaults::Off();
     PreDirty(&boss, &object, ImplementationID{0}, kTrue);
     EXPECT_EQ(TheHost().PreDirties().Count(&object), 1);
 }
 
 TEST_F(PreDirtyTest, MadeToFailAfterSomeCallsLetsThoseThrough) {
     CountedUnknown boss, object;
-    TheHost().PreDirties().SetFailure(42, 2);
+    host::HostCallFaults::FailFrom(host::HostCallFault::kFailingChange, 3, 42);
     PreDirty(&boss, &object, ImplementationID{0}, kTrue);
     PreDirty(&boss, &object, ImplementationID{0}, kTrue);
     EXPECT_EQ(ErrorUtils::PMGetGlobalErrorCode(), kSuccess);

@@ -107,6 +107,14 @@ const LookupFaultCase kLookupFaultCases[] = {
 INSTANTIATE_TEST_SUITE_P(Faults, HostCallLookupFaultTest, testing::ValuesIn(kLookupFaultCases),
                          [](const testing::TestParamInfo<LookupFaultCase>& info) { return info.param.name; });
 
+TEST_F(HostCallFaultsTest, FailingFromTheSecondLookupFailsEveryLaterOneUntilOff) {
+    HostCallFaults::FailFrom(HostCallFault::kMissingInterface, 2);
+    EXPECT_EQ(ThreeLookups(), (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(HostCallFaults::Fired());
+    HostCallFaults::Off();
+    EXPECT_EQ(ThreeLookups(), (std::vector<bool>{true, true, true}));
+}
+
 TEST_F(HostCallFaultsTest, AThrowingCallThrowsAtItsLookupAlone) {
     ISession* session = GetExecutionContextSession();
     HostCallFaults::Fail(HostCallFault::kThrowingCall, 2);

@@ -51,7 +51,7 @@ TEST_P(AttributesChangeTest, ThatTheHostRefusesChangesNothing) {
     RefusePreDirty(42);
     GetParam().change(mAttributes);
     EXPECT_EQ(TakePendingError(), 42);
-    RefusePreDirty(kSuccess);
+    host::HostCallFaults::Off();
     EXPECT_EQ(Stored(), before);
     EXPECT_TRUE(AlertTexts().empty());
 }

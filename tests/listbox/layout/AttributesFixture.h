@@ -3,6 +3,7 @@
 #include "listbox/layout/PCSCListBoxAttributes.h"
 #include "runtime/database/PreDirtyRecord.h"
 #include "runtime/errors/AlertRecorder.h"
+#include "runtime/errors/HostCallFaults.h"
 #include "runtime/stream/MemoryStream.h"
 #include "sdk/errors/ErrorUtils.h"
 #include "tests/framework/frame/FakeBoss.h"
@@ -85,8 +86,10 @@ protected:
 
     int PreDirties() { return TheHost().PreDirties().Count(&mAttributes); }
 
-    // Every PreDirty from now on fails with the code.
-    void RefusePreDirty(ErrorCode iCode) { TheHost().PreDirties().SetFailure(iCode); }
+    // Every PreDirty from now on fails with the code, until host::HostCallFaults::Off().
+    static void RefusePreDirty(ErrorCode iCode) {
+        host::HostCallFaults::FailFrom(host::HostCallFault::kFailingChange, 1, iCode);
+    }
 
     static std::vector<std::string> TakeAlerts() {
         std::vector<std::string> texts = AlertTexts();
