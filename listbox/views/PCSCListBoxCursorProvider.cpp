@@ -42,18 +42,18 @@ CursorSpec PCSCListBoxCursorProvider::ChooseCursor(const PMPoint& iScreenPoint) 
         const InterfacePtr<ISCListBoxAttributes> attributes(static_cast<IPanorama*>(linkedP));
         if (!attributes)
             SCAbortSilently();
-        const SCListBoxColumnEdges edges = VisibleColumnEdges(attributes.get());
+        LayVisibleColumnEdges(attributes.get(), /*iRowLeft=*/0.0, mColumnIDs, mEdges);
         PMRect zone = view->GetFrame();
         zone.MoveTo(0.0, 0.0);
-        for (int32 column = 0; column < edges.Count(); ++column) {
+        for (int32 column = 0; column < mEdges.Count(); ++column) {
             PMReal minWidth = 0.0;
-            attributes->GetColumnMinWidth(minWidth, edges.ColumnID(column), 1);
+            attributes->GetColumnMinWidth(minWidth, mEdges.ColumnID(column), /*iScaled=*/1);
             SCThrowGlobalError();
             const bool resizable = std::abs(minWidth) > kCoordinateTolerance;
             if (!resizable)
                 continue;
             // Centred on the column's right edge.
-            const PMReal rightEdge = edges.CellSpan(column).right;
+            const PMReal rightEdge = mEdges.CellSpan(column).right;
             zone.Left(rightEdge - kResizeZoneHalfWidth);
             zone.Right(rightEdge + kResizeZoneHalfWidth);
             if (zone.PointIn(point)) {
