@@ -7,9 +7,10 @@
 
 // The horizontal layout of a list box's visible columns in the rows view's content coordinates: the first
 // column starts at the row's left edge, each is as wide as its scaled width, and the next starts one unit
-// (the column line) further right. The painter, the invalidations, the hit test, the cell tracker, the tips
-// and the header's title rectangles all ask it, so that a cell lies where it is drawn, invalidated and
-// clicked; where they differ, the names say why.
+// (the column line) further right. The row painter, the invalidations, the hit test, the cell tracker, the
+// tips and the title strip (its painting, its title rectangles, its resize cursor) all ask it, so that a
+// cell lies where it is drawn, invalidated and clicked, under its title; where they differ, the names say
+// why.
 class SCListBoxColumnEdges {
 public:
     // The line between two columns, one unit wide.

@@ -13,7 +13,6 @@
 #include "sdk/widgets/IPanorama.h"
 
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -43,29 +42,27 @@ CursorSpec PCSCListBoxCursorProvider::ChooseCursor(const PMPoint& iScreenPoint) 
         const InterfacePtr<ISCListBoxAttributes> attributes(static_cast<IPanorama*>(linkedP));
         if (!attributes)
             SCAbortSilently();
-        std::vector<uint64> columnIDs;
-        attributes->GetVisibleColumnIDs(&columnIDs);
-        PMRect probe = view->GetFrame();
-        probe.MoveTo(0.0, 0.0);
-        probe.Left(-kResizeZoneHalfWidth);
-        probe.Right(kResizeZoneHalfWidth);
-        for (uint64 columnID : columnIDs) {
-            PMReal width = 0.0;
+        LayVisibleColumnEdges(attributes.get(), /*iRowLeft=*/0.0, mColumnIDs, mEdges);
+        PMRect zone = view->GetFrame();
+        zone.MoveTo(0.0, 0.0);
+        for (int32 column = 0; column < mEdges.Count(); ++column) {
             PMReal minWidth = 0.0;
-            attributes->GetColumnWidth(width, columnID, 1);
-            attributes->GetColumnMinWidth(minWidth, columnID, 1);
+            attributes->GetColumnMinWidth(minWidth, mEdges.ColumnID(column), /*iScaled=*/1);
             SCThrowGlobalError();
-            // Centred on the column's right edge.
-            probe.MoveRel(width, 0.0);
             const bool resizable = std::abs(minWidth) > kCoordinateTolerance;
-            if (resizable && probe.PointIn(point)) {
+            if (!resizable)
+                continue;
+            // Centred on the column's right edge.
+            const PMReal rightEdge = mEdges.CellSpan(column).right;
+            zone.Left(rightEdge - kResizeZoneHalfWidth);
+            zone.Right(rightEdge + kResizeZoneHalfWidth);
+            if (zone.PointIn(point)) {
                 cursor.cursorID = kResizeColumnCursor;
                 return;
             }
-            if (resizable && probe.Left() > point.X() + kCoordinateTolerance)
+            // The zones further right start further right still.
+            if (zone.Left() > point.X() + kCoordinateTolerance)
                 return;
-            // The one-unit rule between columns.
-            probe.MoveRel(1.0, 0.0);
         }
     });
     return cursor;

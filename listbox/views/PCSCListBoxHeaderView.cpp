@@ -117,7 +117,7 @@ void PCSCListBoxHeaderView::Draw(IViewPort* iViewPortP, HRGN iRegion) {
         attributes->GetTitleHeight(titleHeight, title.enlargedTitles);
         if (titleHeight <= kCoordinateTolerance)
             return;
-        attributes->GetVisibleColumnIDs(&title.visibleColumnIDs);
+        title.columns = VisibleColumnEdges(attributes.get());
         const InterfacePtr<IListBoxUtils> utils(rowsPanorama, IListBoxUtils::kDefaultIID);
         if (!utils)
             FailBug(kHeaderViewFileTag, 121);

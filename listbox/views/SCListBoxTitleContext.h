@@ -1,10 +1,9 @@
 #pragma once
 
+#include "listbox/model/SCListBoxColumnEdges.h"
 #include "sdk/base/PMTypes.h"
 #include "sdk/graphics/PMRGBColor.h"
 #include "sdk/graphics/PMRect.h"
-
-#include <vector>
 
 class IListBoxUtils;
 class ISCListBoxAttributes;
@@ -13,8 +12,6 @@ class ISCListBoxAttributes;
 // the title being drawn, whose rectangles move from title to title.
 struct SCListBoxTitleContext {
     PMRGBColor lineColor;
-    // The strip less its last unit on the right and at the bottom; its left and right bound the title.
-    PMRect work;
     PMRect titleCell;
     // Where the title's text goes; a left-aligned icon pushes its left edge right.
     PMRect textRect;
@@ -30,6 +27,7 @@ struct SCListBoxTitleContext {
     ISCListBoxAttributes* attributes = nullptr;
     // The strip's frame at (0, 0).
     PMRect frame;
-    std::vector<uint64> visibleColumnIDs;
+    // The titles lie where the rows' cells lie.
+    SCListBoxColumnEdges columns;
     IListBoxUtils* utils = nullptr;
 };

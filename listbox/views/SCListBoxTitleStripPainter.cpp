@@ -41,56 +41,52 @@ void SCListBoxTitleStripPainter::FillTitleBackground(IGraphicsPort& iPort, bool 
 
 void SCListBoxTitleStripPainter::DrawTitleStrip(SCListBoxTitleContext& ioTitle) {
     ioTitle.lineColor = GrayOfLevel(mDarkUI ? 57 : 115);
-    ioTitle.work = ioTitle.frame;
-    ioTitle.work.Right(ioTitle.work.Right() - 1.0);
-    ioTitle.work.Bottom(ioTitle.work.Bottom() - 1.0);
+    // The titles, the lines beside them and the empty rest end above the bottom line.
+    mTitlesTop = ioTitle.frame.Top();
+    mTitlesBottom = ioTitle.frame.Bottom() - 1.0;
 
     mPort.SetRGBColor(ioTitle.lineColor.red, ioTitle.lineColor.green, ioTitle.lineColor.blue);
     mPort.NewPath();
     mPort.SetLineWidth(kLineWidth);
-    const PMReal bottomLine = LineCoordinate(ioTitle.work.Bottom());
+    const PMReal bottomLine = LineCoordinate(mTitlesBottom);
     mPort.MoveTo(0.0, bottomLine);
     mPort.LineTo(kBottomLineEnd, bottomLine);
     mPort.Stroke();
 
-    for (size_t index = 0; index < ioTitle.visibleColumnIDs.size(); ++index)
-        DrawColumnTitle(ioTitle, index);
+    const SCListBoxColumnEdges& columns = ioTitle.columns;
+    for (int32 column = 0; column < columns.Count(); ++column)
+        DrawColumnTitle(ioTitle, column);
 
-    ioTitle.work.Right(ioTitle.work.Right() + 1.0);
+    // On the column line after the last title; without titles, at the strip's right end.
+    const bool hasTitles = columns.Count() > 0;
+    const PMReal titlesEnd = hasTitles ? columns.CellSpan(columns.Count() - 1).right : ioTitle.frame.Right();
     mPort.SetRGBColor(ioTitle.lineColor.red, ioTitle.lineColor.green, ioTitle.lineColor.blue);
-    const PMReal lastLine = LineCoordinate(ioTitle.work.Right());
-    StrokeLine(lastLine, LineCoordinate(ioTitle.work.Top()), lastLine, LineCoordinate(ioTitle.work.Bottom()));
+    StrokeColumnLine(titlesEnd);
 
     // Without titles the whole strip is the empty part. It reaches the right end of what the strip shows,
     // which lies beyond its frame once the strip follows the rows sideways.
-    PMRect empty = ioTitle.work;
-    empty.Left(ioTitle.visibleColumnIDs.empty() ? ioTitle.frame.Left() : ioTitle.work.Right() + 1.0);
+    const PMReal emptyLeft = hasTitles ? titlesEnd + SCListBoxColumnEdges::kColumnLine : ioTitle.frame.Left();
     const PMReal shownRight = std::max(ioTitle.frame.Right(), mVisible.Right());
-    if (shownRight + kCoordinateTolerance >= empty.Left()) {
-        empty.Right(shownRight + 1.0);
-        FillTitleBackground(mPort, mDarkUI, empty);
-    }
+    if (shownRight + kCoordinateTolerance >= emptyLeft)
+        FillTitleBackground(mPort, mDarkUI, PMRect(emptyLeft, mTitlesTop, shownRight + 1.0, mTitlesBottom));
 }
 
-void SCListBoxTitleStripPainter::DrawColumnTitle(SCListBoxTitleContext& ioTitle, size_t iIndex) {
+void SCListBoxTitleStripPainter::DrawColumnTitle(SCListBoxTitleContext& ioTitle, int32 iColumn) {
     ISCListBoxAttributes* attributes = ioTitle.attributes;
-    ioTitle.columnID = ioTitle.visibleColumnIDs[iIndex];
+    const SCListBoxColumnEdges& columns = ioTitle.columns;
+    ioTitle.columnID = columns.ColumnID(iColumn);
     ioTitle.alignment = attributes->GetColumnAlignment(ioTitle.columnID);
     ioTitle.pressed = ioTitle.columnID == ioTitle.pressedColumnID && ioTitle.pressedAtEdge == 0 ? 1 : 0;
     ioTitle.sortPriority = attributes->GetColumnSortPriority(ioTitle.columnID);
 
-    if (iIndex > 0) {
-        ioTitle.work.Left(ioTitle.work.Right() + 1.0);
+    if (iColumn > 0) {
         const PMRGBColor separator = GrayOfLevel(177);
         mPort.SetRGBColor(separator.red, separator.green, separator.blue);
-        const PMReal x = LineCoordinate(ioTitle.work.Left());
-        StrokeLine(x, LineCoordinate(ioTitle.work.Top()), x, LineCoordinate(ioTitle.work.Bottom()));
-        ioTitle.work.Left(ioTitle.work.Left() + 1.0);
+        StrokeColumnLine(columns.CellSpan(iColumn - 1).right);
     }
-    PMReal width = 0.0;
-    attributes->GetColumnWidth(width, ioTitle.columnID, /*iScaled=*/1);
-    ioTitle.work.Right(ioTitle.work.Left() + width - 1.0);
-    ioTitle.titleCell = ioTitle.work;
+    // A title fills its cell less the cell's last unit.
+    const SCListBoxColumnEdges::Span cell = columns.CellSpan(iColumn);
+    ioTitle.titleCell = PMRect(cell.left, mTitlesTop, cell.right - 1.0, mTitlesBottom);
     ioTitle.titleCell.Round();
 
     if (ioTitle.pressed != 0) {
@@ -112,9 +108,10 @@ void SCListBoxTitleStripPainter::DrawColumnTitle(SCListBoxTitleContext& ioTitle,
     }
 }
 
-void SCListBoxTitleStripPainter::StrokeLine(PMReal iX1, PMReal iY1, PMReal iX2, PMReal iY2) {
+void SCListBoxTitleStripPainter::StrokeColumnLine(PMReal iX) {
+    const PMReal x = LineCoordinate(iX);
     mPort.NewPath();
-    mPort.MoveTo(iX1, iY1);
-    mPort.LineTo(iX2, iY2);
+    mPort.MoveTo(x, LineCoordinate(mTitlesTop));
+    mPort.LineTo(x, LineCoordinate(mTitlesBottom));
     mPort.Stroke();
 }

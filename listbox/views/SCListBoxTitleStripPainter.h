@@ -22,12 +22,17 @@ public:
     static void FillTitleBackground(IGraphicsPort& iPort, bool iDarkUI, const PMRect& iRect);
 
 private:
-    void DrawColumnTitle(SCListBoxTitleContext& ioTitle, size_t iIndex);
-    void StrokeLine(PMReal iX1, PMReal iY1, PMReal iX2, PMReal iY2);
+    // iColumn: the visible position of the column.
+    void DrawColumnTitle(SCListBoxTitleContext& ioTitle, int32 iColumn);
+    // A line at x, on whole units, from the titles' top to their bottom.
+    void StrokeColumnLine(PMReal iX);
 
     PCSCListBoxHeaderView& mView;
     IGraphicsContext* mContext;
     IGraphicsPort& mPort;
     PMRect mVisible;
     bool mDarkUI;
+    // Where the titles and the lines between them start and end vertically.
+    PMReal mTitlesTop = 0.0;
+    PMReal mTitlesBottom = 0.0;
 };

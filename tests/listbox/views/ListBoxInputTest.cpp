@@ -12,6 +12,7 @@
 #include "sdk/widgets/VirtualKey.h"
 #include "tests/listbox/ListBoxFixture.h"
 #include "tests/listbox/StoredLayoutWriter.h"
+#include "tests/support/CaseName.h"
 
 #include <gmock/gmock.h>
 
@@ -308,6 +309,47 @@ TEST_F(ListBoxInputTest, TheResizeCursorShowsNearResizableRightEdges) {
     Window().MoveMouse(RowPoint(1, 60.0));
     EXPECT_TRUE(Window().CurrentCursor().IsHostDefault());
 }
+
+// The zones once the edges have moved: a hidden column takes its width and its line out, a strip scrolled
+// sideways moves every zone left on the screen. A zone reaches 2.0 either side of a right edge, its left
+// end in and its right end out, so a zone one unit off shows at one of the four points around its edge.
+struct ResizeZoneCase {
+    const char* name;
+    uint64 hiddenColumn;
+    PMReal otherColumnWidth;
+    PMReal stripScrollX;
+    // In the strip's content coordinates; each inside what the strip shows.
+    std::vector<PMReal> rightEdges;
+};
+
+class ResizeZoneTest : public ListBoxInputTest, public testing::WithParamInterface<ResizeZoneCase> {};
+
+TEST_P(ResizeZoneTest, TheResizeCursorShowsWithin2OfEachRightEdge) {
+    const ResizeZoneCase& each = GetParam();
+    if (each.hiddenColumn != kInvalidColumnID)
+        mController->HideColumn(each.hiddenColumn);
+    mAttributes->SetColumnWidth(kOtherColumn, each.otherColumnWidth, 1);
+    ScrollPanoramaTo(InterfacePtr<IPanorama>(TitleStrip()).get(), PMPoint(each.stripScrollX, 0.0), 1,
+                     nullptr);
+    const std::vector<std::pair<PMReal, uint32>> aroundAnEdge = {
+        {-2.1, 0}, {-2.0, 278}, {1.9, 278}, {2.0, 0}};
+    for (const PMReal edge : each.rightEdges)
+        for (const auto& [offset, cursorID] : aroundAnEdge) {
+            SCOPED_TRACE(edge + offset);
+            Window().MoveMouse(TitlePoint(edge + offset - each.stripScrollX));
+            EXPECT_EQ(Window().CurrentCursor().cursorID, cursorID);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, ResizeZoneTest,
+    testing::Values(
+        ResizeZoneCase{"the middle column hidden", FakeContent::kNumberColumn, 50.0, 0.0, {60.0, 111.0}},
+        ResizeZoneCase{"the first column hidden", FakeContent::kTextColumn, 50.0, 0.0, {40.0, 91.0}},
+        ResizeZoneCase{"the strip scrolled sideways", kInvalidColumnID, 150.0, 40.0, {60.0, 101.0}},
+        ResizeZoneCase{
+            "a column hidden in a scrolled strip", FakeContent::kNumberColumn, 170.0, 40.0, {60.0, 231.0}}),
+    CaseName<ResizeZoneCase>);
 
 TEST_F(ListBoxInputTest, ArrowKeysMoveTheSelectionAndEscapeGivesUpTheFocus) {
     ShowRows(10);
