@@ -27,7 +27,8 @@ using qlry_bench::ShownNotesPanel;
 
 constexpr int32 kAuthors = 100;
 
-// Author i and author i + 50 differ only in case; stems of letters beyond ASCII, each in five variants.
+// Ten stems with letters beyond ASCII, each followed by one of five capitals: fifty names, and author i + 50
+// is author i in lower case.
 std::u32string AuthorName(int32 iAuthor) {
     static const std::u32string kStems[] = {U"\u00C5sa",    U"Zo\u00EB",   U"\u00C9mile",  U"\u00D8yvind",
                                             U"\u0141ukasz", U"Ren\u00E9e", U"J\u00FCrgen", U"\u00C7elik",
@@ -91,7 +92,7 @@ void sort_by_author(benchmark::State& state) {
 
 // The least the sort cannot avoid: one stable sort of the rows' folded authors.
 void floor_sort_folded_authors(benchmark::State& state) {
-    ShownNotesPanel panel(NotesByCaseVariedAuthors(state), ShownNotesPanel::Showing::kShown);
+    ShownNotesPanel panel(NotesByCaseVariedAuthors(state));
     ListContent& content = *panel.Observer().GetListContent();
     std::vector<std::pair<std::u32string, int32>> keys;
     for (int32 row = 0; row < content.CountRows(); ++row)
