@@ -464,26 +464,29 @@ void SCListBoxRowModel::RebuildAll(const std::vector<SCListBoxSortSpec>& iSortKe
 
 bool SCListBoxRowModel::SortRootRows(const std::vector<SCListBoxSortSpec>& iSortKeys) {
     const uint64 changeCount = mChangeCount;
+    // Every row is a row of the root content, so a row is its two numbers: 8 bytes where the content row
+    // would make 24, which the sort reads and moves, and a first sort of many rows touches as new memory.
+    PCSCListBoxContent* const rootP = mRootContent;
     struct Placed {
-        SCListBoxContentRow row;
+        int32 row;
         int32 index;
     };
     std::vector<Placed> placed;
     placed.reserve(static_cast<std::size_t>(mRows.Size()));
     mRows.ForEachContentRowIn(0, mRows.Size(), [&](int32 iIndex, const SCListBoxContentRow& iRow) {
-        placed.push_back({iRow, iIndex});
+        placed.push_back({iRow.row, iIndex});
     });
     // Every client call comes before anything moves: a failure leaves the rows as they were.
     StableSortInBounds(placed, [&](const Placed& iPlacedA, const Placed& iPlacedB) {
-        return CompareContentRows(iPlacedA.row, iPlacedB.row, iSortKeys);
+        return CompareContentRows({rootP, iPlacedA.row}, {rootP, iPlacedB.row}, iSortKeys);
     });
     // No child content has a shown row, yet each row's child contents are asked for as a full rebuild asks
     // for them: their failures and a content that names the root as its child are caught the same way.
     RowGroups noGroups;
     std::vector<SCListBoxRow> noRows;
-    ContentPath path{mRootContent};
+    ContentPath path{rootP};
     for (const Placed& row : placed)
-        BuildChildRows(row.row, noGroups, noRows, iSortKeys, path);
+        BuildChildRows({rootP, row.row}, noGroups, noRows, iSortKeys, path);
     if (mChangeCount != changeCount)
         return false;
     std::vector<int32> order;
