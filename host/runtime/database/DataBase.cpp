@@ -1,6 +1,7 @@
 #include "runtime/database/DataBase.h"
 
 #include "runtime/Host.h"
+#include "runtime/objectmodel/Boss.h"
 #include "runtime/objectmodel/ObjectModel.h"
 #include "sdk/base/InterfacePtr.h"
 
@@ -20,6 +21,11 @@ std::vector<const DataBase*>& LiveDataBases() {
 const IPMUnknown* BossOf(const IPMUnknown* object) {
     InterfacePtr<IPMUnknown> boss(object ? object->QueryInterface(IID_IUNKNOWN) : nullptr);
     return boss.get();
+}
+
+// The host's own boss, which knows its holder; null for a boss of another kind (a test's).
+const Boss* HostBoss(const IPMUnknown* boss) {
+    return dynamic_cast<const Boss*>(boss);
 }
 
 } // namespace
@@ -50,6 +56,8 @@ IPMUnknown* DataBase::Instantiate(UID uid, PMIID iid) const {
 }
 
 UID DataBase::UIDOfBoss(const IPMUnknown* boss) const {
+    if (const Boss* hostBoss = HostBoss(boss); hostBoss && hostBoss->Holder() == this)
+        return hostBoss->HeldUID();
     auto found = mUIDs.find(boss);
     return found != mUIDs.end() ? found->second : kInvalidUID;
 }
@@ -79,6 +87,8 @@ UID DataBase::Hold(IPMUnknown* boss, ClassID bossClass) {
         return held->second;
     boss->AddRef();
     mObjects.emplace(mNextUID, Object{bossClass, boss});
+    if (const Boss* hostBoss = HostBoss(boss); hostBoss && !hostBoss->Holder())
+        hostBoss->SetHolder(this, mNextUID);
     return mNextUID++;
 }
 
@@ -89,6 +99,8 @@ void DataBase::Drop(UID uid) {
     IPMUnknown* boss = found->second.boss;
     mObjects.erase(found);
     mUIDs.erase(boss);
+    if (const Boss* hostBoss = HostBoss(boss); hostBoss && hostBoss->Holder() == this)
+        hostBoss->SetHolder(nullptr, kInvalidUID);
     boss->Release();
 }
 
@@ -96,6 +108,8 @@ DataBase* DataBase::Holding(const IPMUnknown* object) {
     const IPMUnknown* boss = BossOf(object);
     if (!boss)
         return nullptr;
+    if (const Boss* hostBoss = HostBoss(boss); hostBoss && hostBoss->Holder())
+        return static_cast<DataBase*>(hostBoss->Holder());
     for (const DataBase* each : LiveDataBases()) {
         if (each->UIDOfBoss(boss) != kInvalidUID)
             return const_cast<DataBase*>(each);

@@ -8,8 +8,10 @@ namespace host {
 
 // A database of the host: it holds one reference to each of its objects for as long as it holds the
 // object, so Instantiate always finds them, and releases them, last made first, when it goes. UIDs count
-// up from 1 and are never given twice, not even after an object was dropped. Lookups by UID and from an
-// object to its UID are hash lookups: their cost does not grow with the number of objects.
+// up from 1 and are never given twice, not even after an object was dropped. A lookup by UID is a hash
+// lookup; the host's own bosses know the database that took them first and their UID there (Boss::Holder),
+// so that the lookups from an object to its database and UID, which the plug-in makes for every note it
+// reads, cost no search; any other boss is found by a hash lookup in each database.
 class DataBase final : public IDataBase {
 public:
     DataBase();

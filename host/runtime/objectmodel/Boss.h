@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/objectmodel/ObjectModel.h"
+#include "sdk/database/IDataBase.h"
 
 #include <vector>
 
@@ -44,6 +45,15 @@ public:
     // add-ins.
     const std::vector<Implementation>& Implementations() const { return mImplementations; }
 
+    // The database that took the boss first and the UID it gave, kept by that database (DataBase), so
+    // that an object finds its database and UID without a lookup; null and kInvalidUID while none holds it.
+    IDataBase* Holder() const { return mHolder; }
+    UID HeldUID() const { return mHeldUID; }
+    void SetHolder(IDataBase* dataBase, UID uid) const {
+        mHolder = dataBase;
+        mHeldUID = uid;
+    }
+
 private:
     ~Boss();
 
@@ -57,6 +67,8 @@ private:
     std::vector<Face> mFaces;
     mutable int mReferences = 1;
     mutable bool mGoing = false;
+    mutable IDataBase* mHolder = nullptr;
+    mutable UID mHeldUID = kInvalidUID;
 };
 
 } // namespace host

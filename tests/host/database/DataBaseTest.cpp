@@ -115,6 +115,27 @@ TEST_F(DataBaseTest, ManyObjectsAreEachFoundByUIDAndByObjectUntilDropped) {
     EXPECT_EQ(dataBase.Hold(boss.get(), kNoteBoss), 2001u) << "a boss held already keeps its UID";
 }
 
+TEST_F(DataBaseTest, ABossHeldByTwoDataBasesHasAUIDInEachAndIsFoundUntilBothDropIt) {
+    host::DataBase first;
+    host::DataBase second;
+    InterfacePtr<IPMUnknown> made(first.NewObject(kNoteBoss, kFirstIID));
+    InterfacePtr<IPMUnknown> boss(made.get(), IID_IUNKNOWN);
+    second.NewObject(kNoteBoss, kFirstIID)->Release();
+    const UID inSecond = second.Hold(boss.get(), kNoteBoss);
+    ASSERT_EQ(inSecond, 2u);
+
+    EXPECT_EQ(first.GetUID(made.get()), 1u);
+    EXPECT_EQ(second.GetUID(made.get()), inSecond);
+    EXPECT_EQ(GetDataBase(made.get()), &first) << "the database that took it first";
+    first.Drop(1);
+    EXPECT_EQ(first.GetUID(made.get()), kInvalidUID);
+    EXPECT_EQ(second.GetUID(made.get()), inSecond);
+    EXPECT_EQ(GetDataBase(made.get()), &second);
+    second.Drop(inSecond);
+    EXPECT_EQ(second.GetUID(made.get()), kInvalidUID);
+    EXPECT_EQ(GetDataBase(made.get()), nullptr);
+}
+
 TEST_F(DataBaseTest, ADataBaseReleasesItsObjectsLastMadeFirst) {
     TheHost().Objects().RegisterImplementation(TracedRecord<0xC>());
     TheHost().Objects().RegisterImplementation(TracedRecord<0xD>());
