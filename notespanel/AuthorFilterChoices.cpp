@@ -9,9 +9,11 @@ AuthorFilterChoices::AuthorFilterChoices(const WideString& iUserFilter) {
 }
 
 void AuthorFilterChoices::Add(const WideString& iAuthor) {
-    // A hash set: the document has few authors and many notes, so most names are seen before.
-    if (!mSeen.insert(iAuthor.GetCodePoints()).second)
+    // A hash set: the document has few authors and many notes, so most names are seen before, and are
+    // looked up without a copy of the name.
+    if (mSeen.contains(iAuthor.GetCodePoints()))
         return;
+    mSeen.insert(iAuthor.GetCodePoints());
     PMString name(iAuthor);
     name.SetTranslatable(kFalse);
     mNames.push_back(std::move(name));
